@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "platform/render/texture.h"
+
+namespace kerb {
+
+struct Vertex2D {
+    Vec2 position{0, 0};  ///< pixels from the bottom left
+    Vec2 uv{0, 0};
+    Color color = kWhite;
+};
+
+/// Flat, alpha-blended triangles, drawn in the order given. Use it only within Renderer::DrawFrame()'s
+/// `drawInterface`. Calls in a row with the same texture and clip share one draw.
+class Batch2D {
+public:
+    /// Three vertices for each triangle, in either winding. No texture is plain white.
+    static void Triangles(const TexturePtr& texture, std::span<const Vertex2D> vertices);
+    static void Quad(const TexturePtr& texture, Rect area, Color color = kWhite, Rect uv = {0, 0, 1, 1});
+
+    /// What follows shows only within these pixels; nothing lifts the clip.
+    static void SetClip(std::optional<Rect> area);
+    /// What follows goes into `target` (from Texture::Target()), first filled with `fill`, until EndTarget().
+    static void BeginTarget(const TexturePtr& target, Color fill = kClear);
+    static void EndTarget();
+};
+
+}  // namespace kerb

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/math/color.h"
+
+namespace kerb {
+
+struct Sky {
+    Color zenith = Rgb(0x3F8FE8);
+    Color horizon = Rgb(0xCFE6F7);  ///< also the colour of the haze
+    Color cloud = kWhite;
+    float cloudCover = 0.4f;  ///< 0 is clear, 1 overcast
+    float exposure = 1;       ///< multiplies the sky, the haze and their reflections
+};
+
+/// The light and air of the running scene. The defaults are a fine day; the sun is a Light.
+struct Environment {
+    Sky sky;
+
+    Color ambientSky = Rgb(0x9DB0D0);     ///< the light on what faces up
+    Color ambientGround = Rgb(0x8C8680);  ///< and on what faces down
+    float ambientIntensity = 1;
+
+    /// Haze begins at `hazeStart` and hides everything at `hazeEnd`, or at the camera's far clip if that is
+    /// nearer.
+    bool hasHaze = true;
+    float hazeStart = 80;
+    float hazeEnd = 900;
+
+    /// 0 by day, 1 at night: lights windows and night-only flares, and brings out the stars.
+    float night = 0;
+};
+
+/// Every scene that is loaded by itself starts with the defaults.
+Environment& SceneEnvironment();
+
+/// What a quality level may trade for speed. It outlasts scenes.
+struct RenderQuality {
+    bool hasShadows = true;
+    float shadowDistance = 60;  ///< moving things further from the camera cast no shadow
+    bool hasSmoothEdges = true;
+    float detailDistanceScale = 1;  ///< multiplies the near and far distances of mesh renderers
+};
+
+RenderQuality& Graphics();
+
+}  // namespace kerb

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/render/bitmap.h"
+
+namespace kerb {
+
+/// Of all passes of one frame: shadows, every camera and the interface.
+struct FrameCost {
+    int triangles = 0;
+    int draws = 0;
+};
+
+/// Makes the picture. It needs an open Window, and never changes the game's state.
+class Renderer {
+public:
+    /// Draws every running camera, then calls `drawInterface`, which draws on top through Batch2D.
+    static void DrawFrame(const std::function<void()>& drawInterface = {});
+    /// The frame just drawn; call it before Window::Present().
+    static Bitmap Capture();
+    /// Waits until the frame is really drawn, for timing.
+    static void Finish();
+    static FrameCost LastFrameCost();
+
+    /// The median milliseconds to clear the screen, cover it with one textured quad and finish: this
+    /// machine's yardstick for frame times.
+    static double MeasureFloorMs();
+    /// The driver's name for the graphics device; empty without a window.
+    static std::string DeviceName();
+};
+
+}  // namespace kerb

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/render/bitmap.h"
+#include "platform/render/gpu_copy.h"
+
+namespace kerb {
+
+enum class Wrap { Repeat, Clamp };
+enum class Filter {
+    Mipmaps,  ///< smooth at any distance: for the world
+    Linear,   ///< for pictures drawn near their own size
+    Nearest   ///< for palettes
+};
+
+struct Sampling {
+    Wrap wrap = Wrap::Repeat;
+    Filter filter = Filter::Mipmaps;
+};
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture for materials and the interface. uv (0, 0) is its bottom left corner and (1, 1) its top right.
+/// Sides that are powers of two draw fastest.
+class Texture {
+public:
+    using Painter = std::function<Bitmap()>;
+
+    static TexturePtr FromBitmap(Bitmap bitmap, Sampling sampling = {});
+    /// `paint` runs when the picture is first needed, and returns a bitmap of that size.
+    static TexturePtr Painted(int width, int height, Painter paint, Sampling sampling = {});
+    /// A texture that a camera or the 2D batch draws into.
+    static TexturePtr Target(int width, int height);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    bool IsTarget() const { return isTarget; }
+    Sampling HowSampled() const { return sampling; }
+
+    /// A copy of the picture. A target gives what was last drawn into it, or clear pixels.
+    Bitmap Read() const;
+    /// Writes `patch` with its top left corner at column `x`, row `y` from the top. Not for targets.
+    void Update(int x, int y, const Bitmap& patch);
+
+private:
+    friend class GpuTexture;
+
+    Texture(int columns, int rows, Sampling how) : width(columns), height(rows), sampling(how) {}
+
+    int width;
+    int height;
+    Sampling sampling;
+    bool isTarget = false;
+    Painter painter;  ///< set while `pixels` is empty
+    Bitmap pixels;
+    int firstChangedRow = 0;
+    int endChangedRow = 0;
+    GpuCopy<class GpuTexture> gpu;
+};
+
+}  // namespace kerb
