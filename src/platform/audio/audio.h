@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+namespace kerb {
+
+/// The way from the sources to the speakers. Until it is opened the game runs in silence, at no cost.
+class Audio {
+public:
+    /// Opens the sound card. Without one, that is told once and the game goes on.
+    static void OpenDevice();
+    /// Mixes into memory instead, in step with the frames: for tests and for recording.
+    static void OpenRecording();
+    /// What was mixed since the last call: left and right in turn, at kSampleRate.
+    static std::vector<float> TakeRecording();
+    static void Close();
+
+    /// For the loop: moves every source on by a frame, and makes the speakers follow.
+    static void Update(double realSeconds);
+};
+
+}  // namespace kerb

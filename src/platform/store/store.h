@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kerb {
+
+/// The saved settings: ints, floats and texts by key. Reads and writes go to memory, and all writes of a
+/// frame reach the file together, on a thread of their own. Until Open() there is no file.
+///
+/// A key that is absent, or holds something that is not of the kind asked for, reads as the fallback.
+class Store {
+public:
+    static int GetInt(std::string_view key, int fallback = 0);
+    /// Never infinite or not a number.
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetText(std::string_view key, std::string_view fallback = {});
+    /// A bool is kept as the int 1 or 0; any other int reads as false.
+    static bool GetBool(std::string_view key, bool fallback = false);
+    static bool Has(std::string_view key);
+
+    static void SetInt(std::string_view key, int value);
+    /// A value that is infinite or not a number is refused, and the key keeps what it had.
+    static void SetFloat(std::string_view key, float value);
+    static void SetText(std::string_view key, std::string_view value);
+    static void SetBool(std::string_view key, bool value);
+    static void RemoveAll();
+
+    // For the application and the loop
+
+    /// Takes the settings from `file`, in place of those in memory, and saves there from now on. Makes its
+    /// folder. Trouble is told on stderr and never stops the game; a damaged file is set aside.
+    static void Open(const std::string& file);
+    /// Hands this frame's writes over to be saved, and returns at once.
+    static void Commit();
+    /// Saves what is left and lets go of the file. The settings stay readable.
+    static void Close();
+};
+
+}  // namespace kerb
