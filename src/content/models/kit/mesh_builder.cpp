@@ -14,7 +14,9 @@ BoneWeights WeightsOf(BoneBlend blend) {
 
 }  // namespace
 
-Ref<MeshRenderer> Shape::AttachTo(Ref<Object> object) const { return object->Add<MeshRenderer>(mesh, materials); }
+Ref<MeshRenderer> Shape::AttachTo(Ref<Object> object) const {
+    return object->Add<MeshRenderer>(mesh, materials);
+}
 
 Ref<Object> Shape::AddTo(Ref<Object> parent, std::string name, Vec3 position, Vec3 euler) const {
     const Ref<Object> child = parent->AddChild(std::move(name), position, euler);
@@ -134,7 +136,8 @@ void MeshBuilder::AddFace(const Polyline& corners, const Outline& flat, Vec3 nor
     const Vec2 size = glm::max(high - low, Vec2(1e-6f));
     Batch& batch = BatchOf(brush.material);
     const auto first = static_cast<uint32_t>(batch.vertices.size());
-    for (size_t i = 0; i < corners.size(); ++i) AddPoint(batch, {corners[i], normal, (flat[i] - low) / size}, normal);
+    for (size_t i = 0; i < corners.size(); ++i)
+        AddPoint(batch, {corners[i], normal, (flat[i] - low) / size}, normal);
     const bool isClockwise = SignedArea(flat) < 0;
     for (const auto [a, b, c] : Triangulate(flat)) {
         AddTriangle(batch, first + a, first + (isClockwise ? b : c), first + (isClockwise ? c : b));
@@ -186,12 +189,14 @@ Bounds MeshBuilder::Extent() const {
 }
 
 MeshPtr MeshBuilder::Build() const {
-    const bool isSkinned = std::ranges::any_of(batches, [](const Batch& batch) { return !batch.bones.empty(); });
+    const bool isSkinned =
+        std::ranges::any_of(batches, [](const Batch& batch) { return !batch.bones.empty(); });
     Mesh mesh;
     for (const Batch& batch : batches) {
         if (batch.indices.empty()) continue;
         const auto first = static_cast<uint32_t>(mesh.vertices.size());
-        mesh.sections.push_back({static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(batch.indices.size())});
+        mesh.sections.push_back(
+            {static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(batch.indices.size())});
         mesh.vertices.insert(mesh.vertices.end(), batch.vertices.begin(), batch.vertices.end());
         for (const uint32_t index : batch.indices) mesh.indices.push_back(first + index);
         for (const BoneBlend& blend : batch.bones) mesh.skin.push_back(WeightsOf(blend));

@@ -162,8 +162,8 @@ public:
     /// An open curved surface, seen from the side on which rows run left to right, the first at the bottom.
     MeshBuilder& Sheet(const std::vector<Polyline>& rows);
 
-    /// Adds all of another builder under the present placement, with its own materials and uv, and its colours
-    /// multiplied by `tint`.
+    /// Adds all of another builder under the present placement, with its own materials and uv, and its
+    /// colours multiplied by `tint`.
     MeshBuilder& Append(const MeshBuilder& other, Color tint = kWhite);
     /// Multiplies the colours of everything so far: shade near the ground, grime, a darker underside.
     MeshBuilder& Shade(const std::function<float(Vec3 position, Vec3 normal)>& brightnessAt);

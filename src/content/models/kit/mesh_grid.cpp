@@ -30,7 +30,8 @@ public:
 
     /// The mean of those cells around a point that bend away from `own` by less than the crease.
     Vec3 NormalAt(int row, int column, Vec3 own, float creaseCosine) const {
-        const bool isPole = isClosed && At(row, column) == At(row, column + 1) && At(row, 0) == At(row, cellColumns / 2);
+        const bool isPole =
+            isClosed && At(row, column) == At(row, column + 1) && At(row, 0) == At(row, cellColumns / 2);
         const int first = isPole ? 0 : column - 1;
         const int last = isPole ? cellColumns - 1 : column;
         Vec3 sum = kZero;
@@ -46,7 +47,8 @@ public:
 
 private:
     void Measure(int row, int column) {
-        const Vec3 area = Cross(At(row + 1, column + 1) - At(row, column), At(row, column + 1) - At(row + 1, column));
+        const Vec3 area =
+            Cross(At(row + 1, column + 1) - At(row, column), At(row, column + 1) - At(row + 1, column));
         normals.push_back(Length(area) < 1e-10f ? kZero : area / Length(area));
         across[column + 1] += Distance(At(row, column), At(row, column + 1)) +
                               Distance(At(row + 1, column), At(row + 1, column + 1));

@@ -20,7 +20,8 @@ Vec3 Centroid(const Polyline& points) {
 /// Points the way from which the corners run clockwise; its length is twice the area.
 Vec3 AreaVector(const Polyline& corners) {
     Vec3 sum = kZero;
-    for (size_t i = 2; i < corners.size(); ++i) sum += Cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
+    for (size_t i = 2; i < corners.size(); ++i)
+        sum += Cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
     return sum;
 }
 
@@ -93,7 +94,8 @@ MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size, unsigned faces) {
     for (const auto& [face, facing] : kBoxSides) {
         if (!(faces & face)) continue;
         const auto [right, up] = AxesFacing(facing);
-        Panel(center + facing * size * 0.5f, Vec2{std::abs(Dot(size, right)), std::abs(Dot(size, up))}, facing);
+        Panel(center + facing * size * 0.5f, Vec2{std::abs(Dot(size, right)), std::abs(Dot(size, up))},
+              facing);
     }
     return *this;
 }
@@ -122,7 +124,8 @@ MeshBuilder& MeshBuilder::BevelBox(Vec3 center, Vec3 size, float bevel) {
     }
     const auto triangle = [&](int a, int b, int c) {
         const Vec3 origin = corners[a].position;
-        if (Dot(Cross(corners[b].position - origin, corners[c].position - origin), origin - center) < 0) std::swap(b, c);
+        if (Dot(Cross(corners[b].position - origin, corners[c].position - origin), origin - center) < 0)
+            std::swap(b, c);
         AddTriangle(batch, points[a], points[b], points[c]);
     };
     const auto quad = [&](int a, int b, int c, int d) {
@@ -136,7 +139,8 @@ MeshBuilder& MeshBuilder::BevelBox(Vec3 center, Vec3 size, float bevel) {
             const int v = (axis + 2) % 3;
             const auto at = [corner](int bits, int face) { return (corner | bits) * 3 + face; };
             if (!(corner & 1 << axis)) quad(at(0, u), at(1 << axis, u), at(1 << axis, v), at(0, v));
-            if (!(corner & (1 << u | 1 << v))) quad(at(0, axis), at(1 << u, axis), at(1 << u | 1 << v, axis), at(1 << v, axis));
+            if (!(corner & (1 << u | 1 << v)))
+                quad(at(0, axis), at(1 << u, axis), at(1 << u | 1 << v, axis), at(1 << v, axis));
         }
     }
     return *this;
@@ -190,7 +194,8 @@ MeshBuilder& MeshBuilder::Lathe(const Outline& profile, int sides, Vec3 center) 
     std::vector<Polyline> rings;
     for (const Vec2 point : profile) {
         Polyline& ring = rings.emplace_back();
-        for (int i = 0; i < sides; ++i) ring.push_back(center + Vec3{circle[i].x * point.x, point.y, circle[i].y * point.x});
+        for (int i = 0; i < sides; ++i)
+            ring.push_back(center + Vec3{circle[i].x * point.x, point.y, circle[i].y * point.x});
     }
     AddGrid(rings, true);
     return *this;
@@ -204,7 +209,8 @@ MeshBuilder& MeshBuilder::Loft(const std::vector<Polyline>& sections, Caps caps)
     }
     AddGrid(rings, true);
     if (caps == Caps::Start || caps == Caps::Both) Polygon(rings.front());
-    if (caps == Caps::End || caps == Caps::Both) Polygon(Polyline(rings.back().rbegin(), rings.back().rend()));
+    if (caps == Caps::End || caps == Caps::Both)
+        Polygon(Polyline(rings.back().rbegin(), rings.back().rend()));
     return *this;
 }
 
@@ -218,7 +224,8 @@ MeshBuilder& MeshBuilder::Tube(const Polyline& path, const std::vector<float>& r
     Vec3 right = AxesFacing(DirectionAt(path, 0)).first;
     for (size_t i = 0; i < path.size(); ++i) {
         const Vec3 direction = DirectionAt(path, i);
-        right = Normalized(right - direction * Dot(right, direction));  // Carried along, so that it never twists.
+        right =
+            Normalized(right - direction * Dot(right, direction));  // Carried along, so that it never twists.
         rings.push_back(Laid(circle, path[i], right * radii[i], Cross(direction, right) * radii[i]));
     }
     const Scope scope(*this);
@@ -235,7 +242,8 @@ MeshBuilder& MeshBuilder::Sweep(const Outline& section, const Polyline& path, Ca
         const float cosine = i > 0 ? Dot(direction, Normalized(path[i] - path[i - 1])) : 1;
         const bool turnsSideways = i > 0 && std::abs(Dot(path[i] - path[i - 1], right)) > 1e-4f;
         const float mitre = 1 / std::max(cosine, 0.4f);
-        rings.push_back(Laid(section, path[i], turnsSideways ? right * mitre : right, turnsSideways ? up : up * mitre));
+        rings.push_back(
+            Laid(section, path[i], turnsSideways ? right * mitre : right, turnsSideways ? up : up * mitre));
     }
     return Loft(rings, caps);
 }

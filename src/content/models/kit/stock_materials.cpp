@@ -33,7 +33,8 @@ const MaterialPtr& GlowingMaterial() {
 }
 
 const MaterialPtr& GroundOverlayMaterial() {
-    static const MaterialPtr material = MakeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha, .decal = 4});
+    static const MaterialPtr material =
+        MakeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha, .decal = 4});
     return material;
 }
 
