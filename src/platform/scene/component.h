@@ -41,7 +41,8 @@ class Component : public Entity {
 public:
     Ref<Object> object;  ///< what this is attached to
 
-    /// A disabled component gets no start, step, frame or draw. It still gets contacts, messages and its waits.
+    /// A disabled component gets no start, step, frame or draw. It still gets contacts, messages and its
+    /// waits.
     void SetEnabled(bool enabled);
     bool IsEnabled() const { return life.enabled; }
     /// Enabled, on an object that is active in the scene.
@@ -50,7 +51,8 @@ public:
     void SetStartRank(int rank) { life.startRank = rank; }
     const ComponentType& Type() const { return *type; }
 
-    /// Calls once after `seconds` of game time, also if the object is inactive by then; never after destruction.
+    /// Calls once after `seconds` of game time, also if the object is inactive by then; never after
+    /// destruction.
     Timer After(float seconds, std::function<void()> call);
     template <class T, class Result>
     Timer After(float seconds, Result (T::*method)()) {
@@ -107,6 +109,7 @@ private:
         bool running = false;
         bool started = false;
         bool awaitsStart = false;
+        bool retired = false;
         uint32_t listedHooks = 0;
     };
 
@@ -137,9 +140,10 @@ constexpr uint32_t HooksOf() {
 
 template <class T>
 const ComponentType& TypeOf() {
-    static const ComponentType type{ClassName(typeid(T)), HooksOf<T>(), [](const Component& original) {
-                                        return std::unique_ptr<Component>(new T(static_cast<const T&>(original)));
-                                    }};
+    static const ComponentType type{
+        ClassName(typeid(T)), HooksOf<T>(), [](const Component& original) {
+            return std::unique_ptr<Component>(new T(static_cast<const T&>(original)));
+        }};
     return type;
 }
 

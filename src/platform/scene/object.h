@@ -140,7 +140,7 @@ public:
     Vec3 DrawPosition() const { return Vec3(DrawMatrix()[3]); }
     Quat DrawRotation() const;
     /// Draws a move made in this step as a cut. Long jumps are cut without asking.
-    void SkipInterpolation() { movedInStep = kNever; }
+    void SkipInterpolation();
 
 private:
     friend class Lifecycle;
@@ -179,6 +179,7 @@ private:
         return world;
     }
     void RefreshWorld() const;
+    void KeepWorldPoseUnder(const Object* above);
     void BeginMove();
     void MarkStale();
     bool IsInterpolated() const;
@@ -207,8 +208,8 @@ private:
 /// A new root object of the running scene.
 Ref<Object> NewObject(std::string name, Vec3 position = kZero, Vec3 euler = kZero);
 
-/// A deep copy with the original's local pose, named "<name>(Clone)". References into the copied tree point at
-/// the copy; others are kept. The copy of an object that is switched off stays so, and unstarted.
+/// A deep copy with the original's local pose, named "<name>(Clone)". References into the copied tree point
+/// at the copy; others are kept. The copy of an object that is switched off stays so, and unstarted.
 Ref<Object> Copy(Ref<Object> original, Ref<Object> parent = nullptr);
 /// The same as a root, put in place before any of its hooks runs.
 Ref<Object> Copy(Ref<Object> original, Vec3 position, Quat rotation);

@@ -1,0 +1,12 @@
+# Puts every text file of a folder into a target, for EmbeddedFile(): the game is one file and runs from anywhere.
+function(embed_folder target folder)
+  file(GLOB_RECURSE paths CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*)
+  set(EMBEDDED_FILES "")
+  foreach(path IN LISTS paths)
+    file(READ ${folder}/${path} text)
+    string(APPEND EMBEDDED_FILES "    if (path == \"${path}\") return R\"file(${text})file\";\n")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${folder}/${path})
+  endforeach()
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/embedded.cpp.in embedded.cpp @ONLY)
+  target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/embedded.cpp)
+endfunction()

@@ -1,0 +1,64 @@
+#include "platform/time/loop.h"
+
+#include "platform/scene/lifecycle.h"
+#include "platform/scene/scenes.h"
+#include "platform/time/clock.h"
+#include "platform/time/sequence.h"
+#include "platform/time/timer.h"
+#include "platform/time/tween.h"
+
+namespace kerb {
+namespace {
+
+void TakeInput() {}
+
+void RunFixedSteps() {
+    while (Time::BeginStep()) {
+        Lifecycle::RunHook(kHookStep);
+        ResumeSequencesAfterStep();
+        Time::EndStep();
+    }
+}
+
+void RunWaitsAndTweens() {
+    RunTimers();
+    ResumeSequencesInFrame();
+    AdvanceTweens();
+}
+
+void Present(const std::function<void()>& draw) {
+    Lifecycle::RunHook(kHookDraw);
+    if (draw) draw();
+}
+
+void EndFrame() {
+    Lifecycle::DestroyDoomed();
+    Scenes::FinishLoads();
+}
+
+}  // namespace
+
+void Loop::Frame(double realSeconds, const std::function<void()>& draw) {
+    Time::BeginFrame(realSeconds);
+    Lifecycle::RunStarts();
+    TakeInput();
+    RunFixedSteps();
+    Lifecycle::RunHook(kHookFrame);
+    RunWaitsAndTweens();
+    Lifecycle::RunHook(kHookLateFrame);
+    Present(draw);
+    EndFrame();
+}
+
+void Loop::SetPaused(bool paused) {
+    Lifecycle::Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void Loop::Shutdown() {
+    Lifecycle::Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    Lifecycle::DoomScenes(true);
+    Lifecycle::DestroyDoomed();
+    ResumeSequencesInFrame();  // Their owners are gone, so this only frees them.
+}
+
+}  // namespace kerb
