@@ -42,6 +42,9 @@ public:
     /// The first running camera whose object is tagged "MainCamera".
     static Ref<Camera> Main();
 
+    /// Draws the view now, enabled or not, into a new picture of the target's size. Clear without a window.
+    TexturePtr Photograph() const;
+
     /// The viewport in pixels.
     Rect PixelRect() const;
     float Aspect() const;

@@ -8,8 +8,10 @@ struct Sky {
     Color zenith = Rgb(0x3F8FE8);
     Color horizon = Rgb(0xCFE6F7);  ///< also the colour of the haze
     Color cloud = kWhite;
-    float cloudCover = 0.4f;  ///< 0 is clear, 1 overcast
-    float exposure = 1;       ///< multiplies the sky, the haze and their reflections
+    float cloudCover = 0.4f;  ///< 0 is clear; from 0.6 to 1 the sky turns grey and the sun fades
+    /// At 0.5 the colours show as given. Toward 0 the sky, the haze and their reflections sink to a night
+    /// blue.
+    float exposure = 0.5f;
 };
 
 /// The light and air of the running scene. The defaults are a fine day; the sun is a Light.
@@ -20,13 +22,13 @@ struct Environment {
     Color ambientGround = Rgb(0x8C8680);  ///< and on what faces down
     float ambientIntensity = 1;
 
-    /// Haze begins at `hazeStart` and hides everything at `hazeEnd`, or at the camera's far clip if that is
-    /// nearer.
+    /// Haze begins at `hazeStart` and hides everything at `hazeEnd`. It also hides the camera's far clip,
+    /// unless the scene has distant scenery to show beyond it.
     bool hasHaze = true;
-    float hazeStart = 80;
-    float hazeEnd = 900;
+    float hazeStart = 50;
+    float hazeEnd = 1900;
 
-    /// 0 by day, 1 at night: lights windows and night-only flares, and brings out the stars.
+    /// 0 by day, 1 at night: fades the sun to moonlight, lights windows, lamp pools and night-only flares.
     float night = 0;
 };
 

@@ -6,7 +6,7 @@
 namespace kerb {
 
 enum class LightKind {
-    Sun,    ///< shines along the object's +z from infinitely far; the brightest one running is used
+    Sun,    ///< shines along the object's +z from infinitely far; any after the first only brighten the scene
     Point,  ///< shines all round
     Spot    ///< shines along the object's +z
 };
@@ -21,6 +21,7 @@ public:
     float range = 10;          ///< where a lamp's light ends
     float spotAngle = 60;      ///< the whole cone, degrees
     float shadowStrength = 1;  ///< of the sun; 0 casts none
+    bool hasGlare = true;      ///< of the sun: its disc and glow show in the sky
 
     Light() = default;
     explicit Light(LightKind lightKind) : kind(lightKind) {}

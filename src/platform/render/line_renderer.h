@@ -13,8 +13,9 @@ public:
     std::vector<Vec3> points;  ///< in the world
     float width = 1;
     Color color = kWhite;
-    MaterialPtr material;   ///< none is plain and unlit
-    bool liesFlat = false;  ///< faces up, not the camera
+    MaterialPtr material;           ///< none is plain and unlit
+    bool liesFlat = false;          ///< faces up, not the camera
+    bool stretchesTexture = false;  ///< u runs from 0 to 1 over the whole line
 
 private:
     void OnEnable() override;

@@ -44,6 +44,9 @@ struct Material {
     float gloss = 0;
     /// For walls with windows: the texture's alpha says where the gloss is, none at 1 and all at 0.5 or less.
     bool isGlossMasked = false;
+    /// With that: the vertex colour and tint paint only the matt parts, so one texture serves walls of any
+    /// colour.
+    bool isTintMasked = false;
 
     Color emission = kBlack;  ///< light given off at all times
     /// Light given off as night falls (Environment::night), times `nightTexture` if there is one: lit

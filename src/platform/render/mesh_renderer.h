@@ -10,9 +10,8 @@ namespace kerb {
 
 /// Draws a mesh at its object while it is enabled and active.
 ///
-/// On an object that `isStatic` it is merged with its neighbours of the same material, layer and distances,
-/// and its shadow is cached. It may still be switched on and off, but its fields are read only when it is
-/// merged: after changing them call Refresh(). Whatever moves or changes often must not be static.
+/// On an object that `isStatic` it is merged with all other scenery of its material, and its shadow is
+/// cached. It may still be switched on and off. Whatever moves or changes often must not be static.
 class MeshRenderer : public Component {
 public:
     MeshPtr mesh;
@@ -23,9 +22,12 @@ public:
     Color tint = kWhite;  ///< multiplies the colour of every material, for this object only
     Vec2 uvOffset{0, 0};  ///< added to that of every material, for this object only
     bool castsShadow = true;
+    bool isShadowOnly = false;  ///< unseen itself: a simple shape that casts for a detailed one
+    /// Skyline, hills, sea: drawn beyond the far clip and the layer's cull distance too.
+    bool isDistant = false;
 
-    /// Levels of detail: it is drawn while the camera is at least `nearDistance` away, and less than
-    /// `farDistance`. For merged scenery the distance is that of its block.
+    /// Levels of detail: it is drawn while the middle of its bounds is at least `nearDistance` from the
+    /// camera, and less than `farDistance`. Of scenery, only what has no near distance casts a shadow.
     float nearDistance = 0;
     float farDistance = kInfinity;
 
@@ -41,12 +43,10 @@ public:
     /// only.
     Material& OwnMaterial(int slot = 0);
     Bounds WorldBounds() const;
-    void Refresh();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnRearranged() override;
 };
 
 /// A mesh bent by bones, which are ordinary objects.

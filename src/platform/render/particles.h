@@ -61,9 +61,13 @@ public:
     void Play();
     /// Emits no more; those in the air live on.
     void Stop() { isEmitting = false; }
+    /// Switches the steady flow without a new burst.
+    void SetEmitting(bool on) { isEmitting = on; }
+    /// Freezes everything until Play().
+    void Pause() { isPaused = true; }
     void Clear() { particles.clear(); }
     void Emit(int count);
-    bool IsEmitting() const { return isEmitting; }
+    bool IsEmitting() const { return isEmitting && !isPaused; }
     const std::vector<Particle>& Particles() const { return particles; }
 
     /// What an object's components get, through OnMessage(), in each frame in which particles hit its
@@ -75,11 +79,13 @@ private:
     void OnDisable() override;
     void OnLateFrame() override;
     void Advance(float seconds);
+    void EmitDue(float seconds);
     Particle NewParticle();
 
     std::vector<Particle> particles;
     Dice dice;
     bool isEmitting = false;
+    bool isPaused = false;
     float playTime = 0;
     float owed = 0;  ///< the fraction of a particle that is due
 };

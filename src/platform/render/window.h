@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace kerb {
@@ -34,7 +35,7 @@ public:
 private:
     struct Native;
 
-    Native* native = nullptr;
+    std::unique_ptr<Native> native;
     bool isOffscreen = false;
 };
 

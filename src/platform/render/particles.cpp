@@ -1,0 +1,84 @@
+#include "platform/render/particles.h"
+
+#include "platform/render/stage.h"
+#include "platform/time/clock.h"
+
+namespace kerb {
+
+void ParticleEmitter::Play() {
+    isEmitting = true;
+    isPaused = false;
+    playTime = 0;
+    Emit(style.burst);
+}
+
+void ParticleEmitter::Emit(int count) {
+    const int room = style.most - static_cast<int>(particles.size());
+    for (int i = std::min(count, room); i > 0; --i) particles.push_back(NewParticle());
+}
+
+void ParticleEmitter::OnEnable() {
+    TheStage().emitters.Add(*this);
+    dice = Dice(Id().slot);  // Copies of one template should not smoke in step.
+    if (playsOnEnable) Play();
+}
+
+void ParticleEmitter::OnDisable() {
+    TheStage().emitters.Remove(*this);
+    Clear();
+    isEmitting = false;
+}
+
+void ParticleEmitter::OnLateFrame() {
+    if (isPaused || Time::Delta() <= 0) return;
+    EmitDue(Time::Delta());
+    Advance(Time::Delta());
+}
+
+void ParticleEmitter::EmitDue(float seconds) {
+    if (!isEmitting) return;
+    owed += style.rate * seconds;
+    const float due = std::floor(owed);
+    owed -= due;
+    const size_t firstNew = particles.size();
+    Emit(static_cast<int>(due));
+    // Spread over the frame, or a fast jet would leave in clumps.
+    for (size_t i = firstNew; i < particles.size(); ++i) {
+        particles[i].position -= particles[i].velocity * (seconds * dice.Value());
+    }
+    playTime += seconds;
+    if (playTime >= style.duration) isEmitting = false;
+}
+
+void ParticleEmitter::Advance(float seconds) {
+    const Vec3 pull =
+        style.movesWithEmitter ? Inverse(object->Rotation()) * style.acceleration : style.acceleration;
+    const float kept = Clamp01(1 - style.drag * seconds);
+    for (Particle& particle : particles) {
+        particle.velocity = (particle.velocity + pull * seconds) * kept;
+        particle.position += particle.velocity * seconds;
+        particle.age += seconds;
+    }
+    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+ParticleEmitter::Particle ParticleEmitter::NewParticle() {
+    const auto draw = [this](Spread spread) { return dice.Range(spread.low, spread.high); };
+    const float along = dice.Range(std::cos(Radians(style.coneAngle)), 1);
+    const float across = std::sqrt(std::max(0.0f, 1 - along * along));
+    const float around = dice.Range(0, 2 * kPi);
+    Particle particle{
+        .position = style.box * (Vec3{dice.Value(), dice.Value(), dice.Value()} - 0.5f),
+        .velocity = Vec3{across * std::cos(around), across * std::sin(around), along} * draw(style.speed),
+        .age = 0,
+        .lifetime = draw(style.lifetime),
+        .size = draw(style.size),
+        .roll = dice.Range(0, 2 * kPi)};
+    if (!style.movesWithEmitter) {
+        particle.position = object->Position() + object->Rotation() * particle.position;
+        particle.velocity = object->Rotation() * particle.velocity;
+    }
+    return particle;
+}
+
+}  // namespace kerb
