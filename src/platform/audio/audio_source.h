@@ -9,6 +9,8 @@
 
 namespace kerb {
 
+struct Cue;
+
 /// Plays a clip. Its fields may change at any time. It plays only while it is enabled on an active object,
 /// and the time scale does not hold it. Whether it is playing follows from the frames, with or without a
 /// sound card.
@@ -51,8 +53,13 @@ private:
     };
 
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
-    void Begin(Playback playback);
+
+    static const std::vector<Ref<AudioSource>>& Enabled();
+    bool Loops(const Playback& playback) const { return loop && !playback.isOneShot; }
+    float UsablePitch() const;
+    void AddCues(std::vector<Cue>& cues) const;
     void Advance(double seconds);
 
     Transient<std::vector<Playback>> playbacks;

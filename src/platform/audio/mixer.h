@@ -14,8 +14,8 @@ class Mixer {
 public:
     static constexpr float kSilence = -80;  ///< decibels
 
-    /// Every fader starts at 0 dB. `trim` is a fixed one, in decibels.
-    explicit Mixer(std::initializer_list<std::string> faderNames, float trim = 0);
+    /// Every fader starts at 0 dB. `fixedTrim` is a fixed one, in decibels.
+    explicit Mixer(std::initializer_list<std::string> faderNames, float fixedTrim = 0);
 
     /// A fader that the mixer does not have is a fault.
     void SetVolume(std::string_view fader, float decibels);

@@ -24,7 +24,6 @@ struct DeviceInfo {
     int processorCount = 0;
     int memorySize = 0;  ///< megabytes
     bool is64Bit = true;
-    int refreshRate = 60;  ///< hertz
     float screenDpi = 0;   ///< 0 when unknown
     BatteryState battery = BatteryState::Unknown;
     GraphicsInfo graphics;

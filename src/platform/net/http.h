@@ -1,30 +1,25 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/render/bitmap.h"
 #include "platform/time/sequence.h"
 
 namespace kerb {
 
+struct HttpTransfer;
+
 /// Named values in order, for a form or a query.
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
-/// Eight bits a channel, red to alpha, top row first.
-struct DownloadedImage {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-};
-
 struct HttpReply {
-    std::string error;  ///< empty on success; a status of 400 and above is an error
+    std::string error;  ///< empty on success; any status but 2xx is an error
     std::string text;
-    DownloadedImage image;  ///< of a GetImage() that succeeded
+    Bitmap image;  ///< of a GetImage() that succeeded
 
     bool IsOk() const { return error.empty(); }
 };
@@ -50,12 +45,10 @@ public:
     /// How many requests are under way.
     static int PendingCount();
 
-    struct Transfer;
-
 private:
-    explicit HttpRequest(std::shared_ptr<Transfer> started) : transfer(std::move(started)) {}
+    explicit HttpRequest(std::shared_ptr<HttpTransfer> started) : transfer(std::move(started)) {}
 
-    std::shared_ptr<Transfer> transfer;
+    std::shared_ptr<HttpTransfer> transfer;
 };
 
 std::string PercentEncode(std::string_view text);

@@ -15,7 +15,7 @@ public:
     using Value = std::variant<int, float, std::string, std::vector<int>, std::vector<std::string>,
                                std::vector<JsonRecord>>;
 
-    /// Reads the numbers and texts of one JSON object. Nothing, for anything but an object.
+    /// Reads the ints and texts of one JSON object. Nothing, for anything but an object.
     static std::optional<JsonRecord> Parse(std::string_view text);
 
     JsonRecord& Add(std::string name, Value value);

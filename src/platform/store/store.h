@@ -6,9 +6,9 @@
 namespace kerb {
 
 /// The saved settings: ints, floats and texts by key. Reads and writes go to memory, and all writes of a
-/// frame reach the file together, on a thread of their own. Until Open() there is no file.
+/// frame reach the file together when it ends. Until Open() there is no file.
 ///
-/// A key that is absent, or holds something that is not of the kind asked for, reads as the fallback.
+/// A key that is absent, or holds another kind than is asked for, reads as the fallback; an int serves as a float.
 class Store {
 public:
     static int GetInt(std::string_view key, int fallback = 0);
@@ -31,7 +31,7 @@ public:
     /// Takes the settings from `file`, in place of those in memory, and saves there from now on. Makes its
     /// folder. Trouble is told on stderr and never stops the game; a damaged file is set aside.
     static void Open(const std::string& file);
-    /// Hands this frame's writes over to be saved, and returns at once.
+    /// Saves this frame's writes. It never waits: what cannot be saved now is kept and tried again.
     static void Commit();
     /// Saves what is left and lets go of the file. The settings stay readable.
     static void Close();

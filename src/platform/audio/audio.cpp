@@ -1,0 +1,40 @@
+#include "platform/audio/audio.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/audio/speakers.h"
+#include "platform/device/log.h"
+
+namespace kerb {
+namespace {
+
+std::unique_ptr<Speakers> speakers;
+
+void OpenSpeakers(Speakers::Kind kind) {
+    speakers.reset();
+    speakers = Speakers::Open(kind);
+    if (!speakers) ReportProblem("no sound device was found; the game plays in silence");
+}
+
+}  // namespace
+
+void Audio::OpenDevice() { OpenSpeakers(Speakers::Kind::SoundCard); }
+
+void Audio::OpenRecording() { OpenSpeakers(Speakers::Kind::Recording); }
+
+std::vector<float> Audio::TakeRecording() { return speakers ? speakers->TakeRecording() : std::vector<float>(); }
+
+void Audio::Close() { speakers.reset(); }
+
+void Audio::Update(double realSeconds) {
+    if (speakers) {
+        std::vector<Cue> cues;
+        for (const Ref<AudioSource>& source : AudioSource::Enabled()) {
+            if (source->clip) speakers->Prepare(source->clip);
+            source->AddCues(cues);
+        }
+        speakers->Follow(cues, realSeconds);
+    }
+    for (const Ref<AudioSource>& source : AudioSource::Enabled()) source->Advance(realSeconds);
+}
+
+}  // namespace kerb

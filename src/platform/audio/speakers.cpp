@@ -1,0 +1,156 @@
+#include "platform/audio/speakers.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <cmath>
+#include <utility>
+
+namespace kerb {
+namespace {
+
+constexpr size_t kMostVoices = 64;
+/// A voice that is cut off is first turned down for this long, which the mixer does without a click.
+constexpr double kFadeSeconds = 0.06;
+/// A sound that comes this late, because its clip was not made yet, is still played from its start.
+constexpr double kLateStartSeconds = 0.25;
+constexpr double kLastStretchFrames = 2;
+
+// clang-format off
+constexpr ALCint kCardFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+constexpr ALCint kRecordingFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+                                       ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                       ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                       ALC_FREQUENCY, kSampleRate, 0};
+// clang-format on
+
+bool IsSounding(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+}  // namespace
+
+std::unique_ptr<Speakers> Speakers::Open(Kind kind) {
+    const bool isCard = kind == Kind::SoundCard;
+    ALCdevice* device = isCard ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
+    if (!device) return nullptr;
+    ALCcontext* context = alcCreateContext(device, isCard ? kCardFormat : kRecordingFormat);
+    if (!context) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    alcMakeContextCurrent(context);
+    alDistanceModel(AL_NONE);
+    return std::unique_ptr<Speakers>(new Speakers(kind, device, context));
+}
+
+Speakers::Speakers(Kind speakersKind, void* openDevice, void* currentContext)
+    : kind(speakersKind), device(openDevice), context(currentContext) {
+    if (kind == Kind::SoundCard) workshop.emplace();
+}
+
+Speakers::~Speakers() {
+    for (const auto& [id, voice] : voices) alDeleteSources(1, &voice.source);
+    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(static_cast<ALCcontext*>(context));
+    alcCloseDevice(static_cast<ALCdevice*>(device));
+}
+
+void Speakers::Prepare(const ClipPtr& clip) {
+    if (workshop && buffers.try_emplace(clip, 0).second) workshop->Order(clip);
+}
+
+void Speakers::Follow(const std::vector<Cue>& cues, double frameSeconds) {
+    if (workshop) {
+        for (const ClipWorkshop::Product& product : workshop->TakeFinished()) Upload(product);
+    }
+    for (const Cue& cue : cues) {
+        if (const auto voice = voices.find(cue.id); voice != voices.end()) {
+            Steer(voice->second, cue, frameSeconds);
+        } else {
+            Start(cue);
+        }
+    }
+    for (auto entry = voices.begin(); entry != voices.end();) {
+        Voice& voice = entry->second;
+        const bool isOver = !std::exchange(voice.isCued, false) && WindDown(voice, frameSeconds);
+        entry = isOver ? voices.erase(entry) : std::next(entry);
+    }
+    if (kind == Kind::Recording) Record(frameSeconds);
+}
+
+std::vector<float> Speakers::TakeRecording() { return std::exchange(recording, {}); }
+
+void Speakers::Upload(const ClipWorkshop::Product& product) {
+    ALuint& buffer = buffers[product.clip];
+    alGenBuffers(1, &buffer);
+    const auto bytes = static_cast<ALsizei>(product.samples.size() * sizeof(int16_t));
+    alBufferData(buffer, AL_FORMAT_MONO16, product.samples.data(), bytes, kSampleRate);
+}
+
+unsigned Speakers::BufferOf(const ClipPtr& clip) {
+    Prepare(clip);
+    if (buffers[clip] == 0) {
+        if (workshop) {
+            workshop->Hurry(clip);
+        } else {
+            Upload(ClipWorkshop::Make(clip));
+        }
+    }
+    return buffers[clip];
+}
+
+void Speakers::Start(const Cue& cue) {
+    const ALuint buffer = BufferOf(cue.clip);
+    if (buffer == 0 || voices.size() >= kMostVoices) return;
+
+    Voice& voice = voices[cue.id];
+    alGenSources(1, &voice.source);
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
+    Steer(voice, cue, 0);
+    const bool isMidway = cue.position > (cue.loop ? 0 : kLateStartSeconds);
+    if (isMidway) alSourcef(voice.source, AL_SEC_OFFSET, static_cast<float>(cue.position));
+    // Coming in on the crest of a wave would click; the next frame turns it up.
+    if (isMidway || cue.loop) alSourcef(voice.source, AL_GAIN, 0);
+    alSourcePlay(voice.source);
+}
+
+void Speakers::Steer(Voice& voice, const Cue& cue, double frameSeconds) {
+    alSourcef(voice.source, AL_GAIN, cue.gain);
+    alSourcef(voice.source, AL_PITCH, cue.pitch);
+    alSource3f(voice.source, AL_POSITION, cue.pan, 0, -1);
+    alSourcei(voice.source, AL_LOOPING, cue.loop);
+    const double secondsLeft = (cue.clip->seconds - cue.position) / cue.pitch;
+    voice.isOnLastStretch = !cue.loop && secondsLeft <= kLastStretchFrames * frameSeconds;
+    voice.isCued = true;
+    voice.silentSeconds = 0;
+}
+
+/// For a voice that is no longer cued. True once it is gone.
+bool Speakers::WindDown(Voice& voice, double frameSeconds) {
+    // The card runs a little behind the game's clock, so a clip that ended by itself may finish.
+    if (!voice.isOnLastStretch) {
+        alSourcef(voice.source, AL_GAIN, 0);
+        voice.silentSeconds += frameSeconds;
+    }
+    if (IsSounding(voice.source) && voice.silentSeconds <= kFadeSeconds + frameSeconds) return false;
+    alDeleteSources(1, &voice.source);
+    return true;
+}
+
+void Speakers::Record(double seconds) {
+    samplesOwed += seconds * kSampleRate;
+    const auto count = static_cast<ALCsizei>(std::lround(samplesOwed));
+    samplesOwed -= count;
+    const size_t start = recording.size();
+    recording.resize(start + 2 * static_cast<size_t>(count));
+    alcRenderSamplesSOFT(static_cast<ALCdevice*>(device), recording.data() + start, count);
+}
+
+}  // namespace kerb
