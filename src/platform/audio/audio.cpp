@@ -21,7 +21,9 @@ void Audio::OpenDevice() { OpenSpeakers(Speakers::Kind::SoundCard); }
 
 void Audio::OpenRecording() { OpenSpeakers(Speakers::Kind::Recording); }
 
-std::vector<float> Audio::TakeRecording() { return speakers ? speakers->TakeRecording() : std::vector<float>(); }
+std::vector<float> Audio::TakeRecording() {
+    return speakers ? speakers->TakeRecording() : std::vector<float>();
+}
 
 void Audio::Close() { speakers.reset(); }
 

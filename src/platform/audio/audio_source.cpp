@@ -22,7 +22,7 @@ uint64_t lastPlaybackId = 0;
 }  // namespace
 
 void AudioSource::PlayDelayed(float seconds) {
-    if (!clip || !IsRunning()) return;
+    if (!clip || !CanSound()) return;
     std::erase_if(*playbacks, [](const Playback& playback) { return !playback.isOneShot; });
     playbacks->push_back({.id = ++lastPlaybackId, .clip = clip, .delay = std::max(0.0f, seconds)});
     *isPaused = false;
@@ -33,7 +33,7 @@ void AudioSource::PlayIfSilent() {
 }
 
 void AudioSource::PlayOneShot(ClipPtr shot) {
-    if (!shot || !IsRunning()) return;
+    if (!shot || !CanSound()) return;
     playbacks->push_back({.id = ++lastPlaybackId, .clip = std::move(shot), .isOneShot = true});
 }
 
@@ -65,6 +65,9 @@ void AudioSource::OnDisable() {
     Stop();
 }
 
+// Unlike IsRunning(), this is true for others that wake just before this source does.
+bool AudioSource::CanSound() const { return IsEnabled() && object->IsActive(); }
+
 float AudioSource::UsablePitch() const {
     return std::isfinite(pitch) ? Clamp(pitch, kLowestPitch, kHighestPitch) : 1;
 }
@@ -84,7 +87,8 @@ void AudioSource::AddCues(std::vector<Cue>& cues) const {
 
     for (const Playback& playback : *playbacks) {
         if (playback.delay > 0) continue;
-        cues.push_back({playback.id, playback.clip, playback.position, gain, UsablePitch(), pan, Loops(playback)});
+        cues.push_back(
+            {playback.id, playback.clip, playback.position, gain, UsablePitch(), pan, Loops(playback)});
     }
 }
 
@@ -98,13 +102,15 @@ void AudioSource::Advance(double seconds) {
         playback.position += seconds * UsablePitch();
         if (Loops(playback)) playback.position = std::fmod(playback.position, playback.clip->seconds);
     }
-    std::erase_if(*playbacks, [](const Playback& playback) { return playback.position >= playback.clip->seconds; });
+    std::erase_if(*playbacks,
+                  [](const Playback& playback) { return playback.position >= playback.clip->seconds; });
 }
 
 void AudioListener::OnEnable() { enabledListeners.emplace_back(this); }
 
 void AudioListener::OnDisable() {
-    std::erase_if(enabledListeners, [this](const Ref<AudioListener>& other) { return other.Pointer() == this; });
+    std::erase_if(enabledListeners,
+                  [this](const Ref<AudioListener>& other) { return other.Pointer() == this; });
 }
 
 }  // namespace kerb

@@ -57,6 +57,7 @@ private:
     void OnDisable() override;
 
     static const std::vector<Ref<AudioSource>>& Enabled();
+    bool CanSound() const;
     bool Loops(const Playback& playback) const { return loop && !playback.isOneShot; }
     float UsablePitch() const;
     void AddCues(std::vector<Cue>& cues) const;

@@ -8,7 +8,6 @@
 
 #include "platform/audio/clip_workshop.h"
 
-
 namespace kerb {
 
 /// How one run through a clip should sound in this frame.

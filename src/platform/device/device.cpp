@@ -14,11 +14,11 @@ namespace kerb {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
-    {"ar", "Arabic"},   {"cs", "Czech"},     {"da", "Danish"},     {"de", "German"},    {"el", "Greek"},
-    {"en", "English"},  {"es", "Spanish"},   {"fi", "Finnish"},    {"fr", "French"},    {"hi", "Hindi"},
-    {"hu", "Hungarian"}, {"id", "Indonesian"}, {"it", "Italian"},  {"ja", "Japanese"},  {"ko", "Korean"},
-    {"nb", "Norwegian"}, {"nl", "Dutch"},    {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},
-    {"ru", "Russian"},  {"sv", "Swedish"},   {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"zh", "Chinese"},
+    {"ar", "Arabic"},    {"cs", "Czech"},      {"da", "Danish"},  {"de", "German"},     {"el", "Greek"},
+    {"en", "English"},   {"es", "Spanish"},    {"fi", "Finnish"}, {"fr", "French"},     {"hi", "Hindi"},
+    {"hu", "Hungarian"}, {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},
+    {"nb", "Norwegian"}, {"nl", "Dutch"},      {"pl", "Polish"},  {"pt", "Portuguese"}, {"ro", "Romanian"},
+    {"ru", "Russian"},   {"sv", "Swedish"},    {"tr", "Turkish"}, {"uk", "Ukrainian"},  {"zh", "Chinese"},
 };
 
 GraphicsInfo graphicsInfo;
@@ -69,14 +69,10 @@ float ScreenDpi() {
 
 BatteryState Battery() {
     switch (SDL_GetPowerInfo(nullptr, nullptr)) {
-        case SDL_POWERSTATE_CHARGING:
-            return BatteryState::Charging;
-        case SDL_POWERSTATE_ON_BATTERY:
-            return BatteryState::Discharging;
-        case SDL_POWERSTATE_CHARGED:
-            return BatteryState::Full;
-        default:
-            return BatteryState::Unknown;
+        case SDL_POWERSTATE_CHARGING: return BatteryState::Charging;
+        case SDL_POWERSTATE_ON_BATTERY: return BatteryState::Discharging;
+        case SDL_POWERSTATE_CHARGED: return BatteryState::Full;
+        default: return BatteryState::Unknown;
     }
 }
 

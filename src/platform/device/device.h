@@ -24,7 +24,7 @@ struct DeviceInfo {
     int processorCount = 0;
     int memorySize = 0;  ///< megabytes
     bool is64Bit = true;
-    float screenDpi = 0;   ///< 0 when unknown
+    float screenDpi = 0;  ///< 0 when unknown
     BatteryState battery = BatteryState::Unknown;
     GraphicsInfo graphics;
 };

@@ -7,7 +7,8 @@
 namespace kerb {
 namespace {
 
-std::shared_ptr<HttpTransfer> Start(HttpTransfer::Kind kind, const std::string& address, std::string form = {}) {
+std::shared_ptr<HttpTransfer> Start(HttpTransfer::Kind kind, const std::string& address,
+                                    std::string form = {}) {
     auto transfer = std::make_shared<HttpTransfer>();
     transfer->kind = kind;
     transfer->address = address;
@@ -17,8 +18,8 @@ std::shared_ptr<HttpTransfer> Start(HttpTransfer::Kind kind, const std::string& 
 }
 
 bool NeedsNoEscape(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ int HttpRequest::PendingCount() { return PendingTransferCount(); }
 std::string PercentEncode(std::string_view text) {
     std::string encoded;
     for (const char c : text) {
-        encoded += NeedsNoEscape(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        encoded +=
+            NeedsNoEscape(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
     }
     return encoded;
 }

@@ -31,7 +31,8 @@ struct Destination {
 
     bool IsThisMachine() const {
         in_addr number{};
-        if (inet_pton(AF_INET, host.c_str(), &number) == 1) return ntohl(number.s_addr) >> 24 == IN_LOOPBACKNET;
+        if (inet_pton(AF_INET, host.c_str(), &number) == 1)
+            return ntohl(number.s_addr) >> 24 == IN_LOOPBACKNET;
         return host == "localhost" || host == "[::1]";
     }
 };

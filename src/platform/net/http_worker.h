@@ -8,7 +8,8 @@
 
 namespace kerb {
 
-/// One request and its reply. The worker owns the reply until it sets `isFinished`, and the game from then on.
+/// One request and its reply. The worker owns the reply until it sets `isFinished`, and the game from then
+/// on.
 struct HttpTransfer {
     enum class Kind { Text, Image, Form };
 

@@ -51,7 +51,8 @@ T MemberOrDefault(const JsonRecord& record, std::string_view wanted) {
 }  // namespace
 
 std::optional<JsonRecord> JsonRecord::Parse(std::string_view text) {
-    // Not the ordered kind: that copies its members as it grows, which deep nesting turns into deep recursion.
+    // Not the ordered kind: that copies its members as it grows, which deep nesting turns into deep
+    // recursion.
     const auto tree = nlohmann::json::parse(text, nullptr, false);
     if (!tree.is_object()) return std::nullopt;
 
@@ -72,7 +73,9 @@ JsonRecord& JsonRecord::Add(std::string name, Value value) {
 
 int JsonRecord::Int(std::string_view name) const { return MemberOrDefault<int>(*this, name); }
 
-std::string JsonRecord::Text(std::string_view name) const { return MemberOrDefault<std::string>(*this, name); }
+std::string JsonRecord::Text(std::string_view name) const {
+    return MemberOrDefault<std::string>(*this, name);
+}
 
 std::string JsonRecord::ToJson() const {
     return ToTree(*this).dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -22,7 +22,8 @@ bool RemoteConfig::GetBool(std::string_view key, bool fallback) {
 
 float RemoteConfig::GetFloat(std::string_view key, float fallback) {
     const double* value = Find<double>(key);
-    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value) : fallback;
+    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value)
+                                                                          : fallback;
 }
 
 void RemoteConfig::Update(Configuration::RemoteValues values) {

@@ -22,10 +22,8 @@ Cause CauseOf(int code) {
             return Cause::Damaged;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-        case SQLITE_PROTOCOL:
-            return Cause::Busy;
-        default:
-            return Cause::System;
+        case SQLITE_PROTOCOL: return Cause::Busy;
+        default: return Cause::System;
     }
 }
 
@@ -69,7 +67,8 @@ private:
     void Bind(int place, int64_t value) { Check(database, sqlite3_bind_int64(statement, place, value)); }
     void Bind(int place, double value) { Check(database, sqlite3_bind_double(statement, place, value)); }
     void Bind(int place, const std::string& text) {
-        Check(database, sqlite3_bind_text64(statement, place, text.data(), text.size(), nullptr, SQLITE_UTF8));
+        Check(database,
+              sqlite3_bind_text64(statement, place, text.data(), text.size(), nullptr, SQLITE_UTF8));
     }
 
     sqlite3* database;
@@ -162,11 +161,13 @@ void SettingsFile::Run(const char* sql) const {
 
 void SettingsFile::CheckWhole() const {
     Statement check(database.get(), "PRAGMA integrity_check(1)");
-    if (!check.NextRow() || check.Text(0) != "ok") throw StoreError(Cause::Damaged, "its pages do not add up");
+    if (!check.NextRow() || check.Text(0) != "ok")
+        throw StoreError(Cause::Damaged, "its pages do not add up");
 }
 
 void SettingsFile::UseJournal() const {
-    // When two copies of the game make the file at once, this is refused outright instead of waiting its turn.
+    // When two copies of the game make the file at once, this is refused outright instead of waiting its
+    // turn.
     int code = SQLITE_BUSY;
     for (int waited = 0; code == SQLITE_BUSY && waited < kPatienceMs; waited += kRetryMs) {
         if (waited > 0) sqlite3_sleep(kRetryMs);

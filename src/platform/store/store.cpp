@@ -32,7 +32,8 @@ const T* Find(std::string_view key) {
 }
 
 void Set(std::string_view key, const StoredValue& value) {
-    // Leaving out what has not changed also keeps an idle second copy of the game from undoing the first's work.
+    // Leaving out what has not changed also keeps an idle second copy of the game from undoing the first's
+    // work.
     const auto found = state.values.find(key);
     if (found != state.values.end() && found->second == value) return;
     state.values.insert_or_assign(std::string(key), value);
@@ -94,7 +95,8 @@ int Store::GetInt(std::string_view key, int fallback) {
 float Store::GetFloat(std::string_view key, float fallback) {
     if (const int64_t* whole = Find<int64_t>(key)) return static_cast<float>(*whole);
     const double* value = Find<double>(key);
-    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value) : fallback;
+    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value)
+                                                                          : fallback;
 }
 
 std::string Store::GetText(std::string_view key, std::string_view fallback) {

@@ -8,7 +8,8 @@ namespace kerb {
 /// The saved settings: ints, floats and texts by key. Reads and writes go to memory, and all writes of a
 /// frame reach the file together when it ends. Until Open() there is no file.
 ///
-/// A key that is absent, or holds another kind than is asked for, reads as the fallback; an int serves as a float.
+/// A key that is absent, or holds another kind than is asked for, reads as the fallback; an int serves as a
+/// float.
 class Store {
 public:
     static int GetInt(std::string_view key, int fallback = 0);

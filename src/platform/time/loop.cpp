@@ -1,7 +1,10 @@
 #include "platform/time/loop.h"
 
+#include "platform/audio/audio.h"
+#include "platform/net/analytics.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
+#include "platform/store/store.h"
 #include "platform/time/clock.h"
 #include "platform/time/sequence.h"
 #include "platform/time/timer.h"
@@ -31,9 +34,15 @@ void Present(const std::function<void()>& draw) {
     if (draw) draw();
 }
 
+void Save() {
+    Store::Commit();
+    Analytics::Flush();
+}
+
 void EndFrame() {
     Lifecycle::DestroyDoomed();
     Scenes::FinishLoads();
+    Save();
 }
 
 }  // namespace
@@ -46,6 +55,7 @@ void Loop::Frame(double realSeconds, const std::function<void()>& draw) {
     Lifecycle::RunHook(kHookFrame);
     RunWaitsAndTweens();
     Lifecycle::RunHook(kHookLateFrame);
+    Audio::Update(realSeconds);
     Present(draw);
     EndFrame();
 }
@@ -59,6 +69,9 @@ void Loop::Shutdown() {
     Lifecycle::DoomScenes(true);
     Lifecycle::DestroyDoomed();
     ResumeSequencesInFrame();  // Their owners are gone, so this only frees them.
+    Save();
+    Store::Close();
+    Audio::Close();
 }
 
 }  // namespace kerb
