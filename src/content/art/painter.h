@@ -108,6 +108,7 @@ private:
 
     Vec2 ToPixels(Vec2 point) const { return origin + point * scale; }
     float ToPixels(float length) const { return length * std::min(scale.x, scale.y); }
+    std::vector<Vec2> ToPixels(std::vector<Vec2> points) const;
     template <class Coverage>
     Painter& Cover(Vec2 low, Vec2 high, const Paint& paint, Coverage coverageAt);
     template <class Factor>

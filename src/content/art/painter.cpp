@@ -1,0 +1,430 @@
+#include "content/art/painter.h"
+
+#include <array>
+
+namespace kerb {
+namespace {
+
+/// Negative inside.
+float DistanceToBox(Vec2 fromCenter, Vec2 halfSize, float radius) {
+    radius = std::min({radius, halfSize.x, halfSize.y});
+    const Vec2 beyond = glm::abs(fromCenter) - halfSize + radius;
+    if (beyond.x <= 0 || beyond.y <= 0) return std::max(beyond.x, beyond.y) - radius;
+    return Length(beyond) - radius;
+}
+
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float t = Clamp01(glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-6f));
+    return Distance(point, from + along * t);
+}
+
+/// How much of a pixel lies inside an edge that is `distance` away from its centre.
+float Inside(float distance) { return Clamp01(0.5f - distance); }
+float InsideStroke(float distance, float thickness) {
+    return Inside(distance - thickness / 2) - Inside(distance + thickness / 2);
+}
+
+/// A grid of coverage over the box around some points, for shapes that are made of many edges.
+class Mask {
+public:
+    Mask(const std::vector<Vec2>& points, float margin) {
+        for (const Vec2 point : points) {
+            low = glm::min(low, glm::floor(point - margin));
+            high = glm::max(high, glm::ceil(point + margin));
+        }
+        size = high - low;
+        cells.resize(static_cast<size_t>(size.x) * size.y);
+    }
+
+    void AddStroke(Vec2 from, Vec2 to, float thickness) {
+        const glm::ivec2 first = glm::max(glm::min(from, to) - low - thickness / 2 - 1.0f, Vec2(0));
+        const glm::ivec2 end = glm::min(glm::ivec2(glm::max(from, to) - low + thickness / 2 + 2.0f), size);
+        for (int y = first.y; y < end.y; ++y) {
+            for (int x = first.x; x < end.x; ++x) {
+                const float distance = DistanceToSegment(low + Vec2(x, y) + 0.5f, from, to);
+                Cell(x, y) = std::max(Cell(x, y), InsideStroke(distance, thickness));
+            }
+        }
+    }
+
+    /// Each row is crossed by a few thin lines, whose stretches inside the outline are exact in x.
+    void AddPolygon(const std::vector<Vec2>& corners) {
+        constexpr int kLinesPerRow = 8;
+        std::vector<float> crossings;
+        for (int line = 0; line < size.y * kLinesPerRow; ++line) {
+            const float y = low.y + (static_cast<float>(line) + 0.5f) / kLinesPerRow;
+            crossings.clear();
+            for (size_t i = 0; i < corners.size(); ++i) {
+                const Vec2 a = corners[i];
+                const Vec2 b = corners[(i + 1) % corners.size()];
+                if ((a.y <= y) != (b.y <= y)) crossings.push_back(Lerp(a.x, b.x, (y - a.y) / (b.y - a.y)) - low.x);
+            }
+            std::ranges::sort(crossings);
+            for (size_t i = 1; i < crossings.size(); i += 2) {
+                AddStretch(line / kLinesPerRow, crossings[i - 1], crossings[i], 1.0f / kLinesPerRow);
+            }
+        }
+    }
+
+    float operator()(Vec2 pixel) const {
+        const glm::ivec2 cell = glm::floor(pixel - low);
+        if (cell.x < 0 || cell.y < 0 || cell.x >= size.x || cell.y >= size.y) return 0;
+        return cells[cell.y * size.x + cell.x];
+    }
+
+    Vec2 low{kInfinity};
+    Vec2 high{-kInfinity};
+
+private:
+    float& Cell(int x, int y) { return cells[y * size.x + x]; }
+
+    void AddStretch(int row, float from, float to, float weight) {
+        for (float x = std::floor(from); x < to; ++x) {
+            Cell(static_cast<int>(x), row) += (std::min(to, x + 1) - std::max(from, x)) * weight;
+        }
+    }
+
+    glm::ivec2 size;
+    std::vector<float> cells;
+};
+
+int Wrapped(int value, int length) { return (value % length + length) % length; }
+
+Color Mix(Color from, Color to, float t, float alpha) {
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t, alpha};
+}
+
+/// Weighs the colours by their alpha, so that a gradient into kClear does not turn grey on the way.
+Color Fade(Color from, Color to, float t) {
+    const float alpha = Lerp(from.a, to.a, t);
+    return Mix(from, to, alpha > 0 ? Clamp01(t) * to.a / alpha : Clamp01(t), alpha);
+}
+
+Color Sample(const Bitmap& picture, Vec2 uv) {
+    const Vec2 last(picture.width - 1, picture.height - 1);
+    const Vec2 point = glm::clamp(uv * (last + 1.0f) - 0.5f, Vec2(0), last);
+    const glm::ivec2 a = point;
+    const glm::ivec2 b = glm::min(point + 1.0f, last);
+    const Vec2 t = glm::fract(point);
+    const auto row = [&](int y) { return Fade(ToColor(picture.At(a.x, y)), ToColor(picture.At(b.x, y)), t.x); };
+    return Fade(row(a.y), row(b.y), t.y);
+}
+
+/// Gives each untouched pixel the colour of the last painted one before it, in one direction.
+void Bleed(Bitmap& bitmap, int start, int step, int count) {
+    for (int i = 1; i < count; ++i) {
+        Pixel& pixel = bitmap.pixels[start + i * step];
+        const Pixel before = bitmap.pixels[start + (i - 1) * step];
+        if (pixel == Pixel{}) pixel = {before.r, before.g, before.b, 0};
+    }
+}
+
+}  // namespace
+
+Paint LinearGradient(Vec2 from, Color fromColor, Vec2 to, Color toColor) {
+    const Vec2 slope = (to - from) / std::max(glm::dot(to - from, to - from), 1e-9f);
+    return Paint([=](Vec2 point) { return Fade(fromColor, toColor, glm::dot(point - from, slope)); });
+}
+
+Paint RadialGradient(Vec2 center, float radius, Color inner, Color outer) {
+    return Paint([=](Vec2 point) { return Fade(inner, outer, Distance(point, center) / radius); });
+}
+
+float CellNoise(int x, int y, uint32_t seed) {
+    uint32_t hash = static_cast<uint32_t>(x) * 0x9E3779B1U + static_cast<uint32_t>(y) * 0x85EBCA77U +
+                    (seed + 1) * 0xC2B2AE3DU;
+    hash = (hash ^ hash >> 16) * 0x7FEB352DU;
+    hash = (hash ^ hash >> 15) * 0x846CA68BU;
+    return static_cast<float>((hash ^ hash >> 16) >> 8) / (1 << 24);
+}
+
+float TileNoise(Vec2 uv, int cells, int octaves, uint32_t seed) {
+    float sum = 0;
+    float weights = 0;
+    float weight = 1;
+    for (int octave = 0; octave < octaves; ++octave, cells *= 2, weight /= 2) {
+        const Vec2 point = glm::fract(uv) * static_cast<float>(cells);
+        const glm::ivec2 a = glm::min(glm::ivec2(point), cells - 1);
+        const glm::ivec2 b(a.x + 1 == cells ? 0 : a.x + 1, a.y + 1 == cells ? 0 : a.y + 1);
+        const Vec2 t = glm::smoothstep(0.0f, 1.0f, point - Vec2(a));
+        const uint32_t salt = seed * 16 + octave;
+        const auto row = [&](int y) { return Lerp(CellNoise(a.x, y, salt), CellNoise(b.x, y, salt), t.x); };
+        sum += weight * Lerp(row(a.y), row(b.y), t.y);
+        weights += weight;
+    }
+    return sum / weights;
+}
+
+Painter::Painter(int pixelsWide, int pixelsHigh, Color background)
+    : width(pixelsWide), height(pixelsHigh), pixels(static_cast<size_t>(width) * height, background) {
+    Whole();
+}
+
+Painter& Painter::Within(Rect part, Vec2 units) {
+    const auto edge = [](float at, int most) { return std::clamp(static_cast<int>(std::lround(at)), 0, most); };
+    area = {edge(part.x, width), edge(part.y, height), edge(part.x + part.width, width),
+            edge(part.y + part.height, height)};
+    origin = {part.x, part.y};
+    scale = units.x > 0 && units.y > 0 ? part.Size() / units : Vec2(1);
+    return *this;
+}
+
+Painter& Painter::Whole(Vec2 units) {
+    return Within({0, 0, static_cast<float>(width), static_cast<float>(height)}, units);
+}
+
+Painter& Painter::Use(Brush newBrush) {
+    brush = newBrush;
+    return *this;
+}
+
+Painter& Painter::Tiling(bool on) {
+    wraps = on;
+    return *this;
+}
+
+inline void Painter::Deposit(Color& pixel, Color paint, float coverage) const {
+    const float strength = paint.a * coverage;
+    switch (brush) {
+        case Brush::Over: {
+            const float alpha = strength + pixel.a * (1 - strength);
+            if (alpha > 0) pixel = Mix(pixel, paint, strength / alpha, alpha);
+            break;
+        }
+        case Brush::Multiply: pixel = Mix(pixel, pixel * paint, strength, pixel.a); break;
+        case Brush::Tint: pixel = Mix(pixel, paint, strength, pixel.a); break;
+        case Brush::Replace: pixel = Lerp(pixel, paint, coverage); break;
+        case Brush::Erase: pixel.a *= 1 - strength; break;
+    }
+}
+
+/// Every shape comes through here: `coverageAt` tells for the centre of each pixel how much of it is painted.
+template <class Coverage>
+Painter& Painter::Cover(Vec2 low, Vec2 high, const Paint& paint, Coverage coverageAt) {
+    if (area.right <= area.left || area.bottom <= area.top) return *this;
+    glm::ivec2 first = glm::floor(low - 0.5f);
+    glm::ivec2 end = glm::ceil(high + 0.5f);
+    if (!wraps) {
+        first = glm::max(first, {area.left, area.top});
+        end = glm::min(end, {area.right, area.bottom});
+    }
+
+    const int firstColumn = area.left + Wrapped(first.x - area.left, area.right - area.left);
+    for (int y = first.y; y < end.y; ++y) {
+        Color* row = &pixels[static_cast<size_t>(area.top + Wrapped(y - area.top, area.bottom - area.top)) * width];
+        for (int x = first.x, column = firstColumn; x < end.x; ++x, ++column) {
+            if (column == area.right) column = area.left;
+            const Vec2 center = Vec2(x, y) + 0.5f;
+            const float coverage = coverageAt(center);
+            if (coverage <= 0) continue;
+            Deposit(row[column], paint.shade ? paint.shade((center - origin) / scale) : paint.color, coverage);
+        }
+    }
+    return *this;
+}
+
+Painter& Painter::Fill(const Paint& paint) {
+    return Cover(Vec2(area.left, area.top) + 0.5f, Vec2(area.right, area.bottom) - 0.5f, paint,
+                 [](Vec2) { return 1.0f; });
+}
+
+Painter& Painter::Box(Rect box, const Paint& paint, float cornerRadius) {
+    const Vec2 center = ToPixels(box.Center());
+    const Vec2 half = glm::abs(box.Size()) * scale / 2.0f;
+    const float radius = ToPixels(cornerRadius);
+    return Cover(center - half, center + half, paint, [=](Vec2 pixel) {
+        if (radius > 0) return Inside(DistanceToBox(pixel - center, half, radius));
+        const Vec2 away = glm::abs(pixel - center);
+        return InsideStroke(away.x, 2 * half.x) * InsideStroke(away.y, 2 * half.y);
+    });
+}
+
+Painter& Painter::Frame(Rect box, float thickness, const Paint& paint, float cornerRadius) {
+    const Vec2 center = ToPixels(box.Center());
+    const Vec2 half = box.Size() * scale / 2.0f;
+    const float radius = ToPixels(cornerRadius);
+    return Cover(center - half, center + half, paint, [=, rim = ToPixels(thickness)](Vec2 pixel) {
+        const float distance = DistanceToBox(pixel - center, half, radius);
+        return Inside(distance) - Inside(distance + rim);
+    });
+}
+
+Painter& Painter::SoftBox(Rect box, float blur, const Paint& paint, float cornerRadius) {
+    const Vec2 center = ToPixels(box.Center());
+    const Vec2 half = box.Size() * scale / 2.0f;
+    const float radius = ToPixels(cornerRadius);
+    const float spread = std::max(ToPixels(blur), 0.5f);
+    return Cover(center - half - spread, center + half + spread, paint, [=](Vec2 pixel) {
+        return SmoothStep(spread, -spread, DistanceToBox(pixel - center, half, radius));
+    });
+}
+
+Painter& Painter::Disc(Vec2 center, float radius, const Paint& paint) { return Ellipse(center, Vec2(radius), paint); }
+
+Painter& Painter::Ellipse(Vec2 center, Vec2 radii, const Paint& paint) {
+    const Vec2 middle = ToPixels(center);
+    const Vec2 reach = glm::max(radii * scale, 1e-3f);
+    return Cover(middle - reach, middle + reach, paint, [=](Vec2 pixel) {
+        const Vec2 unit = (pixel - middle) / reach;
+        const float length = Length(unit);
+        return length < 1e-4f ? 1 : Inside((length - 1) * length / Length(unit / reach));
+    });
+}
+
+Painter& Painter::Glow(Vec2 center, Vec2 radii, const Paint& paint) {
+    const Vec2 middle = ToPixels(center);
+    const Vec2 reach = glm::max(radii * scale, 1e-3f);
+    return Cover(middle - reach, middle + reach, paint,
+                 [=](Vec2 pixel) { return SmoothStep(1, 0, Length((pixel - middle) / reach)); });
+}
+
+Painter& Painter::Ring(Vec2 center, float radius, float thickness, const Paint& paint) {
+    const Vec2 middle = ToPixels(center);
+    const Vec2 reach = scale * (radius + thickness / 2);
+    return Cover(middle - reach, middle + reach, paint, [=, this](Vec2 pixel) {
+        return InsideStroke(ToPixels(std::abs(Length((pixel - middle) / scale) - radius)), ToPixels(thickness));
+    });
+}
+
+Painter& Painter::Arc(Vec2 center, float radius, float thickness, float fromAngle, float toAngle, const Paint& paint) {
+    const int steps = static_cast<int>(std::abs(toAngle - fromAngle) / 4) + 1;
+    std::vector<Vec2> points;
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = Radians(Lerp(fromAngle, toAngle, static_cast<float>(i) / static_cast<float>(steps)));
+        points.push_back(center + Vec2(std::sin(angle), -std::cos(angle)) * radius);
+    }
+    return Polyline(points, thickness, paint);
+}
+
+Painter& Painter::Line(Vec2 from, Vec2 to, float thickness, const Paint& paint) {
+    const Vec2 a = ToPixels(from);
+    const Vec2 b = ToPixels(to);
+    const float stroke = ToPixels(thickness);
+    return Cover(glm::min(a, b) - stroke / 2, glm::max(a, b) + stroke / 2, paint,
+                 [=](Vec2 pixel) { return InsideStroke(DistanceToSegment(pixel, a, b), stroke); });
+}
+
+Painter& Painter::Polyline(const std::vector<Vec2>& points, float thickness, const Paint& paint) {
+    if (points.size() < 2) return *this;
+    const std::vector<Vec2> path = ToPixels(points);
+    Mask mask(path, ToPixels(thickness) / 2 + 1);
+    for (size_t i = 1; i < path.size(); ++i) mask.AddStroke(path[i - 1], path[i], ToPixels(thickness));
+    return Cover(mask.low, mask.high, paint, std::cref(mask));
+}
+
+Painter& Painter::Curve(Vec2 from, Vec2 bend, Vec2 to, float thickness, const Paint& paint) {
+    constexpr int kSteps = 20;
+    std::vector<Vec2> points;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        points.push_back(Lerp(Lerp(from, bend, t), Lerp(bend, to, t), t));
+    }
+    return Polyline(points, thickness, paint);
+}
+
+Painter& Painter::Polygon(const std::vector<Vec2>& corners, const Paint& paint) {
+    if (corners.size() < 3) return *this;
+    const std::vector<Vec2> outline = ToPixels(corners);
+    Mask mask(outline, 1);
+    mask.AddPolygon(outline);
+    return Cover(mask.low, mask.high, paint, std::cref(mask));
+}
+
+Painter& Painter::Text(std::string_view text, Vec2 at, float size, const Paint& paint, Font font, Align align) {
+    // Glyphs are made for the height in pixels, and stretched where the area's units are not square.
+    const float em = size * scale.y;
+    const float stretch = scale.x / scale.y;
+    const float shareOnTheLeft = align == Align::Left ? 0 : align == Align::Center ? 0.5f : 1;
+    Vec2 pen = ToPixels(at + Vec2(-TextWidth(text, size, font) * shareOnTheLeft, CapHeight(font) * size / 2));
+    for (const char32_t character : Characters(text, font)) {
+        const Vec2 whole(std::floor(pen.x), std::round(pen.y));
+        Stamp(RenderGlyph(font, character, em, (pen.x - whole.x) / stretch), whole, paint);
+        pen.x += GlyphAdvance(font, character) * em * stretch;
+    }
+    return *this;
+}
+
+Painter& Painter::Stamp(const GlyphImage& glyph, Vec2 pen, const Paint& paint) {
+    const Vec2 stretch(scale.x / scale.y, 1);
+    const Vec2 corner = pen + Vec2(glyph.left, -glyph.top) * stretch;
+    const auto shade = [&](int x, int y) {
+        const bool isWithin = x >= 0 && y >= 0 && x < glyph.width && y < glyph.height;
+        return isWithin ? glyph.coverage[y * glyph.width + x] / 255.0f : 0;
+    };
+    return Cover(corner, corner + Vec2(glyph.width, glyph.height) * stretch, paint, [&](Vec2 pixel) {
+        const Vec2 point = (pixel - corner) / stretch - Vec2(0.5f, 0);
+        const glm::ivec2 cell = glm::floor(point);
+        return Lerp(shade(cell.x, cell.y), shade(cell.x + 1, cell.y), glm::fract(point.x));
+    });
+}
+
+Painter& Painter::FitText(std::string_view text, Rect box, const Paint& paint, Font font) {
+    const float size = std::min(box.height, box.width / std::max(TextWidth(text, 1, font), 0.1f));
+    return Text(text, box.Center(), size, paint, font);
+}
+
+Painter& Painter::Icon(std::string_view name, Vec2 center, float size, const Paint& paint) {
+    return Text(name, center, size, paint, Font::Icons);
+}
+
+Painter& Painter::Picture(const Bitmap& picture, Rect box, Color tint) {
+    if (picture.IsEmpty()) return *this;
+    return Box(box, Paint([&](Vec2 point) { return Sample(picture, (point - Vec2(box.x, box.y)) / box.Size()) * tint; }));
+}
+
+template <class Factor>
+Painter& Painter::Relight(Factor factorAt) {
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            Color& pixel = pixels[static_cast<size_t>(y) * width + x];
+            pixel = pixel.Shaded(factorAt(x - area.left, y - area.top));
+        }
+    }
+    return *this;
+}
+
+Painter& Painter::Mottle(float amount, int cells, int octaves, uint32_t seed) {
+    const Vec2 size(area.right - area.left, area.bottom - area.top);
+    return Relight([=](int x, int y) { return 1 + amount * (2 * TileNoise(Vec2(x, y) / size, cells, octaves, seed) - 1); });
+}
+
+Painter& Painter::Grain(float amount, uint32_t seed) {
+    return Relight([=](int x, int y) { return 1 + amount * (2 * CellNoise(x, y, ~seed) - 1); });
+}
+
+std::vector<Vec2> Painter::ToPixels(std::vector<Vec2> points) const {
+    for (Vec2& point : points) point = ToPixels(point);
+    return points;
+}
+
+Bitmap Painter::Finish() const {
+    Bitmap bitmap(width, height);
+    std::ranges::transform(pixels, bitmap.pixels.begin(), ToPixel);
+    if (std::ranges::find(bitmap.pixels, Pixel{}) == bitmap.pixels.end()) return bitmap;
+
+    for (int y = 0; y < height; ++y) {
+        Bleed(bitmap, y * width, 1, width);
+        Bleed(bitmap, (y + 1) * width - 1, -1, width);
+    }
+    for (int x = 0; x < width; ++x) {
+        Bleed(bitmap, x, width, height);
+        Bleed(bitmap, (height - 1) * width + x, -width, height);
+    }
+    return bitmap;
+}
+
+TexturePtr PaintTexture(int width, int height, std::function<void(Painter&)> paint, Sampling sampling) {
+    const auto finished = [=, paint = std::move(paint)] {
+        Painter painter(width, height);
+        paint(painter);
+        return painter.Finish();
+    };
+    return Texture::Painted(width, height, finished, sampling);
+}
+
+TexturePtr PaintPicture(int width, int height, std::function<void(Painter&)> paint) {
+    return PaintTexture(width, height, std::move(paint), {.wrap = Wrap::Clamp});
+}
+
+}  // namespace kerb
