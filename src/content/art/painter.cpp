@@ -58,7 +58,8 @@ public:
             for (size_t i = 0; i < corners.size(); ++i) {
                 const Vec2 a = corners[i];
                 const Vec2 b = corners[(i + 1) % corners.size()];
-                if ((a.y <= y) != (b.y <= y)) crossings.push_back(Lerp(a.x, b.x, (y - a.y) / (b.y - a.y)) - low.x);
+                if ((a.y <= y) != (b.y <= y))
+                    crossings.push_back(Lerp(a.x, b.x, (y - a.y) / (b.y - a.y)) - low.x);
             }
             std::ranges::sort(crossings);
             for (size_t i = 1; i < crossings.size(); i += 2) {
@@ -107,7 +108,9 @@ Color Sample(const Bitmap& picture, Vec2 uv) {
     const glm::ivec2 a = point;
     const glm::ivec2 b = glm::min(point + 1.0f, last);
     const Vec2 t = glm::fract(point);
-    const auto row = [&](int y) { return Fade(ToColor(picture.At(a.x, y)), ToColor(picture.At(b.x, y)), t.x); };
+    const auto row = [&](int y) {
+        return Fade(ToColor(picture.At(a.x, y)), ToColor(picture.At(b.x, y)), t.x);
+    };
     return Fade(row(a.y), row(b.y), t.y);
 }
 
@@ -162,7 +165,9 @@ Painter::Painter(int pixelsWide, int pixelsHigh, Color background)
 }
 
 Painter& Painter::Within(Rect part, Vec2 units) {
-    const auto edge = [](float at, int most) { return std::clamp(static_cast<int>(std::lround(at)), 0, most); };
+    const auto edge = [](float at, int most) {
+        return std::clamp(static_cast<int>(std::lround(at)), 0, most);
+    };
     area = {edge(part.x, width), edge(part.y, height), edge(part.x + part.width, width),
             edge(part.y + part.height, height)};
     origin = {part.x, part.y};
@@ -212,13 +217,15 @@ Painter& Painter::Cover(Vec2 low, Vec2 high, const Paint& paint, Coverage covera
 
     const int firstColumn = area.left + Wrapped(first.x - area.left, area.right - area.left);
     for (int y = first.y; y < end.y; ++y) {
-        Color* row = &pixels[static_cast<size_t>(area.top + Wrapped(y - area.top, area.bottom - area.top)) * width];
+        Color* row =
+            &pixels[static_cast<size_t>(area.top + Wrapped(y - area.top, area.bottom - area.top)) * width];
         for (int x = first.x, column = firstColumn; x < end.x; ++x, ++column) {
             if (column == area.right) column = area.left;
             const Vec2 center = Vec2(x, y) + 0.5f;
             const float coverage = coverageAt(center);
             if (coverage <= 0) continue;
-            Deposit(row[column], paint.shade ? paint.shade((center - origin) / scale) : paint.color, coverage);
+            Deposit(row[column], paint.shade ? paint.shade((center - origin) / scale) : paint.color,
+                    coverage);
         }
     }
     return *this;
@@ -260,7 +267,9 @@ Painter& Painter::SoftBox(Rect box, float blur, const Paint& paint, float corner
     });
 }
 
-Painter& Painter::Disc(Vec2 center, float radius, const Paint& paint) { return Ellipse(center, Vec2(radius), paint); }
+Painter& Painter::Disc(Vec2 center, float radius, const Paint& paint) {
+    return Ellipse(center, Vec2(radius), paint);
+}
 
 Painter& Painter::Ellipse(Vec2 center, Vec2 radii, const Paint& paint) {
     const Vec2 middle = ToPixels(center);
@@ -283,15 +292,18 @@ Painter& Painter::Ring(Vec2 center, float radius, float thickness, const Paint& 
     const Vec2 middle = ToPixels(center);
     const Vec2 reach = scale * (radius + thickness / 2);
     return Cover(middle - reach, middle + reach, paint, [=, this](Vec2 pixel) {
-        return InsideStroke(ToPixels(std::abs(Length((pixel - middle) / scale) - radius)), ToPixels(thickness));
+        return InsideStroke(ToPixels(std::abs(Length((pixel - middle) / scale) - radius)),
+                            ToPixels(thickness));
     });
 }
 
-Painter& Painter::Arc(Vec2 center, float radius, float thickness, float fromAngle, float toAngle, const Paint& paint) {
+Painter& Painter::Arc(Vec2 center, float radius, float thickness, float fromAngle, float toAngle,
+                      const Paint& paint) {
     const int steps = static_cast<int>(std::abs(toAngle - fromAngle) / 4) + 1;
     std::vector<Vec2> points;
     for (int i = 0; i <= steps; ++i) {
-        const float angle = Radians(Lerp(fromAngle, toAngle, static_cast<float>(i) / static_cast<float>(steps)));
+        const float angle =
+            Radians(Lerp(fromAngle, toAngle, static_cast<float>(i) / static_cast<float>(steps)));
         points.push_back(center + Vec2(std::sin(angle), -std::cos(angle)) * radius);
     }
     return Polyline(points, thickness, paint);
@@ -331,7 +343,8 @@ Painter& Painter::Polygon(const std::vector<Vec2>& corners, const Paint& paint) 
     return Cover(mask.low, mask.high, paint, std::cref(mask));
 }
 
-Painter& Painter::Text(std::string_view text, Vec2 at, float size, const Paint& paint, Font font, Align align) {
+Painter& Painter::Text(std::string_view text, Vec2 at, float size, const Paint& paint, Font font,
+                       Align align) {
     // Glyphs are made for the height in pixels, and stretched where the area's units are not square.
     const float em = size * scale.y;
     const float stretch = scale.x / scale.y;
@@ -370,7 +383,9 @@ Painter& Painter::Icon(std::string_view name, Vec2 center, float size, const Pai
 
 Painter& Painter::Picture(const Bitmap& picture, Rect box, Color tint) {
     if (picture.IsEmpty()) return *this;
-    return Box(box, Paint([&](Vec2 point) { return Sample(picture, (point - Vec2(box.x, box.y)) / box.Size()) * tint; }));
+    return Box(box, Paint([&](Vec2 point) {
+                   return Sample(picture, (point - Vec2(box.x, box.y)) / box.Size()) * tint;
+               }));
 }
 
 template <class Factor>
@@ -386,7 +401,9 @@ Painter& Painter::Relight(Factor factorAt) {
 
 Painter& Painter::Mottle(float amount, int cells, int octaves, uint32_t seed) {
     const Vec2 size(area.right - area.left, area.bottom - area.top);
-    return Relight([=](int x, int y) { return 1 + amount * (2 * TileNoise(Vec2(x, y) / size, cells, octaves, seed) - 1); });
+    return Relight([=](int x, int y) {
+        return 1 + amount * (2 * TileNoise(Vec2(x, y) / size, cells, octaves, seed) - 1);
+    });
 }
 
 Painter& Painter::Grain(float amount, uint32_t seed) {

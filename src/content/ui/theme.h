@@ -29,8 +29,10 @@ struct Theme {
     /// A hollow in a card, for a figure or a picture.
     static constexpr PlateLook kWell{.fill = kInk.WithAlpha(0.75f), .radius = 14};
     /// Lies over the world and lets it show through.
-    static constexpr PlateLook kGlass{
-        .fill = kInk.WithAlpha(0.58f), .radius = kRound, .border = 1.5f, .borderColor = kWhite.WithAlpha(0.3f)};
+    static constexpr PlateLook kGlass{.fill = kInk.WithAlpha(0.58f),
+                                      .radius = kRound,
+                                      .border = 1.5f,
+                                      .borderColor = kWhite.WithAlpha(0.3f)};
 
     static constexpr TextLook kTitle{.size = 30, .font = Font::Black};
     static constexpr TextLook kHeading{.size = 22, .overflow = Overflow::Shrink};

@@ -11,7 +11,12 @@ struct ButtonStyle {
 };
 
 constexpr PlateLook Raised(Color top, Color bottom, float shine) {
-    return {.fill = top, .fillBelow = bottom, .radius = 14, .border = 1.5f, .borderColor = kWhite.WithAlpha(shine), .shadow = 6};
+    return {.fill = top,
+            .fillBelow = bottom,
+            .radius = 14,
+            .border = 1.5f,
+            .borderColor = kWhite.WithAlpha(shine),
+            .shadow = 6};
 }
 
 /// In the order of ButtonKind.
@@ -25,17 +30,23 @@ constexpr ButtonStyle kButtonStyles[] = {
 /// The symbol stands left of the caption, and the two are centred together.
 void AddFace(Ref<Object> button, Vec2 size, const ButtonFace& face, Color ink) {
     if (face.caption.empty()) {
-        if (!face.icon.empty()) AddIcon(button, face.icon, Centered({}, Vec2(std::min(size.x, size.y) * 0.58f)), ink);
+        if (!face.icon.empty())
+            AddIcon(button, face.icon, Centered({}, Vec2(std::min(size.x, size.y) * 0.58f)), ink);
         return;
     }
-    const TextLook look{.size = std::min(size.y * 0.38f, 28.0f), .font = Font::Black, .overflow = Overflow::Shrink, .tracking = 0.03f};
+    const TextLook look{.size = std::min(size.y * 0.38f, 28.0f),
+                        .font = Font::Black,
+                        .overflow = Overflow::Shrink,
+                        .tracking = 0.03f};
     const float iconSize = face.icon.empty() ? 0 : look.size * 1.35f;
     const float iconRoom = iconSize * 1.25f;
     const float widest = size.x - iconRoom - 20;
     const float width = std::min(TextWidth(face.caption, look.size, look.font) * 1.04f, widest);
 
-    AddLabel(button, face.caption, Centered({iconRoom / 2, 0}, {widest, size.y}), look, ink)->object->name = "Caption";
-    if (iconSize > 0) AddIcon(button, face.icon, Centered({(iconSize - iconRoom - width) / 2, 0}, Vec2(iconSize)), ink);
+    AddLabel(button, face.caption, Centered({iconRoom / 2, 0}, {widest, size.y}), look, ink)->object->name =
+        "Caption";
+    if (iconSize > 0)
+        AddIcon(button, face.icon, Centered({(iconSize - iconRoom - width) / 2, 0}, Vec2(iconSize)), ink);
 }
 
 }  // namespace
@@ -67,7 +78,8 @@ Ref<Image> AddPicture(Ref<Object> parent, std::string name, const Placement& pla
     return image;
 }
 
-Ref<Text> AddLabel(Ref<Object> parent, std::string text, const Placement& placement, const TextLook& look, Color color) {
+Ref<Text> AddLabel(Ref<Object> parent, std::string text, const Placement& placement, const TextLook& look,
+                   Color color) {
     const Ref<Text> label = AddWidget<Text>(parent, "Label", placement);
     label->text = std::move(text);
     label->look = look;
@@ -84,12 +96,16 @@ Ref<Text> AddIcon(Ref<Object> parent, std::string icon, const Placement& placeme
 
 Ref<Image> AddBadge(Ref<Object> parent, std::string icon, const Placement& placement, Color color) {
     const Ref<Image> disc = AddPlate(parent, "Badge", placement.Pivoted(),
-                                     {.fill = Lerp(color, kWhite, 0.15f), .fillBelow = color.Shaded(0.94f), .radius = kRound, .shadow = 6});
+                                     {.fill = Lerp(color, kWhite, 0.15f),
+                                      .fillBelow = color.Shaded(0.94f),
+                                      .radius = kRound,
+                                      .shadow = 6});
     AddIcon(disc->object, std::move(icon), Centered({}, placement.size * 0.6f), Theme::kInk);
     return disc;
 }
 
-Ref<Button> AddButton(Ref<Object> parent, std::string name, const Placement& placement, const ButtonFace& face) {
+Ref<Button> AddButton(Ref<Object> parent, std::string name, const Placement& placement,
+                      const ButtonFace& face) {
     const ButtonStyle& style = kButtonStyles[static_cast<int>(face.kind)];
     const Ref<Image> plate = AddPlate(parent, std::move(name), placement.Pivoted(), style.plate);
     AddFace(plate->object, plate->LocalRect().Size(), face, style.ink);
@@ -97,23 +113,28 @@ Ref<Button> AddButton(Ref<Object> parent, std::string name, const Placement& pla
 }
 
 Ref<Image> AddBar(Ref<Object> parent, std::string name, const Placement& placement, Color color) {
-    const Ref<Image> track = AddPlate(parent, std::move(name), placement, {.fill = kWhite.WithAlpha(0.14f), .radius = kRound});
+    const Ref<Image> track =
+        AddPlate(parent, std::move(name), placement, {.fill = kWhite.WithAlpha(0.14f), .radius = kRound});
     return AddPlate(track->object, "Bar", Stretched(), {.fill = color, .radius = kRound});
 }
 
 Ref<Object> AddWalletLabel(Ref<Object> parent) {
     PlateLook look = Theme::kCard;
     look.shadow = 4;
-    const Ref<Object> pill = AddPlate(parent, "Wallet", At(Anchor::kTopRight, {-Theme::kMargin, -14}, {156, 40}), look)->object;
-    AddBadge(pill, "account_balance_wallet", At(Anchor::kLeft, {5, 0}, {30, 30}), Theme::kGood)->plate.shadow = 0;
-    AddLabel(pill, "$ 0", At(Anchor::kRight, {-16, 0}, {98, 30}), Aligned(Sized(Theme::kHeading, 19), Align::Right))
+    const Ref<Object> pill =
+        AddPlate(parent, "Wallet", At(Anchor::kTopRight, {-Theme::kMargin, -14}, {156, 40}), look)->object;
+    AddBadge(pill, "account_balance_wallet", At(Anchor::kLeft, {5, 0}, {30, 30}), Theme::kGood)
+        ->plate.shadow = 0;
+    AddLabel(pill, "$ 0", At(Anchor::kRight, {-16, 0}, {98, 30}),
+             Aligned(Sized(Theme::kHeading, 19), Align::Right))
         ->object->name = "Amount";
     return pill;
 }
 
 Ref<Image> AddChequers(Ref<Object> parent, const Placement& placement, Color color) {
-    static const TexturePtr squares = PaintTexture(
-        64, 64, [](Painter& p) { p.Box({0, 0, 32, 32}, kWhite).Box({32, 32, 32, 32}, kWhite); });
+    static const TexturePtr squares = PaintTexture(64, 64, [](Painter& p) {
+        p.Box({0, 0, 32, 32}, kWhite).Box({32, 32, 32, 32}, kWhite);
+    });
     const Ref<Image> band = AddPicture(parent, "Chequers", placement, squares);
     const Rect area = band->LocalRect();
     band->uv = {0, 0, std::round(2 * area.width / area.height) / 2, 1};

@@ -1,8 +1,8 @@
 // The parts that screens are laid out from.
 //
-//     const Ref<Object> card = AddCard(NewCanvas("Hello", CanvasOrder::kDialog), "Card", Centered({}, {360, 200}));
-//     AddLabel(card, "Hello", At(Anchor::kTop, {0, -24}, {320, 40}), Theme::kTitle);
-//     AddButton(card, "Close", At(Anchor::kBottom, {0, 24}, {200, 52}), {.caption = "OK"})->onClick.Add(...);
+//     const Ref<Object> card = AddCard(NewCanvas("Hello", CanvasOrder::kDialog), "Card", Centered({}, {360,
+//     200})); AddLabel(card, "Hello", At(Anchor::kTop, {0, -24}, {320, 40}), Theme::kTitle); AddButton(card,
+//     "Close", At(Anchor::kBottom, {0, 24}, {200, 52}), {.caption = "OK"})->onClick.Add(...);
 //
 // Fading a plate, a card, a picture or a button fades all that is on it.
 #pragma once
@@ -24,9 +24,11 @@ Ref<Image> AddPicture(Ref<Object> parent, std::string name, const Placement& pla
 Ref<Text> AddLabel(Ref<Object> parent, std::string text, const Placement& placement,
                    const TextLook& look = Theme::kHeading, Color color = Theme::kPaper);
 /// A Material Icons symbol, as large as the placement is high.
-Ref<Text> AddIcon(Ref<Object> parent, std::string icon, const Placement& placement, Color color = Theme::kPaper);
+Ref<Text> AddIcon(Ref<Object> parent, std::string icon, const Placement& placement,
+                  Color color = Theme::kPaper);
 /// An ink symbol on a disc.
-Ref<Image> AddBadge(Ref<Object> parent, std::string icon, const Placement& placement, Color color = Theme::kYellow);
+Ref<Image> AddBadge(Ref<Object> parent, std::string icon, const Placement& placement,
+                    Color color = Theme::kYellow);
 
 enum class ButtonKind {
     Main,   ///< yellow: the one main action of a screen
@@ -43,10 +45,12 @@ struct ButtonFace {
 };
 
 /// Its pivot is its centre whatever the placement's, and its caption is the child "Caption".
-Ref<Button> AddButton(Ref<Object> parent, std::string name, const Placement& placement, const ButtonFace& face);
+Ref<Button> AddButton(Ref<Object> parent, std::string name, const Placement& placement,
+                      const ButtonFace& face);
 
 /// A track with a bar in it. Returns the bar, whose `fill` is the value.
-Ref<Image> AddBar(Ref<Object> parent, std::string name, const Placement& placement, Color color = Theme::kYellow);
+Ref<Image> AddBar(Ref<Object> parent, std::string name, const Placement& placement,
+                  Color color = Theme::kYellow);
 /// The pill in the top right corner that shows the wallet; its Text is the child "Amount".
 Ref<Object> AddWalletLabel(Ref<Object> parent);
 /// A taxi's chequered band, two squares high.

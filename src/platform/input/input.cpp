@@ -61,7 +61,9 @@ struct Held {
         }
         return sum;
     }
-    bool HasButton(std::string_view name) const { return screenButtons.contains(name) || Sum(kButtonKeys, name) > 0; }
+    bool HasButton(std::string_view name) const {
+        return screenButtons.contains(name) || Sum(kButtonKeys, name) > 0;
+    }
 };
 
 struct State {
@@ -81,7 +83,8 @@ State state;
 SDL_Scancode KeyNamed(std::string_view name) {
     static ByName<SDL_Scancode> known;
     auto found = known.find(name);
-    if (found == known.end()) found = known.emplace(name, SDL_GetScancodeFromName(std::string(name).c_str())).first;
+    if (found == known.end())
+        found = known.emplace(name, SDL_GetScancodeFromName(std::string(name).c_str())).first;
     return found->second;
 }
 
@@ -115,8 +118,10 @@ bool ApplyToFinger(const Change& change) {
     if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended) return false;
 
     touch->isCancelled = change.kind == Change::Kind::Cancel;
-    touch->phase = touch->isCancelled || change.kind == Change::Kind::Up ? TouchPhase::Ended : TouchPhase::Moved;
-    if (!touch->isCancelled) touch->delta += change.position - std::exchange(touch->position, change.position);
+    touch->phase =
+        touch->isCancelled || change.kind == Change::Kind::Up ? TouchPhase::Ended : TouchPhase::Moved;
+    if (!touch->isCancelled)
+        touch->delta += change.position - std::exchange(touch->position, change.position);
     return true;
 }
 
@@ -141,7 +146,8 @@ float Input::Axis(std::string_view name) {
         return mouse ? mouse->delta[name == "Mouse X" ? 0 : 1] * kMouseSensitivity : 0;
     }
     const auto onScreen = state.screenAxes.find(name);
-    return Clamp(state.now.Sum(kAxisKeys, name) + (onScreen == state.screenAxes.end() ? 0 : onScreen->second), -1, 1);
+    return Clamp(state.now.Sum(kAxisKeys, name) + (onScreen == state.screenAxes.end() ? 0 : onScreen->second),
+                 -1, 1);
 }
 
 bool Input::Button(std::string_view name) { return state.now.HasButton(name); }
@@ -202,7 +208,8 @@ void InputFeed::BeginFrame() {
     std::set<std::pair<bool, int>> waiting;
     for (const Change& change : std::exchange(state.pending, {})) {
         const std::pair source{change.isKey, change.id};
-        if (!waiting.contains(source) && (change.isKey ? ApplyToKey(change) : ApplyToFinger(change))) continue;
+        if (!waiting.contains(source) && (change.isKey ? ApplyToKey(change) : ApplyToFinger(change)))
+            continue;
         waiting.insert(source);
         state.pending.push_back(change);
     }

@@ -15,7 +15,7 @@ struct Touch {
     int id = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{0, 0};       ///< pixels from the bottom left
-    Vec2 start{0, 0};  ///< where it began
+    Vec2 start{0, 0};          ///< where it began
     Vec2 delta{0, 0};          ///< since the last frame
     bool isCancelled = false;  ///< ended because the window lost the focus
 };

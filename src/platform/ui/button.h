@@ -12,9 +12,9 @@ namespace kerb {
 /// are drawn smaller and darker.
 class Button : public Component {
 public:
-    Event<> onClick;    ///< the last finger has left while over it
-    Event<> onPress;    ///< the first finger has come down
-    Event<> onRelease;  ///< the last finger has left, anywhere, or the button has gone from under it
+    Event<> onClick;           ///< the last finger has left while over it
+    Event<> onPress;           ///< the first finger has come down
+    Event<> onRelease;         ///< the last finger has left, anywhere, or the button has gone from under it
     bool interactable = true;  ///< when false it is drawn dim, and swallows touches
 
     bool IsHeld() const { return !fingers->empty(); }

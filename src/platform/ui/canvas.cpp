@@ -17,7 +17,8 @@ float Canvas::Scale() {
 std::vector<Ref<Canvas>> Canvas::Roots() {
     std::erase(roots, nullptr);
     std::vector<Ref<Canvas>> sorted = roots;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a->order < b->order; });
     return sorted;
 }
 

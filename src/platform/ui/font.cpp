@@ -57,7 +57,8 @@ Typeface& Open(Font font) {
     if (FT_New_Face(library, kFontFiles[index], 0, &typeface.face) != 0) {
         ReportProblem("cannot open the font {}", kFontFiles[index]);
     }
-    if (font != Font::Icons) typeface.capHeight = typeface.AdvanceAndHeight(font == Font::Meter ? U'8' : U'H').second;
+    if (font != Font::Icons)
+        typeface.capHeight = typeface.AdvanceAndHeight(font == Font::Meter ? U'8' : U'H').second;
     return typeface;
 }
 
@@ -115,8 +116,11 @@ GlyphImage RenderGlyph(Font font, char32_t character, float pixels, float shift)
     if (FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return {};
 
     const FT_Bitmap& shape = face->glyph->bitmap;
-    GlyphImage glyph{static_cast<int>(shape.width), static_cast<int>(shape.rows), face->glyph->bitmap_left,
-                     face->glyph->bitmap_top, {}};
+    GlyphImage glyph{static_cast<int>(shape.width),
+                     static_cast<int>(shape.rows),
+                     face->glyph->bitmap_left,
+                     face->glyph->bitmap_top,
+                     {}};
     for (int y = 0; y < glyph.height; ++y) {
         const uint8_t* row = shape.buffer + y * shape.pitch;
         glyph.coverage.insert(glyph.coverage.end(), row, row + glyph.width);

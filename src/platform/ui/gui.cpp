@@ -70,18 +70,21 @@ void Gui::Picture(Rect area, const TexturePtr& texture, Rect uv) const {
 }
 
 void Gui::Plate(Rect area, const PlateLook& look) const {
-    frame.drawings.push_back({depth, Turn(angle, turnPoint), color, [=](Pen& pen) { pen.Plate(Flipped(area), look); }});
+    frame.drawings.push_back(
+        {depth, Turn(angle, turnPoint), color, [=](Pen& pen) { pen.Plate(Flipped(area), look); }});
 }
 
 void Gui::Label(Rect area, std::string_view text, const TextLook& look) const {
     if (look.font != Font::Icons) frame.texts.emplace_back(text);
-    frame.drawings.push_back({depth, Turn(angle, turnPoint), color,
-                              [=, kept = std::string(text)](Pen& pen) { pen.Letters(Flipped(area), kept, look); }});
+    frame.drawings.push_back({depth, Turn(angle, turnPoint), color, [=, kept = std::string(text)](Pen& pen) {
+                                  pen.Letters(Flipped(area), kept, look);
+                              }});
 }
 
 bool Gui::Tapped(Rect area, std::string_view name) const {
     frame.buttons.push_back({depth, area, std::string(name)});
-    return std::erase_if(frame.taps, [&](const Tap& tap) { return tap.depth == depth && area.Contains(tap.point); }) > 0;
+    return std::erase_if(frame.taps,
+                         [&](const Tap& tap) { return tap.depth == depth && area.Contains(tap.point); }) > 0;
 }
 
 bool Gui::Button(Rect area, std::string_view caption) const {

@@ -23,7 +23,8 @@ public:
     /// `uv` counts from the bottom left. Without a texture nothing is drawn.
     void Picture(Rect area, const TexturePtr& texture, Rect uv = {0, 0, 1, 1}) const;
     void Plate(Rect area, const PlateLook& look) const;
-    void Label(Rect area, std::string_view text, const TextLook& look = {.size = 14, .align = Align::Left}) const;
+    void Label(Rect area, std::string_view text,
+               const TextLook& look = {.size = 14, .align = Align::Left}) const;
 
     /// An unseen button: true in the frame in which a finger that came down on it leaves it. Of overlapping
     /// buttons only the one in front answers. With a name it is listed among the reachable buttons.

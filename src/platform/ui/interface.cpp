@@ -39,7 +39,8 @@ void TakeOnButtonLook(Shown& shown) {
     if (!shown.button->interactable) shown.tint = shown.tint * kUnusableTint;
     if (!shown.button->IsHeld()) return;
     shown.tint = shown.tint * kPressedTint;
-    shown.squeeze = {shown.widget->ScreenRect().Center() * (1 - kPressedScale), {kPressedScale, 0}, {0, kPressedScale}};
+    shown.squeeze = {
+        shown.widget->ScreenRect().Center() * (1 - kPressedScale), {kPressedScale, 0}, {0, kPressedScale}};
 }
 
 void Collect(const Object& object, Shown shown, std::vector<Shown>& all) {
@@ -140,7 +141,8 @@ ScreenContents Interface::Describe() {
         const Rect area = shown.widget->ScreenRect();
         if (shown.button && IsOnScreen(area.Center()) && ButtonAt(area.Center(), all) == shown.button) {
             const Vec2 topLeft = Flipped({area.x, area.y + area.height});
-            contents.buttons.push_back({shown.button->object->name, {topLeft.x, topLeft.y, area.width, area.height}});
+            contents.buttons.push_back(
+                {shown.button->object->name, {topLeft.x, topLeft.y, area.width, area.height}});
         }
         const auto* text = dynamic_cast<const Text*>(shown.widget.Pointer());
         if (text && IsReadable(*text, shown)) contents.texts.push_back(text->text);

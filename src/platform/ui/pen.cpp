@@ -12,7 +12,8 @@ constexpr float kLineSpacing = 1.3f;  ///< ems
 
 float Quantized(float value, float step) { return std::round(value / step) * step; }
 
-/// Few enough sizes that a growing label does not flood the stamps, and too close to be told from the true one.
+/// Few enough sizes that a growing label does not flood the stamps, and too close to be told from the true
+/// one.
 float StampSize(float pixels) {
     return Clamp(Quantized(pixels, pixels < 24 ? 0.5f : pixels < 64 ? 1 : 2), 1, kLargestStamp);
 }
@@ -29,7 +30,8 @@ std::vector<Vertex2D> Cut(const std::vector<Vertex2D>& polygon, Vec2 normal, flo
         const float fromDepth = glm::dot(from.position, normal) - offset;
         const float toDepth = glm::dot(to.position, normal) - offset;
         if (fromDepth >= 0) kept.push_back(from);
-        if ((fromDepth >= 0) != (toDepth >= 0)) kept.push_back(Between(from, to, fromDepth / (fromDepth - toDepth)));
+        if ((fromDepth >= 0) != (toDepth >= 0))
+            kept.push_back(Between(from, to, fromDepth / (fromDepth - toDepth)));
     }
     return kept;
 }
@@ -77,7 +79,9 @@ struct Slices {
 }  // namespace
 
 Pen::Pen(const Affine& toPixels, Color tint)
-    : transform(toPixels), color(tint), pixelsPerUnit(std::max(Length(toPixels.xAxis), Length(toPixels.yAxis))) {
+    : transform(toPixels),
+      color(tint),
+      pixelsPerUnit(std::max(Length(toPixels.xAxis), Length(toPixels.yAxis))) {
     const float tolerance = pixelsPerUnit * 1e-3f;
     isUpright = Distance(toPixels.xAxis, {pixelsPerUnit, 0}) < tolerance &&
                 Distance(toPixels.yAxis, {0, pixelsPerUnit}) < tolerance;
@@ -107,7 +111,9 @@ void Pen::Fill(Rect area, FillMode mode, float share) {
     }
 }
 
-void Pen::Picture(Rect area, const TexturePtr& texture, Rect uv) { Quad(texture, area, uv, {kWhite, kWhite}); }
+void Pen::Picture(Rect area, const TexturePtr& texture, Rect uv) {
+    Quad(texture, area, uv, {kWhite, kWhite});
+}
 
 void Pen::Plate(Rect area, const PlateLook& look) {
     if (area.width <= 0 || area.height <= 0 || pixelsPerUnit <= 0) return;
@@ -141,12 +147,15 @@ void Pen::RoundBox(Rect area, float radius, float outline, float blur, Shading s
     const float uvPerUnit = stamp.uv.width / stamp.pixels.width * density;
     const Slices x(area.x, area.width, margin, reach, stamp.uv.x, uvPerUnit);
     const Slices y(area.y, area.height, margin, reach, stamp.uv.y, uvPerUnit);
-    const auto shadeAt = [&](float height) { return Lerp(shading.bottom, shading.top, (height - area.y) / area.height); };
+    const auto shadeAt = [&](float height) {
+        return Lerp(shading.bottom, shading.top, (height - area.y) / area.height);
+    };
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (outline > 0 && row == 1 && column == 1) continue;
-            Quad(stamp.texture, {x.at[column], y.at[row], x.at[column + 1] - x.at[column], y.at[row + 1] - y.at[row]},
+            Quad(stamp.texture,
+                 {x.at[column], y.at[row], x.at[column + 1] - x.at[column], y.at[row + 1] - y.at[row]},
                  {x.uv[column], y.uv[row], x.uv[column + 1] - x.uv[column], y.uv[row + 1] - y.uv[row]},
                  {shadeAt(y.at[row + 1]), shadeAt(y.at[row])});
         }
@@ -159,7 +168,8 @@ void Pen::Letters(Rect area, std::string_view text, const TextLook& look) {
 
     float size = look.size;
     if (look.overflow == Overflow::Shrink) {
-        for (const auto& line : lines) size = std::min(size, area.width / std::max(LineWidth(line, look), 0.1f));
+        for (const auto& line : lines)
+            size = std::min(size, area.width / std::max(LineWidth(line, look), 0.1f));
     }
     if (size * pixelsPerUnit < 1) return;
 
@@ -168,7 +178,8 @@ void Pen::Letters(Rect area, std::string_view text, const TextLook& look) {
     float baseline = area.Center().y + (extraLines * kLineSpacing - CapHeight(look.font)) * size / 2;
     for (const auto& line : lines) {
         const Vec2 start(area.x + (area.width - LineWidth(line, look) * size) * slackOnTheLeft, baseline);
-        if (look.shadow > 0) Line(line, start - Vec2(0, size * 0.06f), size, look, kBlack.WithAlpha(look.shadow));
+        if (look.shadow > 0)
+            Line(line, start - Vec2(0, size * 0.06f), size, look, kBlack.WithAlpha(look.shadow));
         Line(line, start, size, look, kWhite);
         baseline -= kLineSpacing * size;
     }
@@ -187,7 +198,8 @@ void Pen::Line(std::u32string_view line, Vec2 start, float size, const TextLook&
             const float shift = pixels < 32 ? Quantized((pen.x - at.x) * pixelsPerUnit, 1.0f / 3) : 0;
             const Stamp& stamp = GlyphStamp(look.font, character, pixels, shift);
             const Rect& shape = stamp.pixels;
-            Quad(stamp.texture, {at.x + shape.x * unit, at.y + shape.y * unit, shape.width * unit, shape.height * unit},
+            Quad(stamp.texture,
+                 {at.x + shape.x * unit, at.y + shape.y * unit, shape.width * unit, shape.height * unit},
                  stamp.uv, {ink, ink});
         }
         pen.x += (GlyphAdvance(look.font, character) + look.tracking) * size;
@@ -201,8 +213,8 @@ void Pen::Quad(const TexturePtr& texture, Rect area, Rect uv, Shading shading) {
                         {uv.x + x * uv.width, uv.y + y * uv.height},
                         shade * color};
     };
-    const std::array corners{corner(0, 0, shading.bottom), corner(1, 0, shading.bottom), corner(1, 1, shading.top),
-                             corner(0, 1, shading.top)};
+    const std::array corners{corner(0, 0, shading.bottom), corner(1, 0, shading.bottom),
+                             corner(1, 1, shading.top), corner(0, 1, shading.top)};
 
     if (shown.empty()) Emit(texture, corners);
     for (const std::vector<HalfPlane>& region : shown) {

@@ -50,7 +50,7 @@ private:
     Affine transform;
     Color color;
     float pixelsPerUnit;
-    bool isUpright;                              ///< neither turned nor squashed, so edges can meet pixels
+    bool isUpright;                             ///< neither turned nor squashed, so edges can meet pixels
     std::vector<std::vector<HalfPlane>> shown;  ///< convex regions; none means everything
 };
 

@@ -45,7 +45,8 @@ Rect Widget::LocalRect() const { return RectWithin(anchorMin == anchorMax ? Rect
 Rect Widget::ScreenRect() const {
     const Rect local = LocalRect();
     Bounds box;
-    for (const Vec2 corner : {Anchor::kBottomLeft, Anchor::kBottomRight, Anchor::kTopLeft, Anchor::kTopRight}) {
+    for (const Vec2 corner :
+         {Anchor::kBottomLeft, Anchor::kBottomRight, Anchor::kTopLeft, Anchor::kTopRight}) {
         box.Include(object->ToWorld(Vec3(Vec2(local.x, local.y) + corner * local.Size(), 0)));
     }
     return {box.min.x, box.min.y, box.Size().x, box.Size().y};
@@ -101,8 +102,8 @@ void Text::Draw(Pen& pen) const { pen.Letters(LocalRect(), text, look); }
 
 TweenSetup TweenAnchoredPosition(Ref<Widget> target, Vec2 to, float seconds) {
     return TweenProperty(
-        target, [=] { return target->AnchoredPosition(); }, [=](Vec2 at) { target->SetAnchoredPosition(at); }, to,
-        seconds);
+        target, [=] { return target->AnchoredPosition(); }, [=](Vec2 at) { target->SetAnchoredPosition(at); },
+        to, seconds);
 }
 
 TweenSetup TweenSize(Ref<Widget> target, Vec2 to, float seconds) {

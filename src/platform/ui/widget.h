@@ -1,6 +1,6 @@
-// The retained interface is a tree of objects under a canvas, each with one Widget: a bare rectangle, an Image
-// or a Text. A widget's object lies at its pivot, so Object::Position() is that point in pixels from the
-// bottom left of the screen, LocalPosition() is in canvas units from the parent's pivot, and the ordinary
+// The retained interface is a tree of objects under a canvas, each with one Widget: a bare rectangle, an
+// Image or a Text. A widget's object lies at its pivot, so Object::Position() is that point in pixels from
+// the bottom left of the screen, LocalPosition() is in canvas units from the parent's pivot, and the ordinary
 // moves and tweens work on both. Later siblings are drawn on top.
 #pragma once
 
