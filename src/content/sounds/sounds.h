@@ -81,7 +81,8 @@ enum class Sound {
     Count
 };
 
-/// Gives `object` a source for the sound, with the volume, looping, mixer and range that suit it.
+/// Gives `object` a source for the sound, with the looping, mixer and range that suit it. Clips are balanced
+/// against each other at a volume of 1.
 Ref<AudioSource> AddSound(Ref<Object> object, Sound sound);
 ClipPtr ClipOf(Sound sound);
 
