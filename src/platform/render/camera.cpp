@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/frustum.h"
+#include "platform/render/gl/pipeline.h"
 #include "platform/render/screen.h"
 #include "platform/render/stage.h"
 
@@ -21,7 +22,12 @@ Ref<Camera> Camera::Main() {
     return nullptr;
 }
 
-TexturePtr Camera::Photograph() const { return Texture::Target(target->Width(), target->Height()); }
+TexturePtr Camera::Photograph() const {
+    if (!target) RaiseFault("a camera needs a target to take a photograph");
+    TexturePtr picture = Texture::Target(target->Width(), target->Height());
+    if (gl::Pipeline* pipeline = gl::Pipeline::Current()) pipeline->DrawInto(*picture, *this);
+    return picture;
+}
 
 Rect Camera::PixelRect() const {
     const Vec2 size = target ? Vec2(target->Width(), target->Height()) : Screen::Size();

@@ -45,6 +45,8 @@ public:
     /// Draws the view now, enabled or not, into a new picture of the target's size. Clear without a window.
     TexturePtr Photograph() const;
 
+    /// Whether nothing that was drawn on the screen before it can be seen.
+    bool HidesTheScreen() const { return !target && backdrop != Backdrop::Keep && viewport == Rect{0, 0, 1, 1}; }
     /// The viewport in pixels.
     Rect PixelRect() const;
     float Aspect() const;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/render/gl/gpu_texture.h"
 #include "platform/scene/fault.h"
 
 namespace kerb {
@@ -26,7 +27,10 @@ TexturePtr Texture::Target(int width, int height) {
 }
 
 Bitmap Texture::Read() const {
-    if (isTarget) return Bitmap(width, height);
+    if (isTarget) {
+        const gl::Surface* surface = GpuTexture::FindSurface(*this);
+        return surface ? surface->Read() : Bitmap(width, height);
+    }
     return painter ? painter() : pixels;
 }
 

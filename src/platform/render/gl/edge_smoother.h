@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/render/gl/surface.h"
+
+namespace kerb::gl {
+
+/// Smooths the edges of a finished picture (FXAA), where several samples a pixel would cost too much.
+class EdgeSmoother {
+public:
+    EdgeSmoother();
+
+    /// Stretches `picture` over `screen`.
+    void Draw(const Surface& picture, const Surface& screen) const;
+
+private:
+    Name program;
+};
+
+}  // namespace kerb::gl

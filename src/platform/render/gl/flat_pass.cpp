@@ -1,0 +1,105 @@
+#include "platform/render/gl/flat_pass.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/render/gl/gpu_texture.h"
+
+namespace kerb::gl {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScale;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition * uScale - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kPlainShader = R"(
+in vec4 vColor;
+out vec4 oColor;
+void main() { oColor = vColor; })";
+
+constexpr const char* kTexturedShader = R"(
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 oColor;
+void main() { oColor = texture(uTexture, vUv) * vColor; })";
+
+void SetAttribute(GLuint attribute, GLint floats, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+FlatPass::FlatPass()
+    : plainProgram(LinkProgram(kVertexShader, kPlainShader)), texturedProgram(LinkProgram(kVertexShader, kTexturedShader)) {}
+
+void FlatPass::Begin(const Surface& surface) {
+    screen = &surface;
+    stream.Rewind();
+}
+
+void FlatPass::End() {
+    Flush();
+    screen = nullptr;
+    target = texture = nullptr;
+    clip.reset();
+}
+
+void FlatPass::Add(const TexturePtr& picture, std::span<const Vertex2D> triangles) {
+    if (!screen) return;
+    if (picture != texture) Flush();
+    texture = picture;
+    vertices.insert(vertices.end(), triangles.begin(), triangles.end());
+}
+
+void FlatPass::SetClip(std::optional<Rect> area) {
+    if (area != clip) Flush();
+    clip = area;
+}
+
+void FlatPass::SetTarget(const TexturePtr& picture, Color fill) {
+    Flush();
+    target = picture;
+    if (target) GpuTexture::SurfaceOf(*target).Clear(fill);
+}
+
+void FlatPass::Flush() {
+    if (vertices.empty()) return;
+    const Surface& surface = target ? GpuTexture::SurfaceOf(*target) : *screen;
+    surface.Bind();
+    if (clip) {
+        const glm::ivec2 low = glm::round(Vec2(clip->x, clip->y));
+        const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(clip->x, clip->y) + clip->Size())) - low, 0);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(low.x, low.y, size.x, size.y);
+    }
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const uint32_t program = texture ? texturedProgram : plainProgram;
+    const Vec2 scale = 2.0f / Vec2(surface.Size());
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "uScale"), scale.x, scale.y);
+    if (texture) GpuTexture::Bind(*texture, 0);
+
+    stream.Vertices(vertices);
+    SetAttribute(0, 2, offsetof(Vertex2D, position));
+    SetAttribute(1, 2, offsetof(Vertex2D, uv));
+    SetAttribute(2, 4, offsetof(Vertex2D, color));
+    glDisableVertexAttribArray(3);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    CountDraw(vertices.size() / 3);
+    vertices.clear();
+}
+
+}  // namespace kerb::gl

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/render/batch_2d.h"
+#include "platform/render/gl/surface.h"
+
+namespace kerb::gl {
+
+/// Gathers and draws what Batch2D is given.
+class FlatPass {
+public:
+    FlatPass();
+
+    void Begin(const Surface& surface);
+    void End();
+
+    void Add(const TexturePtr& picture, std::span<const Vertex2D> triangles);
+    void SetClip(std::optional<Rect> area);
+    /// Nothing goes back to the surface given to Begin().
+    void SetTarget(const TexturePtr& picture, Color fill);
+
+private:
+    void Flush();
+
+    Name plainProgram;
+    Name texturedProgram;
+    Stream stream;
+    const Surface* screen = nullptr;
+    TexturePtr target;
+    TexturePtr texture;
+    std::optional<Rect> clip;
+    std::vector<Vertex2D> vertices;
+};
+
+}  // namespace kerb::gl

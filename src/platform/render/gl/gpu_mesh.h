@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/render/gl/context.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace kerb {
+namespace gl {
+
+/// A vertex as GL holds it.
+struct PackedVertex {
+    Vec3 position;
+    std::array<int8_t, 4> normal;
+    Vec2 uv;
+    Pixel color;
+};
+
+PackedVertex Pack(const Vertex& vertex);
+/// What turns normals under `matrix`, also when it scales unevenly.
+glm::mat3 NormalMatrix(const Mat4& matrix);
+inline bool IsMirroring(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
+
+inline bool IsBlended(const Material& material) {
+    return material.blend == Blend::Alpha || material.blend == Blend::Additive;
+}
+inline bool CastsShadow(const Material& material) {
+    return !IsBlended(material) && material.decal == 0 && material.shading != Shading::Water;
+}
+
+/// A run of triangles with one material.
+struct Draw {
+    const Material* material = nullptr;
+    uint32_t vertexBuffer = 0;
+    uint32_t indexBuffer = 0;
+    MeshSection section;
+    const Mat4* matrix = nullptr;  ///< none when the vertices are in the world's space
+    Color tint = kWhite;
+    Vec2 uvOffset{0, 0};
+    float distance = 0;  ///< from the camera
+    bool isMover = false;
+
+    /// Hands the triangles to the program in use.
+    void Submit() const;
+};
+
+}  // namespace gl
+
+/// A mesh as GL holds it.
+class GpuMesh {
+public:
+    static const GpuMesh& Of(const Mesh& mesh);
+
+    gl::Name vertices;
+    gl::Name indices;
+    Bounds bounds;
+};
+
+}  // namespace kerb

@@ -1,0 +1,133 @@
+#include "platform/render/gl/gpu_texture.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/scene/fault.h"
+
+namespace kerb {
+namespace {
+
+constexpr Pixel kUnpainted{};
+
+/// Gives unpainted pixels the colour of a neighbour, so that filtering draws no dark fringe around shapes.
+void BleedColors(Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.At(x, y) != kUnpainted) continue;
+            for (const glm::ivec2 step : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const Pixel next = bitmap.At(std::clamp(x + step.x, 0, bitmap.width - 1),
+                                             std::clamp(y + step.y, 0, bitmap.height - 1));
+                if (next.a > 0) bitmap.At(x, y) = {next.r, next.g, next.b, 0};
+            }
+        }
+    }
+}
+
+Pixel Average(const std::array<Pixel, 4>& pixels) {
+    glm::ivec4 sum(0);
+    int painted = 0;
+    for (const Pixel& pixel : pixels) {
+        sum += glm::ivec4(pixel.r, pixel.g, pixel.b, pixel.a);
+        painted += pixel != kUnpainted;
+    }
+    if (painted == 0) return kUnpainted;
+    const auto mean = [](int total, int count) { return static_cast<uint8_t>((total + count / 2) / count); };
+    return {mean(sum.r, painted), mean(sum.g, painted), mean(sum.b, painted), mean(sum.a, 4)};
+}
+
+Bitmap Halved(const Bitmap& full) {
+    Bitmap half(std::max(full.width / 2, 1), std::max(full.height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        const int below = std::min(y * 2 + 1, full.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int right = std::min(x * 2 + 1, full.width - 1);
+            half.At(x, y) = Average({full.At(x * 2, y * 2), full.At(right, y * 2), full.At(x * 2, below), full.At(right, below)});
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
+void GpuTexture::Bind(Texture& texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    GpuTexture& gpu = Of(texture);
+    if (texture.isTarget) {
+        glBindTexture(GL_TEXTURE_2D, SurfaceOf(texture).ColorTexture());
+        return;
+    }
+    const bool hasChanged = texture.endChangedRow > 0;
+    if (!gpu.picture.IsLive() || (hasChanged && texture.sampling.filter == Filter::Mipmaps)) {
+        Bitmap bitmap(1, 1, kWhite);
+        Guarded("painting a texture", [&] { bitmap = texture.Read(); });
+        gpu.picture = gl::NewTexture(std::move(bitmap), texture.sampling);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, gpu.picture);
+        if (hasChanged) UploadChangedRows(texture);
+    }
+    texture.endChangedRow = 0;
+}
+
+const gl::Surface& GpuTexture::SurfaceOf(const Texture& target) {
+    gl::Surface& surface = Of(target).surface;
+    if (!surface.IsLive()) surface = gl::Surface({target.width, target.height}, gl::Depth::Buffer);
+    return surface;
+}
+
+const gl::Surface* GpuTexture::FindSurface(const Texture& target) {
+    const gl::Surface& surface = Of(target).surface;
+    return surface.IsLive() ? &surface : nullptr;
+}
+
+GpuTexture& GpuTexture::Of(const Texture& texture) {
+    if (!texture.gpu.resource) texture.gpu.resource = std::make_shared<GpuTexture>();
+    return *texture.gpu.resource;
+}
+
+void GpuTexture::UploadChangedRows(const Texture& texture) {
+    const Bitmap& all = texture.pixels;
+    Bitmap rows(all.width, texture.endChangedRow - texture.firstChangedRow);
+    std::copy_n(&all.At(0, texture.firstChangedRow), rows.pixels.size(), rows.pixels.begin());
+    gl::FlipRows(rows);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, all.height - texture.endChangedRow, rows.width, rows.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, rows.pixels.data());
+}
+
+namespace gl {
+
+Name NewTexture(Sampling sampling) {
+    Name texture(Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const GLint wrap = sampling.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint closeUp = sampling.filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const bool hasMipmaps = sampling.filter == Filter::Mipmaps;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, closeUp);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : closeUp);
+    if (hasMipmaps && Current().anisotropy > 1) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, Current().anisotropy);
+    }
+    return texture;
+}
+
+Name NewTexture(Bitmap bitmap, Sampling sampling) {
+    Name texture = NewTexture(sampling);
+    FlipRows(bitmap);
+    for (int level = 0;; ++level) {
+        BleedColors(bitmap);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+        if (sampling.filter != Filter::Mipmaps || bitmap.pixels.size() <= 1) return texture;
+        bitmap = Halved(bitmap);
+    }
+}
+
+void FlipRows(Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.height / 2; ++y) {
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.width, &bitmap.At(0, bitmap.height - 1 - y));
+    }
+}
+
+}  // namespace gl
+}  // namespace kerb

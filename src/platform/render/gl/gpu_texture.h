@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/render/gl/surface.h"
+#include "platform/render/texture.h"
+
+namespace kerb {
+
+/// A texture as GL holds it.
+class GpuTexture {
+public:
+    /// Paints and uploads it first, if need be.
+    static void Bind(Texture& texture, int unit);
+    static const gl::Surface& SurfaceOf(const Texture& target);
+    /// Null if nothing has used the target in this context.
+    static const gl::Surface* FindSurface(const Texture& target);
+
+private:
+    static GpuTexture& Of(const Texture& texture);
+    static void UploadChangedRows(const Texture& texture);
+
+    gl::Name picture;
+    gl::Surface surface;
+};
+
+namespace gl {
+
+/// An empty texture, left bound.
+Name NewTexture(Sampling sampling);
+/// The same with a picture in it.
+Name NewTexture(Bitmap bitmap, Sampling sampling);
+/// Bitmaps start with the top row, GL with the bottom one.
+void FlipRows(Bitmap& bitmap);
+
+}  // namespace gl
+}  // namespace kerb

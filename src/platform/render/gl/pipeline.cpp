@@ -1,0 +1,108 @@
+#include "platform/render/gl/pipeline.h"
+
+#include "platform/render/environment.h"
+#include "platform/render/gl/gpu_texture.h"
+#include "platform/render/screen.h"
+#include "platform/render/stage.h"
+#include "platform/time/clock.h"
+
+namespace kerb::gl {
+namespace {
+
+Pipeline* current = nullptr;
+
+bool WantsShadows(const Camera& camera) { return camera.showsShadows && !camera.isOrthographic; }
+
+/// The camera that shadows are centred on: the last to fill the screen, or else any.
+const Camera* ViewerAmong(const std::vector<const Camera*>& cameras) {
+    const Camera* viewer = nullptr;
+    for (const Camera* camera : cameras) {
+        if (!WantsShadows(*camera)) continue;
+        if (!viewer || camera->HidesTheScreen() || (viewer->target && !camera->target)) viewer = camera;
+    }
+    return viewer;
+}
+
+glm::ivec2 PictureSize() {
+    const int limit = Screen::ResolutionLimit();
+    const int rows = limit > 0 ? std::min(limit, Screen::Height()) : Screen::Height();
+    return {std::max(Screen::Width() * rows / Screen::Height(), 1), rows};
+}
+
+}  // namespace
+
+Pipeline::Pipeline(bool drawsOffscreen) : isOffscreen(drawsOffscreen) { current = this; }
+Pipeline::~Pipeline() { current = nullptr; }
+Pipeline* Pipeline::Current() { return current; }
+
+void Pipeline::DrawFrame(const std::function<void()>& drawInterface) {
+    std::vector<const Camera*> cameras(TheStage().cameras.begin(), TheStage().cameras.end());
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    if (!cameras.empty()) scene.Prepare(ViewerAmong(cameras));
+    DrawTargets(cameras);
+    DrawScreen(cameras);
+
+    flat.Begin(Output());
+    if (drawInterface) Guarded("drawing the interface", drawInterface);
+    flat.End();
+    lastCost = TakeCost();
+    lastFrame = Time::FrameCount();
+}
+
+void Pipeline::DrawInto(const Texture& target, const Camera& camera) {
+    scene.Prepare(nullptr);
+    // Halving a picture of twice the size smooths its edges.
+    const Surface& surface = GpuTexture::SurfaceOf(target);
+    const Surface large(surface.Size() * 2, Depth::Buffer);
+    scene.DrawCamera(camera, large);
+    large.CopyTo(surface);
+}
+
+const Surface& Pipeline::Output() {
+    const glm::ivec2 size(Screen::Width(), Screen::Height());
+    if (output.Size() != size) output = isOffscreen ? Surface(size, Depth::None) : Surface::OfWindow(size);
+    return output;
+}
+
+void Pipeline::DrawTargets(const std::vector<const Camera*>& cameras) {
+    const bool followsLastFrame = Time::FrameCount() == lastFrame + 1;
+    int64_t turn = Time::FrameCount();  // Cameras that skip frames take different ones.
+    for (const Camera* camera : cameras) {
+        if (!camera->target) continue;
+        const bool maySkip = camera->frameInterval > 1 && followsLastFrame && GpuTexture::FindSurface(*camera->target);
+        if (maySkip && turn++ % camera->frameInterval != 0) continue;
+        scene.DrawCamera(*camera, GpuTexture::SurfaceOf(*camera->target));
+    }
+}
+
+void Pipeline::DrawScreen(const std::vector<const Camera*>& cameras) {
+    std::vector<const Camera*> seen;
+    for (const Camera* camera : cameras) {
+        if (camera->HidesTheScreen()) seen.clear();
+        if (!camera->target) seen.push_back(camera);
+    }
+    if (seen.empty()) {
+        Output().Clear(kBlack);
+        return;
+    }
+
+    const bool isSmooth = Graphics().hasSmoothEdges;
+    const int samples = isSmooth ? gl::Current().samples : 1;
+    if (picture.Size() != PictureSize() || picture.Samples() != samples) {
+        picture = Surface(PictureSize(), Depth::Buffer, samples);
+        resolved = samples > 1 ? Surface(PictureSize(), Depth::None) : Surface();
+    }
+    if (!seen.front()->HidesTheScreen()) picture.Clear(kBlack);
+    for (const Camera* camera : seen) scene.DrawCamera(*camera, picture);
+
+    if (samples > 1) {
+        picture.CopyTo(resolved);
+        resolved.CopyTo(Output());
+    } else if (isSmooth) {
+        smoother.Draw(picture, Output());
+    } else {
+        picture.CopyTo(Output());
+    }
+}
+
+}  // namespace kerb::gl

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/render/gl/edge_smoother.h"
+#include "platform/render/gl/flat_pass.h"
+#include "platform/render/gl/scene_pass.h"
+
+namespace kerb::gl {
+
+/// The passes of a frame, in their order. The window owns it, as it lasts as long as the GL context.
+class Pipeline {
+public:
+    explicit Pipeline(bool drawsOffscreen);
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+    ~Pipeline();
+
+    /// Null without a window.
+    static Pipeline* Current();
+
+    void DrawFrame(const std::function<void()>& drawInterface);
+    void DrawInto(const Texture& target, const Camera& camera);
+    /// Where frames end up, at the screen's size.
+    const Surface& Output();
+
+    FlatPass flat;
+    FrameCost lastCost;
+
+private:
+    void DrawTargets(const std::vector<const Camera*>& cameras);
+    void DrawScreen(const std::vector<const Camera*>& cameras);
+
+    bool isOffscreen;
+    int64_t lastFrame = -1;
+    ScenePass scene;
+    EdgeSmoother smoother;
+    Surface picture;   ///< the 3D picture before it is smoothed
+    Surface resolved;  ///< the same with one sample a pixel, if it has more
+    Surface output;
+};
+
+}  // namespace kerb::gl

@@ -1,0 +1,150 @@
+#include "platform/render/gl/scene_pass.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/render/environment.h"
+#include "platform/render/gl/sprites.h"
+#include "platform/time/clock.h"
+
+namespace kerb::gl {
+namespace {
+
+constexpr float kClipHazeStart = 0.6f;  ///< of the far clip
+/// Software GL shades nothing until it is flushed. Doing so now and then lets its threads start on the pixels
+/// while this one is still at the triangles.
+constexpr uint32_t kTrianglesPerFlush = 8000;
+
+/// Solid things first, from near to far, so that what is hidden is never shaded. Then what is blended: decals in
+/// their order, and the rest from far to near.
+auto OrderOf(const Draw& draw) {
+    const Material& material = *draw.material;
+    if (!IsBlended(material)) return std::tuple(0, 0, draw.isMover ? draw.distance / 4 - 10 : draw.distance);
+    return std::tuple(material.decal > 0 ? 1 : 2, material.decal, -draw.distance);
+}
+
+glm::ivec4 ViewportOf(const Camera& camera, const Surface& surface) {
+    const Vec2 size = surface.Size();
+    const Vec2 corner(camera.viewport.x, camera.viewport.y);
+    const glm::ivec2 low = glm::round(corner * size);
+    const glm::ivec2 high = glm::round((corner + camera.viewport.Size()) * size);
+    return {low, high - low};
+}
+
+void BeginViewport(const Camera& camera, const Surface& surface, glm::ivec4 area) {
+    surface.Bind();
+    glViewport(area.x, area.y, area.z, area.w);
+    if (area != glm::ivec4(0, 0, surface.Size())) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.x, area.y, area.z, area.w);
+    }
+    const Color fill = camera.backgroundColor;
+    glClearColor(fill.r, fill.g, fill.b, fill.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.backdrop == Backdrop::Color ? GL_COLOR_BUFFER_BIT : 0));
+    glEnable(GL_DEPTH_TEST);
+}
+
+void BindTexture(int unit, uint32_t texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+/// The scale and offset that take `start` to 0 and `end` to 1.
+Vec2 Ramp(float start, float end) { return Vec2(1, -start) / std::max(end - start, 1.0f); }
+
+}  // namespace
+
+void ScenePass::Prepare(const Camera* viewer) {
+    stream.Rewind();
+    scenery.Update();
+    movers = GatherMovers(scenery.Strays());
+    daylight = Daylight::OfScene();
+    if (daylight.IsNight()) lampMap.Update();
+
+    hasShadows = viewer && Graphics().hasShadows && daylight.shadowStrength > 0;
+    if (!hasShadows) {
+        if (!scenery.TakeShadowChanges().empty()) shadows.reset();
+        return;
+    }
+    if (!shadows) shadows = std::make_unique<Shadows>();
+    shadows->Update(View(*viewer, 1), daylight.toSun, scenery, movers, stream);
+}
+
+void ScenePass::DrawCamera(const Camera& camera, const Surface& surface) {
+    const glm::ivec4 area = ViewportOf(camera, surface);
+    if (area.z <= 0 || area.w <= 0) return;
+    BeginViewport(camera, surface, area);
+    const View view(camera, area.w);
+    const ViewShading shading = BindView(view);
+
+    std::vector<Draw> draws = CollectMeshes(view);
+    Sprites sprites(view, daylight);
+    sprites.Collect(stream, draws);
+    // A screen cannot show in the picture that it is showing.
+    if (camera.target) std::erase_if(draws, [&](const Draw& draw) { return draw.material->texture == camera.target; });
+    std::ranges::stable_sort(draws, {}, OrderOf);
+
+    uint32_t unflushed = 0;
+    const auto shade = [&](const Draw& draw) {
+        shader.Shade(draw, shading);
+        unflushed += draw.section.indexCount / 3;
+        if (unflushed < kTrianglesPerFlush || !Current().isSoftware) return;
+        glFlush();
+        unflushed = 0;
+    };
+    const auto firstBlended = std::ranges::find_if(draws, [](const Draw& draw) { return IsBlended(*draw.material); });
+    std::for_each(draws.begin(), firstBlended, shade);
+    if (camera.backdrop == Backdrop::Sky) sky.Draw(view, daylight);
+    std::for_each(firstBlended, draws.end(), shade);
+}
+
+std::vector<Draw> ScenePass::CollectMeshes(const View& view) {
+    std::vector<Draw> draws;
+    scenery.CollectVisible(view, stream, draws);
+    for (Mover& mover : movers) {
+        const float distance = view.DistanceTo(mover.bounds);
+        if (view.Shows(mover.visibility, mover.bounds, distance)) mover.AddDraws(distance, stream, draws);
+    }
+    return draws;
+}
+
+ViewShading ScenePass::BindView(const View& view) {
+    const std::vector<ShaderLamp> lamps = NearestLamps(view, daylight);
+    const ViewShading shading{.hasShadows = hasShadows && view.camera.showsShadows,
+                              .isMirrored = view.camera.isMirrored,
+                              .night = daylight.IsNight() ? daylight.night : 0,
+                              .lampCount = static_cast<int>(lamps.size())};
+    ViewUniforms uniforms{
+        .viewProjection = view.viewProjection,
+        .eye = Vec4(view.eye, Time::Now()),
+        .toSun = Vec4(daylight.toSun, daylight.shadowStrength),
+        .sun = Vec4(daylight.sun, 0),
+        .ambientMiddle = Vec4(daylight.ambientSky + daylight.ambientGround, 0) * 0.5f,
+        .ambientUpward = Vec4(daylight.ambientSky - daylight.ambientGround, 0) * 0.5f,
+        .zenith = Vec4(daylight.zenith, 0),
+        .horizon = Vec4(daylight.horizon, 0),
+        .haze = HazeOf(view.camera),
+        .shadowFocus = hasShadows ? Vec4(shadows->FineFocus(), shadows->CoarseFocus()) : Vec4(0),
+        .shadowSlant = hasShadows ? Vec4(shadows->Slant(), 0, 0) : Vec4(0),
+        .lampMap = lampMap.Transform(),
+        .lamps = {}};
+    std::ranges::copy(lamps, uniforms.lamps.begin());
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewUniforms);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
+
+    if (hasShadows) BindTexture(kShadowUnit, shadows->Texture());
+    BindTexture(kLampMapUnit, lampMap.Texture());
+    BindTexture(kNoiseUnit, sky.Noise());
+    glActiveTexture(GL_TEXTURE0);
+    return shading;
+}
+
+Vec4 ScenePass::HazeOf(const Camera& camera) const {
+    const Environment& environment = SceneEnvironment();
+    if (!environment.hasHaze || !camera.showsHaze || camera.isOrthographic) return Vec4(0);
+    const bool hidesClip = camera.backdrop == Backdrop::Sky && !scenery.HasDistantPieces();
+    return {Ramp(environment.hazeStart, environment.hazeEnd),
+            hidesClip ? Ramp(camera.farClip * kClipHazeStart, camera.farClip) : Vec2(0)};
+}
+
+}  // namespace kerb::gl

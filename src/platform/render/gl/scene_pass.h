@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/gl/shader_source.h"
+#include "platform/render/gl/shadows.h"
+#include "platform/render/gl/sky_dome.h"
+#include "platform/render/gl/surface.h"
+#include "platform/render/gl/surface_shader.h"
+
+namespace kerb::gl {
+
+/// Draws the running scene through cameras.
+class ScenePass {
+public:
+    /// Takes in the scene as it is now, with the shadows that `viewer` sees; null draws none.
+    void Prepare(const Camera* viewer);
+    void DrawCamera(const Camera& camera, const Surface& surface);
+
+private:
+    std::vector<Draw> CollectMeshes(const View& view);
+    ViewShading BindView(const View& view);
+    Vec4 HazeOf(const Camera& camera) const;
+
+    Stream stream;
+    Scenery scenery;
+    std::vector<Mover> movers;
+    Daylight daylight;
+    std::unique_ptr<Shadows> shadows;
+    bool hasShadows = false;
+    LampMap lampMap;
+    SkyDome sky;
+    SurfaceShader shader;
+    Name viewUniforms{Kind::Buffer};
+};
+
+}  // namespace kerb::gl

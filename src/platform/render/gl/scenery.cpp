@@ -1,0 +1,272 @@
+#include "platform/render/gl/scenery.h"
+
+#include <epoxy/gl.h>
+
+#include <utility>
+
+#include "platform/render/stage.h"
+#include "platform/time/clock.h"
+
+namespace kerb::gl {
+namespace {
+
+constexpr float kCellSize = 64;
+constexpr size_t kChecksPerFrame = 200;
+
+// A cluster is halved while it has too many triangles, or more than a few that are spread wide.
+constexpr size_t kMostInCluster = 192;
+constexpr size_t kFewInCluster = 16;
+constexpr float kWidestCluster = 28;
+
+/// Each material is drawn once for each of these rings, so that near walls hide far ones of any material.
+int RingOf(float distance) { return (distance > 40) + (distance > 120); }
+
+uint64_t KeyOf(const MeshRenderer& renderer) { return uint64_t{renderer.Id().slot} << 32 | renderer.Id().generation; }
+
+/// Differs when anything that is baked into the merged vertices does.
+size_t FingerprintOf(const MeshRenderer& renderer) {
+    size_t hash = 0;
+    const auto mix = [&hash](const auto& value) {
+        hash = hash * 31 + std::hash<std::string_view>{}({reinterpret_cast<const char*>(&value), sizeof value});
+    };
+    mix(renderer.mesh.get());
+    for (const MaterialPtr& material : renderer.materials) mix(material.get());
+    mix(renderer.tint);
+    mix(renderer.uvOffset);
+    mix(renderer.object->WorldMatrix());
+    return hash;
+}
+
+void Grow(Bounds& bounds, const Bounds& other) {
+    bounds.Include(other.min);
+    bounds.Include(other.max);
+}
+
+}  // namespace
+
+void Scenery::Update() {
+    if (stageVersion != TheStage().scenery.Version()) FollowStage();
+    CheckForChanges();
+}
+
+void Scenery::FollowStage() {
+    ptrdiff_t liveOverDead = 0;
+    for (Piece& piece : pieces) {
+        SetOn(piece, piece.renderer && piece.renderer->IsRunning() && !piece.isStray);
+        liveOverDead += static_cast<ptrdiff_t>(piece.vertexCount) * (piece.renderer ? 1 : -1);
+    }
+    if (liveOverDead < 0) {
+        std::vector<Bounds> changes = std::move(shadowChanges);
+        *this = Scenery();
+        shadowChanges = std::move(changes);
+    }
+
+    for (const MeshRenderer* renderer : TheStage().scenery) {
+        if (!pieceOfRenderer.contains(KeyOf(*renderer))) Merge(*renderer);
+    }
+    for (Batch& batch : batches) Upload(batch);
+    hasDistantPieces = std::ranges::any_of(pieces, [](const Piece& p) { return p.isOn && p.visibility.isDistant; });
+    stageVersion = TheStage().scenery.Version();
+}
+
+// A few pieces in each frame, since scenery seldom changes; all of them after frames that were not drawn.
+void Scenery::CheckForChanges() {
+    const bool isNextFrame = std::exchange(lastFrame, Time::FrameCount()) + 1 == Time::FrameCount();
+    for (size_t left = isNextFrame ? std::min(kChecksPerFrame, pieces.size()) : pieces.size(); left > 0; --left) {
+        nextToCheck = (nextToCheck + 1) % pieces.size();
+        Piece& piece = pieces[nextToCheck];
+        if (!piece.isOn) continue;
+        if (FingerprintOf(*piece.renderer) != piece.fingerprint) {
+            SetOn(piece, false);
+            piece.isStray = true;
+            strays.push_back(static_cast<uint32_t>(nextToCheck));
+            continue;
+        }
+        const Visibility now = Visibility::Of(*piece.renderer, piece.bounds);
+        if (now.castsShadow != piece.visibility.castsShadow) shadowChanges.push_back(piece.bounds);
+        piece.visibility = now;
+    }
+}
+
+void Scenery::SetOn(Piece& piece, bool on) {
+    if (piece.isOn != on && piece.visibility.castsShadow && piece.vertexCount > 0) shadowChanges.push_back(piece.bounds);
+    piece.isOn = on;
+}
+
+void Scenery::Merge(const MeshRenderer& renderer) {
+    pieceOfRenderer[KeyOf(renderer)] = static_cast<uint32_t>(pieces.size());
+    Piece& piece = pieces.emplace_back();
+    piece.renderer = renderer;
+    piece.fingerprint = FingerprintOf(renderer);
+    for (int section = 0; renderer.mesh && section < renderer.mesh->SectionCount(); ++section) {
+        if (renderer.MaterialOf(section)) MergeSection(renderer, section);
+    }
+    piece.visibility = Visibility::Of(renderer, piece.bounds);
+    SetOn(piece, true);
+}
+
+void Scenery::MergeSection(const MeshRenderer& renderer, int section) {
+    const MaterialPtr& material = renderer.materials[std::min<size_t>(section, renderer.materials.size() - 1)];
+    const auto [entry, isNew] = batchOfMaterial.try_emplace(material.get(), batches.size());
+    if (isNew) batches.emplace_back().material = material;
+    Batch& batch = batches[entry->second];
+
+    const Mesh& mesh = *renderer.mesh;
+    const Mat4& matrix = renderer.object->WorldMatrix();
+    const glm::mat3 normalMatrix = NormalMatrix(matrix);
+    const Vec2 uvShift = renderer.uvOffset == Vec2(0) ? Vec2(0) : renderer.uvOffset / material->uvScale;
+    constexpr uint32_t kUnmerged = ~0U;
+    std::vector<uint32_t> merged(mesh.vertices.size(), kUnmerged);
+    const auto cornerFor = [&](uint32_t index) {
+        if (merged[index] == kUnmerged) {
+            const Vertex& vertex = mesh.vertices[index];
+            merged[index] = static_cast<uint32_t>(batch.uploaded + batch.pending.size());
+            batch.pending.push_back(Pack({matrix * Vec4(vertex.position, 1), normalMatrix * vertex.normal,
+                                          vertex.uv + uvShift, vertex.color * renderer.tint}));
+            ++pieces.back().vertexCount;
+        }
+        return merged[index];
+    };
+    const auto positionOf = [&batch](uint32_t corner) { return batch.pending[corner - batch.uploaded].position; };
+
+    const MeshSection run = mesh.Section(section);
+    const bool isMirroring = IsMirroring(matrix);
+    const size_t first = batch.triangles.size();
+    for (uint32_t i = run.firstIndex; i + 2 < run.firstIndex + run.indexCount; i += 3) {
+        std::array corners{cornerFor(mesh.indices[i]), cornerFor(mesh.indices[i + 1]), cornerFor(mesh.indices[i + 2])};
+        if (isMirroring) std::swap(corners[1], corners[2]);
+        const Vec3 a = positionOf(corners[0]);
+        const Vec3 normal = Cross(positionOf(corners[1]) - a, positionOf(corners[2]) - a);
+        batch.triangles.push_back({Vec4(normal, -Dot(normal, a)), corners});
+    }
+    if (batch.triangles.size() > first) AddClusters(entry->second, std::span(batch.triangles).subspan(first));
+}
+
+void Scenery::AddClusters(uint32_t batchIndex, std::span<Triangle> triangles) {
+    const Batch& batch = batches[batchIndex];
+    const auto positionOf = [&batch](uint32_t corner) { return batch.pending[corner - batch.uploaded].position; };
+    const auto middleOf = [&](const Triangle& t) {
+        return (positionOf(t.corners[0]) + positionOf(t.corners[1]) + positionOf(t.corners[2])) / 3.0f;
+    };
+    Bounds bounds;
+    Bounds middles;
+    for (const Triangle& triangle : triangles) {
+        for (const uint32_t corner : triangle.corners) bounds.Include(positionOf(corner));
+        middles.Include(middleOf(triangle));
+    }
+
+    const Vec3 spread = middles.Size();
+    const int axis = spread.x >= std::max(spread.y, spread.z) ? 0 : spread.z >= spread.y ? 2 : 1;
+    const bool isWide = spread[axis] > (triangles.size() > kFewInCluster ? kWidestCluster : kCellSize);
+    if (isWide || (triangles.size() > kMostInCluster && spread[axis] > 1)) {
+        // Stable, because neighbouring triangles share vertices that GL then transforms only once.
+        const auto upper = std::ranges::stable_partition(
+            triangles, [&](const Triangle& t) { return middleOf(t)[axis] < middles.Center()[axis]; });
+        AddClusters(batchIndex, triangles.first(triangles.size() - upper.size()));
+        AddClusters(batchIndex, triangles.last(upper.size()));
+        return;
+    }
+
+    const glm::ivec3 place = glm::floor(bounds.Center() / kCellSize);
+    const auto [entry, isNew] = cellAt.try_emplace(place.x * 4096 + place.z, cells.size());
+    Cell& cell = isNew ? cells.emplace_back() : cells[entry->second];
+    cell.clusters.push_back({bounds, static_cast<uint32_t>(pieces.size() - 1), batchIndex,
+                             static_cast<uint32_t>(triangles.data() - batch.triangles.data()),
+                             static_cast<uint32_t>(triangles.size())});
+    Grow(cell.bounds, bounds);
+    Grow(pieces.back().bounds, bounds);
+}
+
+void Scenery::Upload(Batch& batch) {
+    if (batch.pending.empty()) return;
+    const auto oldBytes = static_cast<GLsizeiptr>(batch.uploaded * sizeof(PackedVertex));
+    const auto newBytes = static_cast<GLsizeiptr>(batch.pending.size() * sizeof(PackedVertex));
+    Name grown(Kind::Buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, grown);
+    glBufferData(GL_ARRAY_BUFFER, oldBytes + newBytes, nullptr, GL_STATIC_DRAW);
+    if (oldBytes > 0) {
+        glBindBuffer(GL_COPY_READ_BUFFER, batch.vertexBuffer);
+        glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_ARRAY_BUFFER, 0, 0, oldBytes);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, oldBytes, newBytes, batch.pending.data());
+    batch.vertexBuffer = std::move(grown);
+    batch.uploaded += batch.pending.size();
+    batch.pending = std::vector<PackedVertex>();
+    batch.triangles.shrink_to_fit();
+}
+
+void Scenery::CollectVisible(const View& view, Stream& stream, std::vector<Draw>& draws) {
+    std::vector<Pick> picks;
+    for (const Cell& cell : cells) {
+        if (!view.frustum.Touches(cell.bounds)) continue;
+        for (const Cluster& cluster : cell.clusters) {
+            const Piece& piece = pieces[cluster.piece];
+            const float distance = view.DistanceTo(cluster.bounds);
+            if (piece.isOn && view.Shows(piece.visibility, cluster.bounds, distance)) picks.push_back({&cluster, distance});
+        }
+    }
+    Emit(picks, view.Viewpoint(), stream, draws);
+}
+
+void Scenery::CollectCasters(const std::function<bool(const Bounds&)>& isWanted, Vec3 toSun, float smallestRadius,
+                             Stream& stream, std::vector<Draw>& draws) {
+    std::vector<Pick> picks;
+    for (const Cell& cell : cells) {
+        if (!isWanted(cell.bounds)) continue;
+        for (const Cluster& cluster : cell.clusters) {
+            const Piece& piece = pieces[cluster.piece];
+            const bool casts = piece.isOn && piece.visibility.castsShadow && piece.visibility.nearDistance == 0 &&
+                               piece.visibility.radius >= smallestRadius && CastsShadow(*batches[cluster.batch].material);
+            if (casts && isWanted(cluster.bounds)) picks.push_back({&cluster, 0});
+        }
+    }
+    Emit(picks, Vec4(toSun, 0), stream, draws);
+}
+
+void Scenery::Emit(std::vector<Pick>& picks, Vec4 viewpoint, Stream& stream, std::vector<Draw>& draws) {
+    const auto runOf = [](const Pick& pick) { return std::pair(pick.cluster->batch, RingOf(pick.distance)); };
+    const auto orderOf = [&](const Pick& pick) {
+        const bool isFarFirst = IsBlended(*batches[pick.cluster->batch].material);
+        return std::tuple(runOf(pick), isFarFirst ? -pick.distance : pick.distance, pick.cluster->firstTriangle);
+    };
+    std::ranges::sort(picks, {}, orderOf);
+
+    size_t most = 0;
+    for (const Pick& pick : picks) most += pick.cluster->triangleCount * 3;
+    indices.resize(most);
+    uint32_t count = 0;
+    const size_t firstDraw = draws.size();
+    for (auto pick = picks.begin(); pick != picks.end();) {
+        const Pick& first = *pick;
+        const Batch& batch = batches[first.cluster->batch];
+        const bool isTwoSided = batch.material->isTwoSided;
+        const uint32_t start = count;
+        for (; pick != picks.end() && runOf(*pick) == runOf(first); ++pick) {
+            const auto triangles = std::span(batch.triangles).subspan(pick->cluster->firstTriangle, pick->cluster->triangleCount);
+            for (const Triangle& triangle : triangles) {
+                std::ranges::copy(triangle.corners, &indices[count]);
+                count += 3 * (isTwoSided | (glm::dot(triangle.plane, viewpoint) > 0));
+            }
+        }
+        if (count == start) continue;
+        draws.push_back({.material = batch.material.get(), .vertexBuffer = batch.vertexBuffer,
+                         .section = {start, count - start}, .distance = first.distance});
+    }
+    if (count == 0) return;
+    indices.resize(count);
+    const uint32_t indexBuffer = stream.Indices(indices);
+    for (Draw& draw : std::span(draws).subspan(firstDraw)) draw.indexBuffer = indexBuffer;
+}
+
+std::vector<const MeshRenderer*> Scenery::Strays() const {
+    std::vector<const MeshRenderer*> running;
+    for (const uint32_t index : strays) {
+        const MeshRenderer* renderer = pieces[index].renderer.Pointer();
+        if (renderer && renderer->IsRunning()) running.push_back(renderer);
+    }
+    return running;
+}
+
+std::vector<Bounds> Scenery::TakeShadowChanges() { return std::exchange(shadowChanges, {}); }
+
+}  // namespace kerb::gl

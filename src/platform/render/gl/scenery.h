@@ -1,0 +1,95 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <unordered_map>
+
+#include "platform/render/gl/gpu_mesh.h"
+#include "platform/render/gl/view.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace kerb::gl {
+
+/// All static meshes, merged into one vertex buffer for each material and cut into small clusters.
+///
+/// Triangles are what software GL pays for, so each pass gets a fresh index list with only the front faces of
+/// the clusters it wants, nearest first. That also makes switching a mesh on or off free.
+class Scenery {
+public:
+    /// Merges what is new, and follows what was switched or changed.
+    void Update();
+
+    void CollectVisible(const View& view, Stream& stream, std::vector<Draw>& draws);
+    /// The faces toward the sun of the casters that are large enough and whose bounds pass `isWanted`.
+    void CollectCasters(const std::function<bool(const Bounds&)>& isWanted, Vec3 toSun, float smallestRadius,
+                        Stream& stream, std::vector<Draw>& draws);
+
+    /// Running static renderers that changed after they were merged, and so are drawn one by one.
+    std::vector<const MeshRenderer*> Strays() const;
+    /// Where casters have come or gone since the last call.
+    std::vector<Bounds> TakeShadowChanges();
+    bool HasDistantPieces() const { return hasDistantPieces; }
+
+private:
+    /// One renderer, with what it was like when it was merged.
+    struct Piece {
+        Ref<const MeshRenderer> renderer;
+        size_t fingerprint = 0;
+        size_t vertexCount = 0;
+        Bounds bounds;
+        Visibility visibility;
+        bool isOn = false;
+        bool isStray = false;
+    };
+    struct Triangle {
+        Vec4 plane;
+        std::array<uint32_t, 3> corners;
+    };
+    struct Batch {
+        MaterialPtr material;
+        Name vertexBuffer;
+        size_t uploaded = 0;  ///< vertices in the buffer
+        std::vector<PackedVertex> pending;
+        std::vector<Triangle> triangles;
+    };
+    struct Cluster {
+        Bounds bounds;
+        uint32_t piece;
+        uint32_t batch;
+        uint32_t firstTriangle;
+        uint32_t triangleCount;
+    };
+    struct Cell {
+        Bounds bounds;
+        std::vector<Cluster> clusters;
+    };
+    struct Pick {
+        const Cluster* cluster;
+        float distance;
+    };
+
+    void FollowStage();
+    void CheckForChanges();
+    void SetOn(Piece& piece, bool on);
+    void Merge(const MeshRenderer& renderer);
+    void MergeSection(const MeshRenderer& renderer, int section);
+    void AddClusters(uint32_t batch, std::span<Triangle> triangles);
+    static void Upload(Batch& batch);
+    void Emit(std::vector<Pick>& picks, Vec4 viewpoint, Stream& stream, std::vector<Draw>& draws);
+
+    std::vector<Piece> pieces;
+    std::unordered_map<uint64_t, uint32_t> pieceOfRenderer;
+    std::deque<Batch> batches;
+    std::unordered_map<const Material*, uint32_t> batchOfMaterial;
+    std::vector<Cell> cells;
+    std::unordered_map<int, size_t> cellAt;
+    std::vector<uint32_t> strays;
+    std::vector<Bounds> shadowChanges;
+    std::vector<uint32_t> indices;  ///< scratch
+    uint32_t stageVersion = 0;
+    size_t nextToCheck = 0;
+    int64_t lastFrame = 0;
+    bool hasDistantPieces = false;
+};
+
+}  // namespace kerb::gl

@@ -1,0 +1,209 @@
+#include "platform/render/gl/shadows.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/render/environment.h"
+#include "platform/render/gl/gpu_texture.h"
+
+namespace kerb::gl {
+namespace {
+
+constexpr int kTiles = Shadows::kTiles;
+constexpr int kTileTexels = Shadows::kTexels / kTiles;
+constexpr float kLookAhead = 36;  ///< from the camera to the fine level's focus
+constexpr float kLowestSun = 0.15f;
+constexpr float kSmallestMover = 0.25f;
+constexpr size_t kTilesDrawnAhead = 2;  ///< for each level and frame
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uMatrix;
+uniform vec4 uUvTransform;
+out vec2 vUv;
+void main() {
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+})";
+
+constexpr const char* kCutoutShader = R"(
+uniform sampler2D uTexture;
+in vec2 vUv;
+void main() { if (texture(uTexture, vUv).a < 0.5) discard; })";
+
+int SlotOf(glm::ivec2 tile) { return (tile.y & (kTiles - 1)) * kTiles + (tile.x & (kTiles - 1)); }
+glm::ivec2 CornerOf(int slot) { return glm::ivec2(slot % kTiles, slot / kTiles) * kTileTexels; }
+Vec2 Low(const Rect& area) { return {area.x, area.y}; }
+Vec2 High(const Rect& area) { return Low(area) + area.Size(); }
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThanEqual(Low(a), High(b))) && glm::all(glm::lessThanEqual(Low(b), High(a)));
+}
+
+template <class Visit>
+void ForEachBetween(glm::ivec2 first, glm::ivec2 last, Visit visit) {
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) visit(glm::ivec2(x, y));
+    }
+}
+
+}  // namespace
+
+Shadows::DepthMap::DepthMap(int width) : texture(NewTexture({Wrap::Clamp, Filter::Linear})), framebuffer(Kind::Framebuffer) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, width, kTexels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+}
+
+Shadows::Program::Program(bool isCutout)
+    : name(LinkProgram(kVertexShader, isCutout ? kCutoutShader : "void main() {}")),
+      matrix(glGetUniformLocation(name, "uMatrix")),
+      uvTransform(glGetUniformLocation(name, "uUvTransform")) {}
+
+/// Those within reach that the texture lacks, and a few that soon may be.
+std::vector<glm::ivec2> Shadows::Level::TilesToDraw() const {
+    const glm::ivec2 first = TileAt(focus + TileSize() / 2) - kTiles / 2;
+    std::vector<std::pair<float, glm::ivec2>> missing;
+    ForEachBetween(first, first + kTiles - 1, [&](glm::ivec2 tile) {
+        const Vec2 gap = glm::abs((Vec2(tile) + 0.5f) * TileSize() - focus) - TileSize() / 2;
+        if (held[SlotOf(tile)] != tile) missing.emplace_back(std::max(gap.x, gap.y), tile);
+    });
+    std::ranges::sort(missing, {}, [](const auto& entry) { return entry.first; });
+
+    std::vector<glm::ivec2> tiles;
+    for (const auto& [gap, tile] : missing) {
+        if (gap <= kReach * span || tiles.size() < kTilesDrawnAhead) tiles.push_back(tile);
+    }
+    return tiles;
+}
+
+void Shadows::Level::Forget(const Rect& area) {
+    const glm::ivec2 first = TileAt(Low(area));
+    const glm::ivec2 last = TileAt(High(area));
+    ForEachBetween(first, glm::min(last, first + kTiles - 1), [&](glm::ivec2 place) {
+        std::optional<glm::ivec2>& tile = held[SlotOf(place)];
+        if (tile && glm::clamp(*tile, first, last) == *tile) tile.reset();
+    });
+}
+
+void Shadows::Update(const View& view, Vec3 sunDirection, Scenery& scenery, std::vector<Mover>& movers, Stream& stream) {
+    if (Distance(sunDirection, toSun) > 0.002f) {
+        toSun = sunDirection;
+        slant = Vec2(toSun.x, toSun.z) / std::max(toSun.y, kLowestSun);
+        fine.held = coarse.held = {};
+    }
+    for (const Bounds& changed : scenery.TakeShadowChanges()) {
+        fine.Forget(FootprintOf(changed));
+        coarse.Forget(FootprintOf(changed));
+    }
+    const auto placeOf = [this](Vec3 point) { return Vec2(point.x, point.z) - slant * point.y; };
+    fine.focus = placeOf(view.eye + view.forward * kLookAhead);
+    coarse.focus = placeOf(view.eye);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2, 2);
+    DrawTiles(coarse, scenery, stream);
+    DrawTiles(fine, scenery, stream);
+    glDisable(GL_SCISSOR_TEST);
+    RestoreFineTiles();
+    DrawMovers(view, movers, stream);
+}
+
+Rect Shadows::FootprintOf(const Bounds& box) const {
+    const Vec2 low = Vec2(box.min.x, box.min.z) - glm::max(slant * box.min.y, slant * box.max.y);
+    const Vec2 high = Vec2(box.max.x, box.max.z) - glm::min(slant * box.min.y, slant * box.max.y);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Mat4 Shadows::Projection(Vec2 corner, float span) const {
+    const float across = 2 / span;
+    const float down = 2 / (kTop - kBottom);
+    return {Vec4(across, 0, 0, 0), Vec4(-slant * across, -down, 0), Vec4(0, across, 0, 0),
+            Vec4(-corner * across - 1.0f, kTop * down - 1, 1)};
+}
+
+void Shadows::DrawTiles(Level& level, Scenery& scenery, Stream& stream) {
+    const bool isFine = &level == &fine;
+    glBindFramebuffer(GL_FRAMEBUFFER, isFine ? cleanFine.framebuffer : map.framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    for (const glm::ivec2 tile : level.TilesToDraw()) {
+        const int slot = SlotOf(tile);
+        level.held[slot] = tile;
+        if (isFine) needsRestoring[slot] = true;
+        const glm::ivec2 texel = CornerOf(slot) + glm::ivec2(isFine ? 0 : kTexels, 0);
+        glViewport(texel.x, texel.y, kTileTexels, kTileTexels);
+        glScissor(texel.x, texel.y, kTileTexels, kTileTexels);
+        glClear(GL_DEPTH_BUFFER_BIT);
+
+        const float size = level.TileSize();
+        const Vec2 corner = Vec2(tile) * size;
+        const auto isOnTile = [&](const Bounds& box) { return Overlap(FootprintOf(box), {corner.x, corner.y, size, size}); };
+        std::vector<Draw> draws;
+        scenery.CollectCasters(isOnTile, toSun, level.smallestCaster, stream, draws);
+        DrawCasters(draws, Projection(corner, size));
+        stream.Rewind();
+    }
+}
+
+void Shadows::RestoreFineTiles() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, cleanFine.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map.framebuffer);
+    for (int slot = 0; slot < kTiles * kTiles; ++slot) {
+        if (!needsRestoring[slot]) continue;
+        const glm::ivec2 low = CornerOf(slot);
+        const glm::ivec2 high = low + kTileTexels;
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    needsRestoring = {};
+}
+
+void Shadows::DrawMovers(const View& view, std::vector<Mover>& movers, Stream& stream) {
+    glViewport(0, 0, kTexels, kTexels);
+    for (Mover& mover : movers) {
+        const Visibility& look = mover.visibility;
+        if (!look.castsShadow || look.radius < kSmallestMover || !view.HasLayer(look.layer)) continue;
+        if (view.DistanceTo(mover.bounds) > Graphics().shadowDistance || !view.IsInDetailRange(look)) continue;
+
+        // It may be out of sight and its shadow not.
+        Bounds withShadow = mover.bounds;
+        const Vec3 fall = Vec3(-slant.x, -1, -slant.y) * (look.radius * 2);
+        withShadow.Include(mover.bounds.min + fall);
+        withShadow.Include(mover.bounds.max + fall);
+        // What reached around the map's edge would fall on the wrong side of the view.
+        const Rect area = FootprintOf(mover.bounds);
+        const Vec2 reach = glm::max(High(area) - fine.focus, fine.focus - Low(area));
+        if (!view.frustum.Touches(withShadow) || std::max(reach.x, reach.y) > kFineSpan * (1 - kReach)) continue;
+
+        std::vector<Draw> draws;
+        mover.AddDraws(0, stream, draws);
+        std::erase_if(draws, [](const Draw& draw) { return !CastsShadow(*draw.material); });
+        ForEachBetween(fine.TileAt(Low(area)), fine.TileAt(High(area)),
+                       [this](glm::ivec2 tile) { needsRestoring[SlotOf(tile)] = true; });
+        ForEachBetween(glm::floor(Low(area) / kFineSpan), glm::floor(High(area) / kFineSpan),
+                       [&](glm::ivec2 lap) { DrawCasters(draws, Projection(Vec2(lap) * kFineSpan, kFineSpan)); });
+    }
+}
+
+void Shadows::DrawCasters(const std::vector<Draw>& draws, const Mat4& projection) const {
+    for (const Draw& draw : draws) {
+        const Material& material = *draw.material;
+        const bool hasHoles = material.blend == Blend::Cutout && material.texture;
+        const Program& program = hasHoles ? cutout : solid;
+        glUseProgram(program.name);
+        const Mat4 matrix = draw.matrix ? projection * *draw.matrix : projection;
+        glUniformMatrix4fv(program.matrix, 1, GL_FALSE, &matrix[0][0]);
+        if (hasHoles) {
+            GpuTexture::Bind(*material.texture, 0);
+            const Vec2 offset = material.uvOffset + draw.uvOffset;
+            glUniform4f(program.uvTransform, material.uvScale.x, material.uvScale.y, offset.x, offset.y);
+        }
+        draw.Submit();
+    }
+}
+
+}  // namespace kerb::gl

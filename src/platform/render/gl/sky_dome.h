@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/render/gl/lighting.h"
+
+namespace kerb::gl {
+
+/// The sky with its clouds, sun and stars.
+class SkyDome {
+public:
+    SkyDome();
+
+    /// Fills what is still at the far clip, so it comes after everything solid.
+    void Draw(const View& view, const Daylight& daylight) const;
+    /// A repeating texture: cloud density, cloud shading, and two slopes for ripples on water.
+    uint32_t Noise() const { return noise; }
+
+private:
+    Name program;
+    Name noise;
+};
+
+}  // namespace kerb::gl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/render/gl/context.h"
+
+namespace kerb::gl {
+
+enum class Depth { None, Buffer };
+
+/// Something to draw into.
+class Surface {
+public:
+    Surface() = default;
+    /// With one sample its colour is a texture, which starts clear.
+    Surface(glm::ivec2 pixels, Depth depthUse, int sampleCount = 1);
+    static Surface OfWindow(glm::ivec2 pixels);
+
+    glm::ivec2 Size() const { return size; }
+    int Samples() const { return samples; }
+    uint32_t ColorTexture() const { return color; }
+    bool IsLive() const { return framebuffer.IsLive(); }
+
+    /// Draws go to all of it, with no test and no blending.
+    void Bind() const;
+    void Clear(Color fill) const;
+    /// Stretches it over `other`; with several samples the sizes must be equal.
+    void CopyTo(const Surface& other) const;
+    Bitmap Read() const;
+
+private:
+    glm::ivec2 size{0, 0};
+    int samples = 1;
+    Name framebuffer;
+    Name color;
+    Name depth;
+};
+
+}  // namespace kerb::gl

@@ -1,0 +1,148 @@
+#include "platform/render/gl/surface_shader.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/render/gl/gpu_texture.h"
+#include "platform/render/gl/shader_source.h"
+
+namespace kerb::gl {
+namespace {
+
+constexpr size_t kMostLayers = 6;
+constexpr float kLampDistance = 100;  ///< draws that begin further away skip the lamps
+constexpr float kSceneryShadowBias = 0.05f;
+/// Larger, since a mover's shadow on itself would crawl as it crosses the map's texels.
+constexpr float kMoverShadowBias = 0.45f;
+
+struct Feature {
+    const char* define;
+    bool (*isNeeded)(const Material&, const ViewShading&);
+};
+
+bool IsLit(const Material& material) { return material.shading != Shading::Unlit; }
+bool IsWater(const Material& material) { return material.shading == Shading::Water; }
+float GlossOf(const Material& material) { return IsWater(material) ? 1 : material.gloss; }
+
+const Feature kFeatures[] = {
+    {"LIT", [](auto& material, auto&) { return IsLit(material); }},
+    {"TEXTURED", [](auto& material, auto&) { return material.texture && material.layers.empty(); }},
+    {"LAYERED", [](auto& material, auto&) { return !material.layers.empty(); }},
+    {"CUTOUT", [](auto& material, auto&) { return material.blend == Blend::Cutout; }},
+    {"GLOSSY", [](auto& material, auto&) { return IsLit(material) && GlossOf(material) > 0; }},
+    {"MASKED", [](auto& material, auto&) { return material.isGlossMasked || material.isTintMasked; }},
+    {"WATER", [](auto& material, auto&) { return IsWater(material); }},
+    {"SHADOWED", [](auto& material, auto& view) { return IsLit(material) && view.hasShadows; }},
+    {"NIGHT", [](auto& material, auto& view) { return IsLit(material) && view.night > 0; }},
+    {"NIGHT_TEXTURED", [](auto& material, auto& view) { return material.nightTexture && view.night > 0; }},
+};
+
+uint32_t FeaturesOf(const Material& material, const ViewShading& view) {
+    uint32_t features = 0;
+    for (size_t i = 0; i < std::size(kFeatures); ++i) features |= uint32_t{kFeatures[i].isNeeded(material, view)} << i;
+    return features;
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void SetRasterState(const Draw& draw, const ViewShading& view) {
+    const Material& material = *draw.material;
+    Switch(GL_CULL_FACE, !material.isTwoSided);
+    glFrontFace((draw.matrix && IsMirroring(*draw.matrix)) != view.isMirrored ? GL_CCW : GL_CW);
+    Switch(GL_POLYGON_OFFSET_FILL, material.decal != 0);
+    if (material.decal != 0) glPolygonOffset(-0.5f * material.decal, -4.0f * material.decal);
+    glDepthMask(!IsBlended(material));
+    Switch(GL_BLEND, IsBlended(material));
+    if (material.blend == Blend::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (material.blend == Blend::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+}
+
+Vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
+
+}  // namespace
+
+SurfaceShader::Program::Program(uint32_t features) {
+    std::string head;
+    for (size_t i = 0; i < std::size(kFeatures); ++i) {
+        if (features >> i & 1) head += std::string("#define ") + kFeatures[i].define + "\n";
+    }
+    head += ViewPrelude();
+    name = LinkProgram(head + kSurfaceVertexShader, head + kSurfaceFragmentShader);
+    ConnectToView(name);
+
+    const std::pair<int*, const char*> uniforms[] = {
+        {&model, "uModel"}, {&normalMatrix, "uNormalMatrix"}, {&color, "uColor"}, {&uvTransform, "uUvTransform"},
+        {&lampCount, "uLampCount"}, {&layerTransforms, "uLayerTransforms"}, {&layerColors, "uLayerColors"},
+        {&emission, "uEmission"}, {&nightEmission, "uNightEmission"}, {&gloss, "uGloss"}, {&tintMask, "uTintMask"},
+        {&shadowBias, "uShadowBias"}, {&leastAlpha, "uLeastAlpha"}, {&hazeUse, "uHazeUse"}};
+    for (const auto& [location, uniform] : uniforms) *location = glGetUniformLocation(name, uniform);
+}
+
+uint32_t SurfaceShader::VariantOf(const Material& material, const ViewShading& view) {
+    return FeaturesOf(material, view) << 2 | static_cast<uint32_t>(material.blend);
+}
+
+void SurfaceShader::Shade(const Draw& draw, const ViewShading& view) {
+    const Material& material = *draw.material;
+    const uint32_t features = FeaturesOf(material, view);
+    const Program& program = programs.try_emplace(features, features).first->second;
+    glUseProgram(program.name);
+    if (!material.layers.empty()) {
+        SetLayers(program, material);
+    } else if (material.texture) {
+        GpuTexture::Bind(*material.texture, 0);
+    }
+    if (material.nightTexture && view.night > 0) GpuTexture::Bind(*material.nightTexture, kNightUnit);
+    SetUniforms(program, draw, view);
+    SetRasterState(draw, view);
+    draw.Submit();
+}
+
+void SurfaceShader::SetUniforms(const Program& program, const Draw& draw, const ViewShading& view) {
+    const Material& material = *draw.material;
+    const Mat4 model = draw.matrix ? *draw.matrix : Mat4(1);
+    const glm::mat3 normalMatrix = NormalMatrix(model);
+    const Vec4 color = Channels(material.color * draw.tint);
+    const Vec4 uvTransform(material.uvScale, material.uvOffset + draw.uvOffset);
+    const Vec4 nightEmission = Channels(material.nightEmission) * view.night;
+    const Vec4 emission = Channels(material.emission) + (material.nightTexture ? Vec4(0) : nightEmission);
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, &model[0][0]);
+    glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+    glUniform4fv(program.color, 1, &color.x);
+    glUniform4fv(program.uvTransform, 1, &uvTransform.x);
+    glUniform3fv(program.emission, 1, &emission.x);
+    glUniform3fv(program.nightEmission, 1, &nightEmission.x);
+    glUniform1i(program.lampCount, draw.distance < kLampDistance ? view.lampCount : 0);
+    glUniform1f(program.gloss, GlossOf(material));
+    glUniform1f(program.tintMask, material.isTintMasked);
+    glUniform1f(program.shadowBias, draw.isMover ? kMoverShadowBias : kSceneryShadowBias);
+    glUniform1f(program.leastAlpha, !IsBlended(material));
+    glUniform2f(program.hazeUse, material.takesHaze, material.blend != Blend::Additive);
+}
+
+void SurfaceShader::SetLayers(const Program& program, const Material& material) {
+    static const TexturePtr plain = Texture::FromBitmap(Bitmap(1, 1, kWhite));
+    std::array<Vec4, kMostLayers> transforms{};
+    std::array<Vec4, kMostLayers> colors{};
+    for (size_t i = 0; i < kMostLayers; ++i) {
+        const MaterialLayer unused{.texture = nullptr, .color = kClear};
+        const MaterialLayer& layer = i < material.layers.size() ? material.layers[i] : unused;
+        GpuTexture::Bind(layer.texture ? *layer.texture : *plain, static_cast<int>(i));
+        transforms[i] = Vec4(layer.uvScale, layer.uvOffset);
+        colors[i] = Channels(layer.color);
+    }
+    glUniform4fv(program.layerTransforms, kMostLayers, &transforms[0].x);
+    glUniform4fv(program.layerColors, kMostLayers, &colors[0].x);
+}
+
+void ConnectToView(uint32_t program) {
+    constexpr GLint kOwnUnits[kMostLayers] = {0, 1, 2, 3, 4, 5};
+    glUseProgram(program);
+    glUniformBlockBinding(program, glGetUniformBlockIndex(program, "View"), 0);
+    glUniform1iv(glGetUniformLocation(program, "uTextures"), kMostLayers, kOwnUnits);
+    glUniform1i(glGetUniformLocation(program, "uNightTexture"), kNightUnit);
+    glUniform1i(glGetUniformLocation(program, "uShadowMap"), kShadowUnit);
+    glUniform1i(glGetUniformLocation(program, "uLampMap"), kLampMapUnit);
+    glUniform1i(glGetUniformLocation(program, "uNoise"), kNoiseUnit);
+}
+
+}  // namespace kerb::gl

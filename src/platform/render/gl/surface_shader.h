@@ -1,0 +1,42 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/render/gl/gpu_mesh.h"
+
+namespace kerb::gl {
+
+/// What the view asks of every draw.
+struct ViewShading {
+    bool hasShadows = false;
+    bool isMirrored = false;
+    float night = 0;  ///< above 0 for the night's shaders
+    int lampCount = 0;
+};
+
+/// Draws materials. Software GL runs both sides of a branch, so each set of features has a program of its own.
+class SurfaceShader {
+public:
+    void Shade(const Draw& draw, const ViewShading& view);
+    /// The same for materials that share a program and a way of blending, and so cost the driver one compilation.
+    static uint32_t VariantOf(const Material& material, const ViewShading& view);
+
+private:
+    struct Program {
+        explicit Program(uint32_t features);
+
+        Name name;
+        int model, normalMatrix, color, uvTransform, lampCount, layerTransforms, layerColors;
+        int emission, nightEmission, gloss, tintMask, shadowBias, leastAlpha, hazeUse;
+    };
+
+    static void SetUniforms(const Program& program, const Draw& draw, const ViewShading& view);
+    static void SetLayers(const Program& program, const Material& material);
+
+    std::unordered_map<uint32_t, Program> programs;
+};
+
+/// Ties a program that was built on ViewPrelude() to the view's uniforms and the texture units, and uses it.
+void ConnectToView(uint32_t program);
+
+}  // namespace kerb::gl

@@ -1,0 +1,70 @@
+#include "platform/render/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "platform/render/gl/gpu_texture.h"
+#include "platform/render/gl/pipeline.h"
+#include "platform/render/screen.h"
+
+namespace kerb {
+namespace {
+
+constexpr const char* kTexturedQuadShader = R"(
+uniform sampler2D uTexture;
+in vec2 vScreen;
+out vec4 oColor;
+void main() { oColor = texture(uTexture, vScreen); })";
+
+gl::Pipeline& OpenPipeline() {
+    if (!gl::Pipeline::Current()) throw std::logic_error("nothing can be drawn without a window");
+    return *gl::Pipeline::Current();
+}
+
+}  // namespace
+
+void Renderer::DrawFrame(const std::function<void()>& drawInterface) {
+    OpenPipeline().DrawFrame(drawInterface);
+    for (const std::string& path : Screen::TakeScreenshotRequests()) SavePng(Capture(), path);
+}
+
+Bitmap Renderer::Capture() {
+    Bitmap bitmap = OpenPipeline().Output().Read();
+    for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+void Renderer::Finish() {
+    if (gl::Pipeline::Current()) glFinish();
+}
+
+FrameCost Renderer::LastFrameCost() { return OpenPipeline().lastCost; }
+
+double Renderer::MeasureFloorMs() {
+    using Clock = std::chrono::steady_clock;
+    const gl::Surface surface(OpenPipeline().Output().Size(), gl::Depth::Buffer);
+    const gl::Name program = gl::LinkProgram(gl::kFullScreenVertexShader, kTexturedQuadShader);
+    glActiveTexture(GL_TEXTURE0);
+    const gl::Name texture = gl::NewTexture(Bitmap(1024, 1024, kWhite), {});
+    glUseProgram(program);
+    glDepthMask(GL_TRUE);
+
+    std::array<double, 61> times{};
+    for (double& time : times) {
+        const Clock::time_point start = Clock::now();
+        surface.Bind();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        gl::DrawFullScreen();
+        glFinish();
+        time = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    gl::TakeCost();
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+std::string Renderer::DeviceName() { return gl::Current().deviceName; }
+
+}  // namespace kerb
