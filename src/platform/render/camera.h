@@ -46,7 +46,9 @@ public:
     TexturePtr Photograph() const;
 
     /// Whether nothing that was drawn on the screen before it can be seen.
-    bool HidesTheScreen() const { return !target && backdrop != Backdrop::Keep && viewport == Rect{0, 0, 1, 1}; }
+    bool HidesTheScreen() const {
+        return !target && backdrop != Backdrop::Keep && viewport == Rect{0, 0, 1, 1};
+    }
     /// The viewport in pixels.
     Rect PixelRect() const;
     float Aspect() const;

@@ -16,14 +16,17 @@ constexpr int kSmallestHeight = 180;
 
 Window* openWindow = nullptr;
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
 
 /// SDL's video system, for as long as this lives.
 struct Video {
     explicit Video(bool isOffscreen) {
         if (isOffscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event that SDL makes of them.
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS,
+                        "1");  // Nobody would read the quit event that SDL makes of them.
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display");
 
@@ -43,14 +46,16 @@ SDL_Window* NewWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     if (options.isFullscreen && !options.isOffscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.isOffscreen ? kSmallestWidth : options.width,
-                                          options.isOffscreen ? kSmallestHeight : options.height, flags);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.isOffscreen ? kSmallestWidth : options.width,
+                         options.isOffscreen ? kSmallestHeight : options.height, flags);
     if (!window) Fail("cannot open a window with OpenGL ES 3.0");
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
     return window;
@@ -73,7 +78,8 @@ struct Window::Native {
     int vsyncCount = -1;
 };
 
-Window::Window(const WindowOptions& options) : native(std::make_unique<Native>(options)), isOffscreen(options.isOffscreen) {
+Window::Window(const WindowOptions& options)
+    : native(std::make_unique<Native>(options)), isOffscreen(options.isOffscreen) {
     gl::Open();
     native->pipeline.emplace(isOffscreen);
     openWindow = this;

@@ -15,7 +15,8 @@ constexpr float kBestAnisotropy = 8;
 constexpr int kShaderLevel = 30;
 
 Context& State() {
-    static auto* const context = new Context;  // Never freed: assets in statics ask for it as the program ends.
+    static auto* const context =
+        new Context;  // Never freed: assets in statics ask for it as the program ends.
     return *context;
 }
 
@@ -69,7 +70,8 @@ void Open() {
             context.anisotropy = std::min<float>(kBestAnisotropy, Integer(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT));
         }
     }
-    Device::SetGraphics({context.deviceName, Text(GL_VERSION), 0, Integer(GL_MAX_TEXTURE_SIZE), kShaderLevel});
+    Device::SetGraphics(
+        {context.deviceName, Text(GL_VERSION), 0, Integer(GL_MAX_TEXTURE_SIZE), kShaderLevel});
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
 }

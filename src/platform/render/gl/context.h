@@ -67,7 +67,9 @@ public:
     uint32_t Vertices(const std::vector<T>& vertices) {
         return Upload(false, std::as_bytes(std::span(vertices)));
     }
-    uint32_t Indices(const std::vector<uint32_t>& indices) { return Upload(true, std::as_bytes(std::span(indices))); }
+    uint32_t Indices(const std::vector<uint32_t>& indices) {
+        return Upload(true, std::as_bytes(std::span(indices)));
+    }
     void Rewind() { pools[0].used = pools[1].used = 0; }
 
 private:

@@ -5,8 +5,8 @@
 namespace kerb::gl {
 namespace {
 
-// The four corners of a pixel give the direction of the edge through it, and two more samples blur along that.
-// Where there is no edge both fall on the pixel itself.
+// The four corners of a pixel give the direction of the edge through it, and two more samples blur along
+// that. Where there is no edge both fall on the pixel itself.
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D uPicture;
 uniform vec2 uPixel;

@@ -34,13 +34,15 @@ void main() { oColor = texture(uTexture, vUv) * vColor; })";
 
 void SetAttribute(GLuint attribute, GLint floats, size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace
 
 FlatPass::FlatPass()
-    : plainProgram(LinkProgram(kVertexShader, kPlainShader)), texturedProgram(LinkProgram(kVertexShader, kTexturedShader)) {}
+    : plainProgram(LinkProgram(kVertexShader, kPlainShader)),
+      texturedProgram(LinkProgram(kVertexShader, kTexturedShader)) {}
 
 void FlatPass::Begin(const Surface& surface) {
     screen = &surface;
@@ -78,7 +80,8 @@ void FlatPass::Flush() {
     surface.Bind();
     if (clip) {
         const glm::ivec2 low = glm::round(Vec2(clip->x, clip->y));
-        const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(clip->x, clip->y) + clip->Size())) - low, 0);
+        const glm::ivec2 size =
+            glm::max(glm::ivec2(glm::round(Vec2(clip->x, clip->y) + clip->Size())) - low, 0);
         glEnable(GL_SCISSOR_TEST);
         glScissor(low.x, low.y, size.x, size.y);
     }

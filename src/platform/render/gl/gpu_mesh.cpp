@@ -23,7 +23,10 @@ PackedVertex Pack(const Vertex& vertex) {
     const float length = Length(vertex.normal);
     const Vec3 normal = length > 0 ? vertex.normal * (127 / length) : kUp * 127.0f;
     const auto byte = [](float value) { return static_cast<int8_t>(value + (value < 0 ? -0.5f : 0.5f)); };
-    return {vertex.position, {byte(normal.x), byte(normal.y), byte(normal.z), 0}, vertex.uv, ToPixel(vertex.color)};
+    return {vertex.position,
+            {byte(normal.x), byte(normal.y), byte(normal.z), 0},
+            vertex.uv,
+            ToPixel(vertex.color)};
 }
 
 glm::mat3 NormalMatrix(const Mat4& matrix) {

@@ -41,7 +41,8 @@ Bitmap Halved(const Bitmap& full) {
         const int below = std::min(y * 2 + 1, full.height - 1);
         for (int x = 0; x < half.width; ++x) {
             const int right = std::min(x * 2 + 1, full.width - 1);
-            half.At(x, y) = Average({full.At(x * 2, y * 2), full.At(right, y * 2), full.At(x * 2, below), full.At(right, below)});
+            half.At(x, y) = Average(
+                {full.At(x * 2, y * 2), full.At(right, y * 2), full.At(x * 2, below), full.At(right, below)});
         }
     }
     return half;
@@ -116,8 +117,8 @@ Name NewTexture(Bitmap bitmap, Sampling sampling) {
     FlipRows(bitmap);
     for (int level = 0;; ++level) {
         BleedColors(bitmap);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
         if (sampling.filter != Filter::Mipmaps || bitmap.pixels.size() <= 1) return texture;
         bitmap = Halved(bitmap);
     }
@@ -125,7 +126,8 @@ Name NewTexture(Bitmap bitmap, Sampling sampling) {
 
 void FlipRows(Bitmap& bitmap) {
     for (int y = 0; y < bitmap.height / 2; ++y) {
-        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.width, &bitmap.At(0, bitmap.height - 1 - y));
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.width,
+                         &bitmap.At(0, bitmap.height - 1 - y));
     }
 }
 

@@ -26,7 +26,9 @@ constexpr float kLampReach = 90;  ///< a lamp whose light is all further from th
 Vec3 Channels(Color color) { return {color.r, color.g, color.b}; }
 Vec3 Linear(Color color) { return Channels(color) * Channels(color); }
 Vec3 LightOf(const Light& light) { return Linear(light.color) * light.intensity; }
-bool IsLitLamp(const Light& light) { return light.kind != LightKind::Sun && light.intensity > 0 && light.range > 0; }
+bool IsLitLamp(const Light& light) {
+    return light.kind != LightKind::Sun && light.intensity > 0 && light.range > 0;
+}
 
 void PaintSky(Daylight& daylight, const Sky& sky, float overcast) {
     const float exposure = std::sqrt(std::max(sky.exposure, 0.0f) / kDayExposure);
@@ -36,7 +38,8 @@ void PaintSky(Daylight& daylight, const Sky& sky, float overcast) {
     daylight.zenith = exposed(sky.zenith, kOvercastZenith, kNightZenith);
     daylight.horizon = exposed(sky.horizon, kOvercastHorizon, kNightHorizon);
     daylight.cloudLit = exposed(sky.cloud, kOvercastCloud, kNightCloud);
-    daylight.cloudShade = exposed(sky.cloud * kCloudShade, kOvercastZenith.Shaded(0.8f), kNightHorizon.Shaded(0.7f));
+    daylight.cloudShade =
+        exposed(sky.cloud * kCloudShade, kOvercastZenith.Shaded(0.8f), kNightHorizon.Shaded(0.7f));
     daylight.cloudCover = sky.cloudCover;
 }
 
@@ -44,9 +47,11 @@ ShaderLamp ForShader(const Light& light) {
     Vec4 direction(0, 0, 0, 1);
     if (light.kind == LightKind::Spot) {
         const float edge = std::cos(Radians(light.spotAngle / 2));
-        direction = Vec4(light.object->DrawRotation() * kForward, -edge) / std::max(0.7f * (1 - edge), 0.001f);
+        direction =
+            Vec4(light.object->DrawRotation() * kForward, -edge) / std::max(0.7f * (1 - edge), 0.001f);
     }
-    return {Vec4(light.object->DrawPosition(), 1 / (light.range * light.range)), direction, Vec4(LightOf(light), 0)};
+    return {Vec4(light.object->DrawPosition(), 1 / (light.range * light.range)), direction,
+            Vec4(LightOf(light), 0)};
 }
 
 }  // namespace
@@ -74,11 +79,13 @@ Daylight Daylight::OfScene() {
         daylight.sun = Lerp(direct * Lerp(1, kOvercastSun, overcast), Linear(kMoonlight), daylight.night);
         daylight.shadowStrength = Clamp01(sun->shadowStrength);
         if (sun->hasGlare) daylight.glare = Channels(sun->color) * (1 - overcast) * (1 - daylight.night);
-        daylight.ambientSky = direct * (0.2f * overcast * (1 - daylight.night));  // Cloud scatters what it stops.
+        daylight.ambientSky =
+            direct * (0.2f * overcast * (1 - daylight.night));  // Cloud scatters what it stops.
     }
     daylight.ambientSky += Linear(environment.ambientSky) * environment.ambientIntensity + flat;
     // The ground only throws back what falls on it.
-    const Vec3 bounce = Lerp(Linear(environment.ambientGround), Linear(environment.ambientSky) * 0.6f, daylight.night);
+    const Vec3 bounce =
+        Lerp(Linear(environment.ambientGround), Linear(environment.ambientSky) * 0.6f, daylight.night);
     daylight.ambientGround = bounce * environment.ambientIntensity + flat;
     for (Vec3* color : {&daylight.zenith, &daylight.horizon, &daylight.cloudLit, &daylight.cloudShade}) {
         *color += flat * 0.3f;
@@ -103,7 +110,8 @@ std::vector<ShaderLamp> NearestLamps(const View& view, const Daylight& daylight)
     }
     std::ranges::stable_sort(near, {}, [](const auto& entry) { return entry.first; });
     std::vector<ShaderLamp> lamps;
-    for (size_t i = 0; i < std::min(near.size(), kMostLamps); ++i) lamps.push_back(ForShader(*near[i].second));
+    for (size_t i = 0; i < std::min(near.size(), kMostLamps); ++i)
+        lamps.push_back(ForShader(*near[i].second));
     return lamps;
 }
 
@@ -138,7 +146,8 @@ std::vector<LampMap::Pool> LampMap::PoolsOfScene() {
         if (light->kind == LightKind::Spot) {
             const float throwLength = light->range * 0.5f;
             center += light->object->Forward() * throwLength;
-            radius = std::min(radius, throwLength * std::tan(Radians(std::min(light->spotAngle, 170.0f) / 2)));
+            radius =
+                std::min(radius, throwLength * std::tan(Radians(std::min(light->spotAngle, 170.0f) / 2)));
         }
         found.push_back({{center.x, center.z}, radius, height, LightOf(*light)});
     }
@@ -159,7 +168,8 @@ void LampMap::Paint(const Pool& pool, Bitmap& bitmap) const {
             const Color old = ToColor(pixel);
             // Stored as a square root, which keeps the faint rim free of bands.
             const Vec3 light = glm::sqrt(Linear(old) + pool.light * (inside * inside * inside / kBrightest));
-            pixel = ToPixel({light.r, light.g, light.b, std::max(old.a, InverseLerp(kLowest, kHighest, pool.height))});
+            pixel = ToPixel(
+                {light.r, light.g, light.b, std::max(old.a, InverseLerp(kLowest, kHighest, pool.height))});
         }
     }
 }

@@ -12,7 +12,8 @@ constexpr float kFleshReach = 0.15f;
 const SkinnedMeshRenderer* AsSkinned(const MeshRenderer& renderer) {
     if (renderer.mesh->skin.size() != renderer.mesh->vertices.size()) return nullptr;
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
-    return skinned && !skinned->bones.empty() && skinned->bones.size() == skinned->bindPoses.size() ? skinned : nullptr;
+    return skinned && !skinned->bones.empty() && skinned->bones.size() == skinned->bindPoses.size() ? skinned
+                                                                                                    : nullptr;
 }
 
 Bounds SkeletonBounds(const SkinnedMeshRenderer& renderer, const Bounds& atRest) {
@@ -38,7 +39,8 @@ std::vector<PackedVertex> Bend(const SkinnedMeshRenderer& renderer, const Mat4& 
             if (skin.weights[n] > 0) pose += poses[skin.bones[n] % poses.size()] * skin.weights[n];
         }
         const Vertex& vertex = mesh.vertices[i];
-        bent[i] = Pack({pose * Vec4(vertex.position, 1), glm::mat3(pose) * vertex.normal, vertex.uv, vertex.color});
+        bent[i] =
+            Pack({pose * Vec4(vertex.position, 1), glm::mat3(pose) * vertex.normal, vertex.uv, vertex.color});
     }
     return bent;
 }

@@ -11,7 +11,8 @@ public:
     /// The renderer must have a mesh with vertices.
     explicit Mover(const MeshRenderer& source);
 
-    /// One draw for each section. A skinned mesh is bent the first time, and that serves every pass of the frame.
+    /// One draw for each section. A skinned mesh is bent the first time, and that serves every pass of the
+    /// frame.
     void AddDraws(float distance, Stream& stream, std::vector<Draw>& draws);
 
     Bounds bounds;

@@ -69,7 +69,8 @@ void Pipeline::DrawTargets(const std::vector<const Camera*>& cameras) {
     int64_t turn = Time::FrameCount();  // Cameras that skip frames take different ones.
     for (const Camera* camera : cameras) {
         if (!camera->target) continue;
-        const bool maySkip = camera->frameInterval > 1 && followsLastFrame && GpuTexture::FindSurface(*camera->target);
+        const bool maySkip =
+            camera->frameInterval > 1 && followsLastFrame && GpuTexture::FindSurface(*camera->target);
         if (maySkip && turn++ % camera->frameInterval != 0) continue;
         scene.DrawCamera(*camera, GpuTexture::SurfaceOf(*camera->target));
     }

@@ -14,8 +14,8 @@ constexpr float kClipHazeStart = 0.6f;  ///< of the far clip
 /// while this one is still at the triangles.
 constexpr uint32_t kTrianglesPerFlush = 8000;
 
-/// Solid things first, from near to far, so that what is hidden is never shaded. Then what is blended: decals in
-/// their order, and the rest from far to near.
+/// Solid things first, from near to far, so that what is hidden is never shaded. Then what is blended: decals
+/// in their order, and the rest from far to near.
 auto OrderOf(const Draw& draw) {
     const Material& material = *draw.material;
     if (!IsBlended(material)) return std::tuple(0, 0, draw.isMover ? draw.distance / 4 - 10 : draw.distance);
@@ -81,7 +81,8 @@ void ScenePass::DrawCamera(const Camera& camera, const Surface& surface) {
     Sprites sprites(view, daylight);
     sprites.Collect(stream, draws);
     // A screen cannot show in the picture that it is showing.
-    if (camera.target) std::erase_if(draws, [&](const Draw& draw) { return draw.material->texture == camera.target; });
+    if (camera.target)
+        std::erase_if(draws, [&](const Draw& draw) { return draw.material->texture == camera.target; });
     std::ranges::stable_sort(draws, {}, OrderOf);
 
     uint32_t unflushed = 0;
@@ -92,7 +93,8 @@ void ScenePass::DrawCamera(const Camera& camera, const Surface& surface) {
         glFlush();
         unflushed = 0;
     };
-    const auto firstBlended = std::ranges::find_if(draws, [](const Draw& draw) { return IsBlended(*draw.material); });
+    const auto firstBlended =
+        std::ranges::find_if(draws, [](const Draw& draw) { return IsBlended(*draw.material); });
     std::for_each(draws.begin(), firstBlended, shade);
     if (camera.backdrop == Backdrop::Sky) sky.Draw(view, daylight);
     std::for_each(firstBlended, draws.end(), shade);

@@ -21,13 +21,16 @@ constexpr float kWidestCluster = 28;
 /// Each material is drawn once for each of these rings, so that near walls hide far ones of any material.
 int RingOf(float distance) { return (distance > 40) + (distance > 120); }
 
-uint64_t KeyOf(const MeshRenderer& renderer) { return uint64_t{renderer.Id().slot} << 32 | renderer.Id().generation; }
+uint64_t KeyOf(const MeshRenderer& renderer) {
+    return uint64_t{renderer.Id().slot} << 32 | renderer.Id().generation;
+}
 
 /// Differs when anything that is baked into the merged vertices does.
 size_t FingerprintOf(const MeshRenderer& renderer) {
     size_t hash = 0;
     const auto mix = [&hash](const auto& value) {
-        hash = hash * 31 + std::hash<std::string_view>{}({reinterpret_cast<const char*>(&value), sizeof value});
+        hash =
+            hash * 31 + std::hash<std::string_view>{}({reinterpret_cast<const char*>(&value), sizeof value});
     };
     mix(renderer.mesh.get());
     for (const MaterialPtr& material : renderer.materials) mix(material.get());
@@ -65,14 +68,16 @@ void Scenery::FollowStage() {
         if (!pieceOfRenderer.contains(KeyOf(*renderer))) Merge(*renderer);
     }
     for (Batch& batch : batches) Upload(batch);
-    hasDistantPieces = std::ranges::any_of(pieces, [](const Piece& p) { return p.isOn && p.visibility.isDistant; });
+    hasDistantPieces =
+        std::ranges::any_of(pieces, [](const Piece& p) { return p.isOn && p.visibility.isDistant; });
     stageVersion = TheStage().scenery.Version();
 }
 
 // A few pieces in each frame, since scenery seldom changes; all of them after frames that were not drawn.
 void Scenery::CheckForChanges() {
     const bool isNextFrame = std::exchange(lastFrame, Time::FrameCount()) + 1 == Time::FrameCount();
-    for (size_t left = isNextFrame ? std::min(kChecksPerFrame, pieces.size()) : pieces.size(); left > 0; --left) {
+    for (size_t left = isNextFrame ? std::min(kChecksPerFrame, pieces.size()) : pieces.size(); left > 0;
+         --left) {
         nextToCheck = (nextToCheck + 1) % pieces.size();
         Piece& piece = pieces[nextToCheck];
         if (!piece.isOn) continue;
@@ -89,7 +94,8 @@ void Scenery::CheckForChanges() {
 }
 
 void Scenery::SetOn(Piece& piece, bool on) {
-    if (piece.isOn != on && piece.visibility.castsShadow && piece.vertexCount > 0) shadowChanges.push_back(piece.bounds);
+    if (piece.isOn != on && piece.visibility.castsShadow && piece.vertexCount > 0)
+        shadowChanges.push_back(piece.bounds);
     piece.isOn = on;
 }
 
@@ -106,7 +112,8 @@ void Scenery::Merge(const MeshRenderer& renderer) {
 }
 
 void Scenery::MergeSection(const MeshRenderer& renderer, int section) {
-    const MaterialPtr& material = renderer.materials[std::min<size_t>(section, renderer.materials.size() - 1)];
+    const MaterialPtr& material =
+        renderer.materials[std::min<size_t>(section, renderer.materials.size() - 1)];
     const auto [entry, isNew] = batchOfMaterial.try_emplace(material.get(), batches.size());
     if (isNew) batches.emplace_back().material = material;
     Batch& batch = batches[entry->second];
@@ -127,13 +134,16 @@ void Scenery::MergeSection(const MeshRenderer& renderer, int section) {
         }
         return merged[index];
     };
-    const auto positionOf = [&batch](uint32_t corner) { return batch.pending[corner - batch.uploaded].position; };
+    const auto positionOf = [&batch](uint32_t corner) {
+        return batch.pending[corner - batch.uploaded].position;
+    };
 
     const MeshSection run = mesh.Section(section);
     const bool isMirroring = IsMirroring(matrix);
     const size_t first = batch.triangles.size();
     for (uint32_t i = run.firstIndex; i + 2 < run.firstIndex + run.indexCount; i += 3) {
-        std::array corners{cornerFor(mesh.indices[i]), cornerFor(mesh.indices[i + 1]), cornerFor(mesh.indices[i + 2])};
+        std::array corners{cornerFor(mesh.indices[i]), cornerFor(mesh.indices[i + 1]),
+                           cornerFor(mesh.indices[i + 2])};
         if (isMirroring) std::swap(corners[1], corners[2]);
         const Vec3 a = positionOf(corners[0]);
         const Vec3 normal = Cross(positionOf(corners[1]) - a, positionOf(corners[2]) - a);
@@ -144,7 +154,9 @@ void Scenery::MergeSection(const MeshRenderer& renderer, int section) {
 
 void Scenery::AddClusters(uint32_t batchIndex, std::span<Triangle> triangles) {
     const Batch& batch = batches[batchIndex];
-    const auto positionOf = [&batch](uint32_t corner) { return batch.pending[corner - batch.uploaded].position; };
+    const auto positionOf = [&batch](uint32_t corner) {
+        return batch.pending[corner - batch.uploaded].position;
+    };
     const auto middleOf = [&](const Triangle& t) {
         return (positionOf(t.corners[0]) + positionOf(t.corners[1]) + positionOf(t.corners[2])) / 3.0f;
     };
@@ -202,21 +214,23 @@ void Scenery::CollectVisible(const View& view, Stream& stream, std::vector<Draw>
         for (const Cluster& cluster : cell.clusters) {
             const Piece& piece = pieces[cluster.piece];
             const float distance = view.DistanceTo(cluster.bounds);
-            if (piece.isOn && view.Shows(piece.visibility, cluster.bounds, distance)) picks.push_back({&cluster, distance});
+            if (piece.isOn && view.Shows(piece.visibility, cluster.bounds, distance))
+                picks.push_back({&cluster, distance});
         }
     }
     Emit(picks, view.Viewpoint(), stream, draws);
 }
 
-void Scenery::CollectCasters(const std::function<bool(const Bounds&)>& isWanted, Vec3 toSun, float smallestRadius,
-                             Stream& stream, std::vector<Draw>& draws) {
+void Scenery::CollectCasters(const std::function<bool(const Bounds&)>& isWanted, Vec3 toSun,
+                             float smallestRadius, Stream& stream, std::vector<Draw>& draws) {
     std::vector<Pick> picks;
     for (const Cell& cell : cells) {
         if (!isWanted(cell.bounds)) continue;
         for (const Cluster& cluster : cell.clusters) {
             const Piece& piece = pieces[cluster.piece];
-            const bool casts = piece.isOn && piece.visibility.castsShadow && piece.visibility.nearDistance == 0 &&
-                               piece.visibility.radius >= smallestRadius && CastsShadow(*batches[cluster.batch].material);
+            const bool casts =
+                piece.isOn && piece.visibility.castsShadow && piece.visibility.nearDistance == 0 &&
+                piece.visibility.radius >= smallestRadius && CastsShadow(*batches[cluster.batch].material);
             if (casts && isWanted(cluster.bounds)) picks.push_back({&cluster, 0});
         }
     }
@@ -227,7 +241,8 @@ void Scenery::Emit(std::vector<Pick>& picks, Vec4 viewpoint, Stream& stream, std
     const auto runOf = [](const Pick& pick) { return std::pair(pick.cluster->batch, RingOf(pick.distance)); };
     const auto orderOf = [&](const Pick& pick) {
         const bool isFarFirst = IsBlended(*batches[pick.cluster->batch].material);
-        return std::tuple(runOf(pick), isFarFirst ? -pick.distance : pick.distance, pick.cluster->firstTriangle);
+        return std::tuple(runOf(pick), isFarFirst ? -pick.distance : pick.distance,
+                          pick.cluster->firstTriangle);
     };
     std::ranges::sort(picks, {}, orderOf);
 
@@ -242,15 +257,18 @@ void Scenery::Emit(std::vector<Pick>& picks, Vec4 viewpoint, Stream& stream, std
         const bool isTwoSided = batch.material->isTwoSided;
         const uint32_t start = count;
         for (; pick != picks.end() && runOf(*pick) == runOf(first); ++pick) {
-            const auto triangles = std::span(batch.triangles).subspan(pick->cluster->firstTriangle, pick->cluster->triangleCount);
+            const auto triangles = std::span(batch.triangles)
+                                       .subspan(pick->cluster->firstTriangle, pick->cluster->triangleCount);
             for (const Triangle& triangle : triangles) {
                 std::ranges::copy(triangle.corners, &indices[count]);
                 count += 3 * (isTwoSided | (glm::dot(triangle.plane, viewpoint) > 0));
             }
         }
         if (count == start) continue;
-        draws.push_back({.material = batch.material.get(), .vertexBuffer = batch.vertexBuffer,
-                         .section = {start, count - start}, .distance = first.distance});
+        draws.push_back({.material = batch.material.get(),
+                         .vertexBuffer = batch.vertexBuffer,
+                         .section = {start, count - start},
+                         .distance = first.distance});
     }
     if (count == 0) return;
     indices.resize(count);

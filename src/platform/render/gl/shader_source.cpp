@@ -58,7 +58,8 @@ std::string ViewPrelude() {
         {"MIP_BIAS", Current().anisotropy > 1 ? 0 : -0.8f},
     };
     std::string prelude = Current().isSoftware ? "" : "#define WIDE_SHADOW_FILTER\n";
-    for (const auto& [name, value] : constants) prelude += fmt::format("const float {} = {:.6f};\n", name, value);
+    for (const auto& [name, value] : constants)
+        prelude += fmt::format("const float {} = {:.6f};\n", name, value);
     return prelude + kViewBlock;
 }
 

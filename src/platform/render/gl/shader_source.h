@@ -15,7 +15,7 @@ struct ViewUniforms {
     Vec4 ambientUpward;  ///< what facing up adds to the middle, and facing down takes from it
     Vec4 zenith;
     Vec4 horizon;
-    Vec4 haze;         ///< distance × (x, z) + (y, w) runs from 0 to 1 through the air's haze and the far clip's
+    Vec4 haze;  ///< distance × (x, z) + (y, w) runs from 0 to 1 through the air's haze and the far clip's
     Vec4 shadowFocus;  ///< fine, coarse
     Vec4 shadowSlant;
     Vec4 lampMap;

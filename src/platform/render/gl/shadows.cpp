@@ -49,7 +49,8 @@ void ForEachBetween(glm::ivec2 first, glm::ivec2 last, Visit visit) {
 
 }  // namespace
 
-Shadows::DepthMap::DepthMap(int width) : texture(NewTexture({Wrap::Clamp, Filter::Linear})), framebuffer(Kind::Framebuffer) {
+Shadows::DepthMap::DepthMap(int width)
+    : texture(NewTexture({Wrap::Clamp, Filter::Linear})), framebuffer(Kind::Framebuffer) {
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, width, kTexels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -87,7 +88,8 @@ void Shadows::Level::Forget(const Rect& area) {
     });
 }
 
-void Shadows::Update(const View& view, Vec3 sunDirection, Scenery& scenery, std::vector<Mover>& movers, Stream& stream) {
+void Shadows::Update(const View& view, Vec3 sunDirection, Scenery& scenery, std::vector<Mover>& movers,
+                     Stream& stream) {
     if (Distance(sunDirection, toSun) > 0.002f) {
         toSun = sunDirection;
         slant = Vec2(toSun.x, toSun.z) / std::max(toSun.y, kLowestSun);
@@ -142,7 +144,9 @@ void Shadows::DrawTiles(Level& level, Scenery& scenery, Stream& stream) {
 
         const float size = level.TileSize();
         const Vec2 corner = Vec2(tile) * size;
-        const auto isOnTile = [&](const Bounds& box) { return Overlap(FootprintOf(box), {corner.x, corner.y, size, size}); };
+        const auto isOnTile = [&](const Bounds& box) {
+            return Overlap(FootprintOf(box), {corner.x, corner.y, size, size});
+        };
         std::vector<Draw> draws;
         scenery.CollectCasters(isOnTile, toSun, level.smallestCaster, stream, draws);
         DrawCasters(draws, Projection(corner, size));
@@ -157,7 +161,8 @@ void Shadows::RestoreFineTiles() {
         if (!needsRestoring[slot]) continue;
         const glm::ivec2 low = CornerOf(slot);
         const glm::ivec2 high = low + kTileTexels;
-        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
     }
     needsRestoring = {};
 }
@@ -167,7 +172,8 @@ void Shadows::DrawMovers(const View& view, std::vector<Mover>& movers, Stream& s
     for (Mover& mover : movers) {
         const Visibility& look = mover.visibility;
         if (!look.castsShadow || look.radius < kSmallestMover || !view.HasLayer(look.layer)) continue;
-        if (view.DistanceTo(mover.bounds) > Graphics().shadowDistance || !view.IsInDetailRange(look)) continue;
+        if (view.DistanceTo(mover.bounds) > Graphics().shadowDistance || !view.IsInDetailRange(look))
+            continue;
 
         // It may be out of sight and its shadow not.
         Bounds withShadow = mover.bounds;
@@ -177,15 +183,17 @@ void Shadows::DrawMovers(const View& view, std::vector<Mover>& movers, Stream& s
         // What reached around the map's edge would fall on the wrong side of the view.
         const Rect area = FootprintOf(mover.bounds);
         const Vec2 reach = glm::max(High(area) - fine.focus, fine.focus - Low(area));
-        if (!view.frustum.Touches(withShadow) || std::max(reach.x, reach.y) > kFineSpan * (1 - kReach)) continue;
+        if (!view.frustum.Touches(withShadow) || std::max(reach.x, reach.y) > kFineSpan * (1 - kReach))
+            continue;
 
         std::vector<Draw> draws;
         mover.AddDraws(0, stream, draws);
         std::erase_if(draws, [](const Draw& draw) { return !CastsShadow(*draw.material); });
         ForEachBetween(fine.TileAt(Low(area)), fine.TileAt(High(area)),
                        [this](glm::ivec2 tile) { needsRestoring[SlotOf(tile)] = true; });
-        ForEachBetween(glm::floor(Low(area) / kFineSpan), glm::floor(High(area) / kFineSpan),
-                       [&](glm::ivec2 lap) { DrawCasters(draws, Projection(Vec2(lap) * kFineSpan, kFineSpan)); });
+        ForEachBetween(
+            glm::floor(Low(area) / kFineSpan), glm::floor(High(area) / kFineSpan),
+            [&](glm::ivec2 lap) { DrawCasters(draws, Projection(Vec2(lap) * kFineSpan, kFineSpan)); });
     }
 }
 

@@ -11,8 +11,8 @@ namespace kerb::gl {
 ///
 /// A point's place in the map is where its sun ray meets height 0, and the map holds the height of the first
 /// thing on that ray. Its left half is a fine level around the camera and its right half a coarse one. Each
-/// wraps around, and is cached in tiles: as the camera moves on, only the tiles that come into reach are drawn.
-/// Movers are drawn over the fine level every frame, and their tiles restored from a clean copy.
+/// wraps around, and is cached in tiles: as the camera moves on, only the tiles that come into reach are
+/// drawn. Movers are drawn over the fine level every frame, and their tiles restored from a clean copy.
 class Shadows {
 public:
     static constexpr int kTexels = 2048;  ///< a side of each level
@@ -24,7 +24,8 @@ public:
     static constexpr float kTop = 400;  ///< the heights that the map can hold
     static constexpr float kBottom = -112;
 
-    void Update(const View& view, Vec3 sunDirection, Scenery& scenery, std::vector<Mover>& movers, Stream& stream);
+    void Update(const View& view, Vec3 sunDirection, Scenery& scenery, std::vector<Mover>& movers,
+                Stream& stream);
 
     uint32_t Texture() const { return map.texture; }
     /// How far a ray moves over the ground for each unit of height.

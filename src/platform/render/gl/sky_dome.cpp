@@ -29,8 +29,9 @@ public:
                 const float across = SmoothStep(0, step, x % step);
                 const int column = x / step;
                 const int row = y / step;
-                heights[y * kSide + x] += Lerp(Lerp(knot(column, row), knot(column + 1, row), across),
-                                               Lerp(knot(column, row + 1), knot(column + 1, row + 1), across), down);
+                heights[y * kSide + x] +=
+                    Lerp(Lerp(knot(column, row), knot(column + 1, row), across),
+                         Lerp(knot(column, row + 1), knot(column + 1, row + 1), across), down);
             }
         }
     }
@@ -43,7 +44,8 @@ Bitmap PaintNoise() {
     Dice dice(11);
     Field clouds;
     Field billows;
-    const std::pair<int, float> cloudOctaves[] = {{4, 0.14f}, {8, 0.27f}, {16, 0.15f}, {32, 0.075f}, {64, 0.04f}, {128, 0.02f}};
+    const std::pair<int, float> cloudOctaves[] = {{4, 0.14f},   {8, 0.27f},  {16, 0.15f},
+                                                  {32, 0.075f}, {64, 0.04f}, {128, 0.02f}};
     for (const auto& [count, height] : cloudOctaves) clouds.AddHills(dice, count, height);
     for (const int count : {16, 32, 64}) billows.AddHills(dice, count, 5.0f / count);
 
@@ -61,7 +63,8 @@ Bitmap PaintNoise() {
 }  // namespace
 
 SkyDome::SkyDome()
-    : program(LinkProgram(kFullScreenVertexShader, ViewPrelude() + kSkyFragmentShader)), noise(NewTexture(PaintNoise(), {})) {
+    : program(LinkProgram(kFullScreenVertexShader, ViewPrelude() + kSkyFragmentShader)),
+      noise(NewTexture(PaintNoise(), {})) {
     ConnectToView(program);
 }
 

@@ -29,8 +29,8 @@ const TexturePtr& Puff() {
 }
 
 const TexturePtr& Glow() {
-    static const TexturePtr texture =
-        RoundTexture([](float radius) { return 0.55f * std::pow(1 - radius, 2.2f) + SmoothStep(0.26f, 0.04f, radius); });
+    static const TexturePtr texture = RoundTexture(
+        [](float radius) { return 0.55f * std::pow(1 - radius, 2.2f) + SmoothStep(0.26f, 0.04f, radius); });
     return texture;
 }
 
@@ -66,22 +66,26 @@ void Sprites::AddParticles(const ParticleEmitter& emitter) {
 
     for (const ParticleEmitter::Particle& particle : emitter.Particles()) {
         const float life = particle.age / particle.lifetime;
-        const Vec3 center = style.movesWithEmitter ? origin + rotation * particle.position : particle.position;
+        const Vec3 center =
+            style.movesWithEmitter ? origin + rotation * particle.position : particle.position;
         const Vec3 streak = rotation * particle.velocity * (style.stretch / 2);
         const float radius = particle.size * Lerp(1, style.growth, life) / 2;
         const float extent = radius + Length(streak);
         const float distance = Distance(center, view.eye);
-        if (distance > view.Reach(layer) || !view.frustum.Touches({center - extent, center + extent})) continue;
+        if (distance > view.Reach(layer) || !view.frustum.Touches({center - extent, center + extent}))
+            continue;
 
         Color color = Lerp(style.startColor, style.endColor, life) * light;
         // One that brushes the lens would fill the screen.
         color.a *= Clamp01(life / kFadeInShare + 0.3f) * InverseLerp(extent, extent * 3, distance);
         if (color.a <= 0) continue;
         if (style.stretch > 0) {
-            AddQuad(center, Normalized(Cross(streak, center - view.eye)) * radius, Normalized(streak) * extent, color);
+            AddQuad(center, Normalized(Cross(streak, center - view.eye)) * radius,
+                    Normalized(streak) * extent, color);
         } else {
             const Vec2 turn = Vec2(std::cos(particle.roll), std::sin(particle.roll)) * radius;
-            AddQuad(center, view.right * turn.x + view.up * turn.y, view.up * turn.x - view.right * turn.y, color);
+            AddQuad(center, view.right * turn.x + view.up * turn.y, view.up * turn.x - view.right * turn.y,
+                    color);
         }
     }
     EndRun(SpriteMaterial(style.texture ? style.texture : Puff(), style.blend), Distance(origin, view.eye));
@@ -101,7 +105,8 @@ void Sprites::AddFlare(const Flare& flare) {
     brightness *= InverseLerp(radius, radius * 3, distance);
     if (brightness <= 0) return;
     // Brought forward, so that the lamp's own housing does not cut it.
-    AddQuad(position + toEye * radius, view.right * radius, view.up * radius, flare.color.WithAlpha(flare.color.a * brightness));
+    AddQuad(position + toEye * radius, view.right * radius, view.up * radius,
+            flare.color.WithAlpha(flare.color.a * brightness));
 }
 
 void Sprites::AddLine(const LineRenderer& line) {
@@ -116,12 +121,15 @@ void Sprites::AddLine(const LineRenderer& line) {
         const Vec3 point = points[i];
         const Vec3 before = point - points[i > 0 ? i - 1 : i];
         const Vec3 after = points[std::min(i + 1, points.size() - 1)] - point;
-        const Vec3 facing = line.liesFlat ? kUp : view.camera.isOrthographic ? -view.forward : Normalized(view.eye - point);
+        const Vec3 facing = line.liesFlat                ? kUp
+                            : view.camera.isOrthographic ? -view.forward
+                                                         : Normalized(view.eye - point);
         const Vec3 sideBefore = Normalized(Cross(facing, before));
         const Vec3 sideAfter = Normalized(Cross(facing, after));
         // Wider at a bend, so that both legs keep their width.
         const Vec3 side = Normalized(sideBefore + sideAfter);
-        const Vec3 half = side * (line.width / 2 / std::max({Dot(side, sideBefore), Dot(side, sideAfter), 0.5f}));
+        const Vec3 half =
+            side * (line.width / 2 / std::max({Dot(side, sideBefore), Dot(side, sideAfter), 0.5f}));
 
         travelled += Length(before);
         const float u = travelled / (line.stretchesTexture ? length : line.width);
@@ -130,7 +138,9 @@ void Sprites::AddLine(const LineRenderer& line) {
         vertices.push_back(Pack({point + half, facing, {u, 0}, line.color}));
         if (i > 0) Join(pair - 2, pair);
     }
-    Material material = line.material ? *line.material : SpriteMaterial(nullptr, line.color.a < 1 ? Blend::Alpha : Blend::Opaque);
+    Material material = line.material
+                            ? *line.material
+                            : SpriteMaterial(nullptr, line.color.a < 1 ? Blend::Alpha : Blend::Opaque);
     material.isTwoSided = true;
     EndRun(material, Distance(points.front(), view.eye));
 }
@@ -139,19 +149,23 @@ void Sprites::AddQuad(Vec3 center, Vec3 halfAcross, Vec3 halfUp, Color color) {
     const auto first = static_cast<uint32_t>(vertices.size());
     const Pixel packed = ToPixel(color);
     for (const Vec2 uv : {Vec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
-        vertices.push_back({center + halfAcross * (uv.x * 2 - 1) + halfUp * (uv.y * 2 - 1), {0, 127, 0, 0}, uv, packed});
+        vertices.push_back(
+            {center + halfAcross * (uv.x * 2 - 1) + halfUp * (uv.y * 2 - 1), {0, 127, 0, 0}, uv, packed});
     }
     Join(first, first + 2);
 }
 
 void Sprites::Join(uint32_t lowerPair, uint32_t upperPair) {
-    indices.insert(indices.end(), {lowerPair, upperPair, upperPair + 1, lowerPair, upperPair + 1, lowerPair + 1});
+    indices.insert(indices.end(),
+                   {lowerPair, upperPair, upperPair + 1, lowerPair, upperPair + 1, lowerPair + 1});
 }
 
 void Sprites::EndRun(const Material& material, float distance) {
     const auto end = static_cast<uint32_t>(indices.size());
     if (end == runStart) return;
-    runs.push_back({.material = &materials.emplace_back(material), .section = {runStart, end - runStart}, .distance = distance});
+    runs.push_back({.material = &materials.emplace_back(material),
+                    .section = {runStart, end - runStart},
+                    .distance = distance});
     runStart = end;
 }
 

@@ -28,10 +28,12 @@ Surface::Surface(glm::ivec2 pixels, Depth depthUse, int sampleCount)
     } else {
         color = NewTexture({Wrap::Clamp, Filter::Linear});
         const Bitmap clear(size.x, size.y);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     clear.pixels.data());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     }
-    if (depthUse == Depth::Buffer) depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    if (depthUse == Depth::Buffer)
+        depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
     glBindFramebuffer(GL_FRAMEBUFFER, bound);
 }
 
@@ -44,7 +46,8 @@ Surface Surface::OfWindow(glm::ivec2 pixels) {
 void Surface::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
-    for (const GLenum feature : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_BLEND, GL_POLYGON_OFFSET_FILL}) glDisable(feature);
+    for (const GLenum feature : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_BLEND, GL_POLYGON_OFFSET_FILL})
+        glDisable(feature);
 }
 
 void Surface::Clear(Color fill) const {

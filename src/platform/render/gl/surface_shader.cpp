@@ -38,7 +38,8 @@ const Feature kFeatures[] = {
 
 uint32_t FeaturesOf(const Material& material, const ViewShading& view) {
     uint32_t features = 0;
-    for (size_t i = 0; i < std::size(kFeatures); ++i) features |= uint32_t{kFeatures[i].isNeeded(material, view)} << i;
+    for (size_t i = 0; i < std::size(kFeatures); ++i)
+        features |= uint32_t{kFeatures[i].isNeeded(material, view)} << i;
     return features;
 }
 
@@ -52,7 +53,8 @@ void SetRasterState(const Draw& draw, const ViewShading& view) {
     if (material.decal != 0) glPolygonOffset(-0.5f * material.decal, -4.0f * material.decal);
     glDepthMask(!IsBlended(material));
     Switch(GL_BLEND, IsBlended(material));
-    if (material.blend == Blend::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (material.blend == Blend::Alpha)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (material.blend == Blend::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
 }
 
@@ -69,11 +71,20 @@ SurfaceShader::Program::Program(uint32_t features) {
     name = LinkProgram(head + kSurfaceVertexShader, head + kSurfaceFragmentShader);
     ConnectToView(name);
 
-    const std::pair<int*, const char*> uniforms[] = {
-        {&model, "uModel"}, {&normalMatrix, "uNormalMatrix"}, {&color, "uColor"}, {&uvTransform, "uUvTransform"},
-        {&lampCount, "uLampCount"}, {&layerTransforms, "uLayerTransforms"}, {&layerColors, "uLayerColors"},
-        {&emission, "uEmission"}, {&nightEmission, "uNightEmission"}, {&gloss, "uGloss"}, {&tintMask, "uTintMask"},
-        {&shadowBias, "uShadowBias"}, {&leastAlpha, "uLeastAlpha"}, {&hazeUse, "uHazeUse"}};
+    const std::pair<int*, const char*> uniforms[] = {{&model, "uModel"},
+                                                     {&normalMatrix, "uNormalMatrix"},
+                                                     {&color, "uColor"},
+                                                     {&uvTransform, "uUvTransform"},
+                                                     {&lampCount, "uLampCount"},
+                                                     {&layerTransforms, "uLayerTransforms"},
+                                                     {&layerColors, "uLayerColors"},
+                                                     {&emission, "uEmission"},
+                                                     {&nightEmission, "uNightEmission"},
+                                                     {&gloss, "uGloss"},
+                                                     {&tintMask, "uTintMask"},
+                                                     {&shadowBias, "uShadowBias"},
+                                                     {&leastAlpha, "uLeastAlpha"},
+                                                     {&hazeUse, "uHazeUse"}};
     for (const auto& [location, uniform] : uniforms) *location = glGetUniformLocation(name, uniform);
 }
 

@@ -14,11 +14,13 @@ struct ViewShading {
     int lampCount = 0;
 };
 
-/// Draws materials. Software GL runs both sides of a branch, so each set of features has a program of its own.
+/// Draws materials. Software GL runs both sides of a branch, so each set of features has a program of its
+/// own.
 class SurfaceShader {
 public:
     void Shade(const Draw& draw, const ViewShading& view);
-    /// The same for materials that share a program and a way of blending, and so cost the driver one compilation.
+    /// The same for materials that share a program and a way of blending, and so cost the driver one
+    /// compilation.
     static uint32_t VariantOf(const Material& material, const ViewShading& view);
 
 private:

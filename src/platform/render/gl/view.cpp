@@ -54,7 +54,8 @@ bool View::IsInDetailRange(const Visibility& mesh) const {
 bool View::Shows(const Visibility& mesh, const Bounds& bounds, float distance) const {
     if (!HasLayer(mesh.layer) || mesh.isShadowOnly) return false;
     if (distance > Reach(mesh.layer) && !mesh.isDistant) return false;
-    if (mesh.radius < kSmallestRadiusInPixels * pixelSize * (camera.isOrthographic ? 1 : distance)) return false;
+    if (mesh.radius < kSmallestRadiusInPixels * pixelSize * (camera.isOrthographic ? 1 : distance))
+        return false;
     return IsInDetailRange(mesh) && frustum.Touches(bounds);
 }
 
