@@ -43,7 +43,8 @@ public:
     float extraMoney = 0;              ///< what the offer pays
     bool changePanelPosition = false;  ///< the two panels trade places
 
-    void ShowMoney(float earned, float tip, float extra, float total, bool showExtra, int multiplier, bool vip);
+    void ShowMoney(float earned, float tip, float extra, float total, bool showExtra, int multiplier,
+                   bool vip);
     void NormalClick();
     void ExtraClick();
     void ShowBonusAds();

@@ -58,8 +58,10 @@ public:
     float carCondition = 0;
 
     /// `isNext` is true when the shop is already open, and an arrow has brought this car.
-    void Show(float price, const std::string& carCodeName, float speed, float fuel, float condition, bool isNext);
-    void ShowCar(float price, const std::string& carCodeName, float speed, float fuel, float condition, bool isNext);
+    void Show(float price, const std::string& carCodeName, float speed, float fuel, float condition,
+              bool isNext);
+    void ShowCar(float price, const std::string& carCodeName, float speed, float fuel, float condition,
+                 bool isNext);
     /// For when the model stands on the turntable.
     void StartShowAnimation();
     void StartNextAnimation();
