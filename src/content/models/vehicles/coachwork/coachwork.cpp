@@ -181,6 +181,17 @@ MeshBuilder Coachwork::CutPanel(const Stencil& stencil, Color lining) {
     return panel;
 }
 
+void Coachwork::OpenDeck(const Outline& plan) {
+    const auto isDeck = [&](const SkinFacet& facet) {
+        return facet.view == BodyView::Top && facet.points[0].position.y < design.glazing.height.to - 0.3f;
+    };
+    BodySkin deck;
+    std::ranges::copy_if(skin.facets, std::back_inserter(deck.facets), isDeck);
+    std::erase_if(skin.facets, isDeck);
+    deck.CutOut({BodyView::Top, plan});
+    skin.facets.insert(skin.facets.end(), deck.facets.begin(), deck.facets.end());
+}
+
 void Coachwork::AddLining(Color color) {
     BodySkin inner;
     for (const Hull& hull : design.hulls) inner.Add(hull, BodyDetail::Far);

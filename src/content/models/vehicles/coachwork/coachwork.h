@@ -33,6 +33,8 @@ public:
     void AddLenses(BodyView end, const Lens& lens, LiveryCell cell, Color color = kWhite);
     /// Takes a piece out of the skin, and returns it with an inner side.
     MeshBuilder CutPanel(const Stencil& stencil, Color lining);
+    /// Removes the top of the lower body where it runs on beneath the cabin, within this plan.
+    void OpenDeck(const Outline& plan);
     /// Gives the hulls an inner side, to be seen through an open door.
     void AddLining(Color color);
     /// Wheels that never turn, as part of the body.
