@@ -7,14 +7,19 @@ constexpr Color kInk = Rgb(0x14181F);
 constexpr Color kChalk = Rgb(0xF5F7FA);
 constexpr Color kChrome = Rgb(0xD9DEE5);
 
-constexpr Axles kBusAxles{.front = 4.6f, .rear = -4.6f, .halfTrack = 1.55f, .radius = 0.8f, .tyreWidth = 0.6f,
+constexpr Axles kBusAxles{.front = 4.6f,
+                          .rear = -4.6f,
+                          .halfTrack = 1.55f,
+                          .radius = 0.8f,
+                          .tyreWidth = 0.6f,
                           .rim = {.pattern = RimPattern::Lorry, .count = 8, .size = 0.6f}};
 
 std::vector<float> BusPillars() { return {-6.2f, -4.3f, -2.4f, 0.4f, 2.2f, 4.0f, 5.65f}; }
 
 void PaintEngineVents(Livery& livery, Color paint) {
     livery.On(BodyView::Rear).Use(Sheen::Matte);
-    for (float y = 1.75f; y < 2.3f; y += 0.13f) livery.Box({-0.95f, 0.95f}, {y, y + 0.06f}, paint.Shaded(0.3f), 0.03f);
+    for (float y = 1.75f; y < 2.3f; y += 0.13f)
+        livery.Box({-0.95f, 0.95f}, {y, y + 0.06f}, paint.Shaded(0.3f), 0.03f);
     livery.Use(Sheen::Paint);
 }
 
@@ -22,7 +27,8 @@ void AddRoofPod(Coachwork& coach, Color color, Interval length, float width) {
     const Vec3 foot = coach.On(BodyView::Top, {0, (length.from + length.to) / 2});
     coach.Trim(color).BevelBox(foot + kUp * 0.04f, {width, 0.5f, length.to - length.from}, 0.16f);
     for (float z = length.from + 0.9f; z < length.to - 0.6f; z += 1.3f) {
-        coach.Trim(Rgb(0x3A3F47), Sheen::Matte).Panel({0, foot.y + 0.3f, z}, EllipseOutline({0.95f, 0.95f}, 12), kUp);
+        coach.Trim(Rgb(0x3A3F47), Sheen::Matte)
+            .Panel({0, foot.y + 0.3f, z}, EllipseOutline({0.95f, 0.95f}, 12), kUp);
     }
 }
 
@@ -33,7 +39,10 @@ void AddRoofHatch(Coachwork& coach, Color color, float z) {
 void PaintCityBus(Livery& livery) {
     constexpr Color kBlue = Rgb(0x1F74D6);
     livery.AllAround([&] { livery.Band({0, 1.95f}, kBlue).Band({1.95f, 2.1f}, Rgb(0xFFC629)); });
-    livery.OnSides([&] { livery.Text("KERBSIDE TRANSIT", {-4.3f, 4.06f}, 0.24f, kBlue).Text("CITY", {2.0f, 1.3f}, 0.5f, kChalk); });
+    livery.OnSides([&] {
+        livery.Text("KERBSIDE TRANSIT", {-4.3f, 4.06f}, 0.24f, kBlue)
+            .Text("CITY", {2.0f, 1.3f}, 0.5f, kChalk);
+    });
     livery.On(BodyView::Top).Text("42", {0, -7.2f}, 1.1f, kBlue);
     PaintEngineVents(livery, kBlue);
 }
@@ -44,7 +53,8 @@ void PaintHeritageBus(Livery& livery) {
         livery.Use(Sheen::Paint).Band({0, 2.2f}, kRed).Use(Sheen::Mirror).Band({2.17f, 2.26f}, kChrome);
     });
     livery.OnSides([&] {
-        for (const float y : {0.85f, 1.05f, 1.25f}) livery.Use(Sheen::Mirror).Box({-7.6f, 7}, {y, y + 0.07f}, kChrome);
+        for (const float y : {0.85f, 1.05f, 1.25f})
+            livery.Use(Sheen::Mirror).Box({-7.6f, 7}, {y, y + 0.07f}, kChrome);
         livery.Use(Sheen::Paint).Text("HARBOUR LINES", {2.6f, 1.84f}, 0.26f, Rgb(0xF7E7B4));
     });
     PaintEngineVents(livery, kRed);
@@ -55,7 +65,8 @@ void PaintElectricBus(Livery& livery) {
     livery.AllAround([&] { livery.Band({1.95f, 4.15f}, kInk); });
     livery.OnSides([&] {
         livery.Shape({{-9, 0}, {-9, 1.95f}, {-3.4f, 1.95f}, {-2.4f, 0}}, kChalk);
-        livery.Icon("bolt", {-7, 1.25f}, 1.2f, kLime.Shaded(0.8f)).Text("ELECTRIC", {2.0f, 1.25f}, 0.36f, kChalk);
+        livery.Icon("bolt", {-7, 1.25f}, 1.2f, kLime.Shaded(0.8f))
+            .Text("ELECTRIC", {2.0f, 1.25f}, 0.36f, kChalk);
     });
     livery.On(BodyView::Rear).Band({0, 1.95f}, kChalk).Text("100% ELECTRIC", {0, 2.35f}, 0.22f, kLime);
 }
@@ -74,7 +85,10 @@ BusDesign CityBusDesign() {
                         .squareness = 5,
                         .edge = 0.3f,
                         .crown = 0.1f}},
-             .glazing = {.height = {2.25f, 3.75f}, .pillars = BusPillars(), .windscreen = {1.75f, 3.6f}, .rearWindow = {2.6f, 3.55f}},
+             .glazing = {.height = {2.25f, 3.75f},
+                         .pillars = BusPillars(),
+                         .windscreen = {1.75f, 3.6f},
+                         .rearWindow = {2.6f, 3.55f}},
              .axles = kBusAxles,
              .bumpers = {.height = {0.52f, 1.0f}},
              .lamps = {.head = BoxLens({1.0f, 1.76f}, {1.12f, 1.44f}),
@@ -84,17 +98,22 @@ BusDesign CityBusDesign() {
              .plate = "BUS 42",
              .plateHeight = 1.3f,
              .livery = PaintCityBus,
-             .fittings = [](Coachwork& coach) {
-                 AddRoofPod(coach, Rgb(0xD5DAE1), {-2.2f, 2.2f}, 2.4f);
-                 AddRoofHatch(coach, Rgb(0xD5DAE1), -4.6f);
-                 AddRoofHatch(coach, Rgb(0xD5DAE1), 5.2f);
-             }},
+             .fittings =
+                 [](Coachwork& coach) {
+                     AddRoofPod(coach, Rgb(0xD5DAE1), {-2.2f, 2.2f}, 2.4f);
+                     AddRoofHatch(coach, Rgb(0xD5DAE1), -4.6f);
+                     AddRoofHatch(coach, Rgb(0xD5DAE1), 5.2f);
+                 }},
             {3.7f, 4.14f}};
 }
 
 BusDesign HeritageBusDesign() {
     Axles axles = kBusAxles;
-    axles.rim = {.pattern = RimPattern::Hubcap, .count = 6, .size = 0.56f, .color = Rgb(0xC9302B), .hasWhitewall = true};
+    axles.rim = {.pattern = RimPattern::Hubcap,
+                 .count = 6,
+                 .size = 0.56f,
+                 .color = Rgb(0xC9302B),
+                 .hasWhitewall = true};
     return {{.paint = Rgb(0xF7EBCB),
              .hulls = {{.bottom = 0.48f,
                         .top = {{-8.6f, 4.25f}, {-5, 4.45f}, {4, 4.45f}, {8.2f, 4.36f}},
@@ -106,7 +125,11 @@ BusDesign HeritageBusDesign() {
                         .squareness = 3.3f,
                         .edge = 0.55f,
                         .crown = 0.24f}},
-             .glazing = {.height = {2.42f, 3.6f}, .pillars = BusPillars(), .windscreen = {2.35f, 3.45f}, .rearWindow = {2.6f, 3.35f}, .surround = kChrome},
+             .glazing = {.height = {2.42f, 3.6f},
+                         .pillars = BusPillars(),
+                         .windscreen = {2.35f, 3.45f},
+                         .rearWindow = {2.6f, 3.35f},
+                         .surround = kChrome},
              .axles = axles,
              .bumpers = {.height = {0.6f, 0.94f}, .color = kChrome, .sheen = Sheen::Mirror, .depth = 0.16f},
              .lamps = {.head = RoundLens({1.2f, 1.42f}, 0.27f),
@@ -117,9 +140,10 @@ BusDesign HeritageBusDesign() {
              .plate = "HL 1958",
              .plateHeight = 1.3f,
              .livery = PaintHeritageBus,
-             .fittings = [](Coachwork& coach) {
-                 for (const float z : {-4.5f, 0.0f, 4.5f}) AddRoofHatch(coach, Rgb(0xC9302B), z);
-             }},
+             .fittings =
+                 [](Coachwork& coach) {
+                     for (const float z : {-4.5f, 0.0f, 4.5f}) AddRoofHatch(coach, Rgb(0xC9302B), z);
+                 }},
             {3.54f, 3.9f}};
 }
 
@@ -136,7 +160,10 @@ BusDesign ElectricBusDesign() {
                         .noseRound = 0.9f,
                         .edge = 0.32f,
                         .crown = 0.1f}},
-             .glazing = {.height = {2.1f, 3.95f}, .pillars = BusPillars(), .windscreen = {1.6f, 3.6f}, .rearWindow = {2.75f, 3.6f}},
+             .glazing = {.height = {2.1f, 3.95f},
+                         .pillars = BusPillars(),
+                         .windscreen = {1.6f, 3.6f},
+                         .rearWindow = {2.75f, 3.6f}},
              .axles = axles,
              .bumpers = {.height = {0.48f, 0.85f}, .color = kInk, .depth = 0.05f},
              .lamps = {.head = {{{0.85f, 1.02f}, {1.75f, 1.1f}, {1.8f, 1.42f}, {1.05f, 1.26f}}},
@@ -146,10 +173,11 @@ BusDesign ElectricBusDesign() {
              .plate = "VOLT 8",
              .plateHeight = 1.2f,
              .livery = PaintElectricBus,
-             .fittings = [](Coachwork& coach) {
-                 AddRoofPod(coach, kChalk, {-7.6f, -3.2f}, 2.8f);
-                 AddRoofPod(coach, kChalk, {-0.6f, 5.1f}, 2.8f);
-             }},
+             .fittings =
+                 [](Coachwork& coach) {
+                     AddRoofPod(coach, kChalk, {-7.6f, -3.2f}, 2.8f);
+                     AddRoofPod(coach, kChalk, {-0.6f, 5.1f}, 2.8f);
+                 }},
             {3.68f, 4.08f}};
 }
 

@@ -42,13 +42,19 @@ void AddDisplays(Ref<Object> bus, const Coachwork& coach, Interval height, const
 /// Floor, step and handrails, behind a hole in the side.
 void AddDoorway(Coachwork& coach, Interval length) {
     const auto [low, high] = kDoorwayHeight;
-    coach.CutPanel({BodyView::Right, {{length.from, low}, {length.to, low}, {length.to, high}, {length.from, high}}, 1}, kLining);
+    coach.CutPanel(
+        {BodyView::Right, {{length.from, low}, {length.to, low}, {length.to, high}, {length.from, high}}, 1},
+        kLining);
     const float side = coach.bounds.max.x - 0.06f;
-    coach.Trim(Rgb(0x454A53), Sheen::Matte).BoxBetween({-side, 0.5f, length.from - 0.1f}, {side - 0.5f, kBusFloorHeight, length.to + 0.1f}, kFacesButBottom);
+    coach.Trim(Rgb(0x454A53), Sheen::Matte)
+        .BoxBetween({-side, 0.5f, length.from - 0.1f}, {side - 0.5f, kBusFloorHeight, length.to + 0.1f},
+                    kFacesButBottom);
     coach.mesh.BoxBetween({side - 0.5f, 0.48f, length.from}, {side, low, length.to}, kFacesButBottom);
-    coach.Trim(kHandrail).BoxBetween({side - 0.6f, kBusFloorHeight - 0.05f, length.from}, {side - 0.49f, kBusFloorHeight + 0.01f, length.to}, kFacesButBottom);
+    coach.Trim(kHandrail).BoxBetween({side - 0.6f, kBusFloorHeight - 0.05f, length.from},
+                                     {side - 0.49f, kBusFloorHeight + 0.01f, length.to}, kFacesButBottom);
     for (const float z : {length.from + 0.12f, length.to - 0.12f}) {
-        coach.mesh.Cylinder({side - 0.7f, kBusFloorHeight, z}, {side - 0.7f, high + 0.3f, z}, 0.04f, 6, Caps::None);
+        coach.mesh.Cylinder({side - 0.7f, kBusFloorHeight, z}, {side - 0.7f, high + 0.3f, z}, 0.04f, 6,
+                            Caps::None);
     }
 }
 
@@ -56,7 +62,8 @@ void AddSeats(Coachwork& coach) {
     coach.Trim(Rgb(0x454A53), Sheen::Matte).Panel({0, kBusFloorHeight - 0.01f, 0}, Vec2{3.5f, 7.2f}, kUp);
     coach.Trim(Rgb(0x2D63B5), Sheen::Matte);
     for (const float z : {-2.6f, -1.2f, 0.2f, 1.6f, 6.2f}) {
-        coach.mesh.Box({-1.05f, 1.35f, z}, {1.3f, 0.22f, 0.7f}).Box({-1.05f, 1.85f, z - 0.38f}, {1.3f, 1.1f, 0.16f});
+        coach.mesh.Box({-1.05f, 1.35f, z}, {1.3f, 0.22f, 0.7f})
+            .Box({-1.05f, 1.85f, z - 0.38f}, {1.3f, 1.1f, 0.16f});
     }
 }
 
@@ -70,12 +77,14 @@ Ref<Object> AddLeaf(Ref<Object> doors, const Coachwork& coach, std::string name,
     MeshBuilder leaf(coach.material);
     std::vector<Polyline> sections;
     for (const float y : {kDoorwayHeight.from - 0.02f, 1.2f, 2.4f, kDoorwayHeight.to + 0.02f}) {
-        sections.push_back({at(y, length.from, -0.06f), at(y, length.from, 0.02f), at(y, length.to, 0.02f), at(y, length.to, -0.06f)});
+        sections.push_back({at(y, length.from, -0.06f), at(y, length.from, 0.02f), at(y, length.to, 0.02f),
+                            at(y, length.to, -0.06f)});
     }
     leaf.Paint(Rgb(0x1B1E24)).Texel(UvOfSheen(Sheen::Satin)).Loft(sections);
     const auto strip = [&](std::initializer_list<float> heights) {
         std::vector<Polyline> rows;
-        for (const float y : heights) rows.push_back({at(y, length.from + 0.12f, 0.035f), at(y, length.to - 0.12f, 0.035f)});
+        for (const float y : heights)
+            rows.push_back({at(y, length.from + 0.12f, 0.035f), at(y, length.to - 0.12f, 0.035f)});
         leaf.Sheet(rows);
     };
     leaf.Gradient(Rgb(0x16222F), 0.8f, Rgb(0x3C5A78), kDoorwayHeight.to).Texel(UvOfSheen(Sheen::Mirror));
@@ -97,7 +106,8 @@ BusParts AddBusBody(Ref<Object> bus, Coachwork& coach, const BusDesign& design) 
     const float split = (kBusBackDoorway.from + kBusBackDoorway.to) / 2;
     const BusParts parts{AddLeaf(doors, coach, "Front Door", kBusFrontDoorway),
                          AddLeaf(doors, coach, "Back Door Left", {kBusBackDoorway.from, split}),
-                         AddLeaf(doors, coach, "Back Door Right", {split, kBusBackDoorway.to}), MakeDisplayMaterial()};
+                         AddLeaf(doors, coach, "Back Door Right", {split, kBusBackDoorway.to}),
+                         MakeDisplayMaterial()};
     AddDisplays(bus, coach, design.displayHeight, parts.displayMaterial);
     coach.Finish().AddTo(bus, "Shell");
     return parts;

@@ -11,11 +11,14 @@ constexpr Color kChrome = Rgb(0xD9DEE5);
 
 void PaintYellowCab(Livery& livery) {
     livery.OnSides([&] {
-        livery.Checkers({-2.95f, -0.3f}, {1.03f, 1.17f}, 2, kInk).Box({-1.45f, 1.45f}, {0.66f, 0.72f}, kInk, 0.03f);
+        livery.Checkers({-2.95f, -0.3f}, {1.03f, 1.17f}, 2, kInk)
+            .Box({-1.45f, 1.45f}, {0.66f, 0.72f}, kInk, 0.03f);
         livery.Disc({0.12f, 0.98f}, 0.16f, kInk).Icon("local_taxi", {0.12f, 0.98f}, 0.22f, kTaxiYellow);
         livery.Text("TAXI", {0.74f, 0.98f}, 0.2f, kInk);
     });
-    livery.On(BodyView::Top).Checkers({-0.72f, 0.73f}, {-3.16f, -2.92f}, 2, kInk).Text("7K24", {0, -1.15f}, 0.3f, kInk);
+    livery.On(BodyView::Top)
+        .Checkers({-0.72f, 0.73f}, {-3.16f, -2.92f}, 2, kInk)
+        .Text("7K24", {0, -1.15f}, 0.3f, kInk);
 }
 
 void AddPushBar(Coachwork& coach) {
@@ -26,8 +29,10 @@ void AddPushBar(Coachwork& coach) {
 void PaintHybrid(Livery& livery) {
     constexpr Color kLeaf = Rgb(0x2FBF71);
     livery.OnSides([&] {
-        livery.Shape({{-4, 0}, {-4, 1.5f}, {-2.4f, 1.42f}, {-0.6f, 0.98f}, {1.6f, 0.74f}, {4, 0.7f}, {4, 0}}, kLeaf);
-        livery.Text("ECO CAB", {0.5f, 1.12f}, 0.15f, kLeaf.Shaded(0.75f)).Icon("eco", {-1.05f, 0.82f}, 0.34f, kChalk);
+        livery.Shape({{-4, 0}, {-4, 1.5f}, {-2.4f, 1.42f}, {-0.6f, 0.98f}, {1.6f, 0.74f}, {4, 0.7f}, {4, 0}},
+                     kLeaf);
+        livery.Text("ECO CAB", {0.5f, 1.12f}, 0.15f, kLeaf.Shaded(0.75f))
+            .Icon("eco", {-1.05f, 0.82f}, 0.34f, kChalk);
     });
     livery.On(BodyView::Rear).Band({0, 1.5f}, kLeaf).Box({-1.0f, 1.0f}, {1.2f, 1.46f}, kInk, 0.08f);
     livery.On(BodyView::Front).Band({0, 0.7f}, kLeaf);
@@ -49,7 +54,8 @@ void PaintHarbourCab(Livery& livery) {
 void PaintPeopleCarrier(Livery& livery) {
     livery.OnSides([&] {
         livery.Box({-3.3f, 1.4f}, {1.24f, 1.36f}, kChalk).Checkers({-3.3f, 1.41f}, {1.24f, 1.36f}, 2, kInk);
-        livery.Icon("flight_takeoff", {-0.9f, 0.92f}, 0.42f, kChalk).Text("AIRPORT", {0.5f, 0.92f}, 0.18f, kChalk);
+        livery.Icon("flight_takeoff", {-0.9f, 0.92f}, 0.42f, kChalk)
+            .Text("AIRPORT", {0.5f, 0.92f}, 0.18f, kChalk);
     });
 }
 
@@ -68,10 +74,12 @@ void AddFins(Coachwork& coach) {
         return AcrossZ({{-0.13f, 0}, {-0.02f, height}, {0.04f, height}, {0.1f, 0}}, {1.2f, 1.25f, z});
     };
     coach.mesh.Mirrored([&] {
-        coach.PaintedTrim().Crease(70).Loft({section(-3.42f, 0.46f), section(-2.8f, 0.36f), section(-1.9f, 0.17f)});
+        coach.PaintedTrim().Crease(70).Loft(
+            {section(-3.42f, 0.46f), section(-2.8f, 0.36f), section(-1.9f, 0.17f)});
         coach.Trim(kChrome, Sheen::Mirror).Cone({0.62f, 0.68f, 3.4f}, {0.62f, 0.68f, 3.68f}, 0.13f, 0.04f, 8);
     });
-    coach.Trim(kChrome, Sheen::Mirror).Ellipsoid(coach.On(BodyView::Top, {0, 2.9f}), {0.04f, 0.08f, 0.24f}, 6);
+    coach.Trim(kChrome, Sheen::Mirror)
+        .Ellipsoid(coach.On(BodyView::Top, {0, 2.9f}), {0.04f, 0.08f, 0.24f}, 6);
 }
 
 void PaintGrandTourer(Livery& livery) {
@@ -86,7 +94,8 @@ void PaintGrandTourer(Livery& livery) {
 }
 
 void AddWing(Coachwork& coach) {
-    coach.Trim(kInk, Sheen::Paint).ExtrudeX({{-3.46f, 1.8f}, {-3.3f, 1.7f}, {-2.98f, 1.68f}, {-3.02f, 1.73f}}, -1.26f, 1.26f);
+    coach.Trim(kInk, Sheen::Paint)
+        .ExtrudeX({{-3.46f, 1.8f}, {-3.3f, 1.7f}, {-2.98f, 1.68f}, {-3.02f, 1.73f}}, -1.26f, 1.26f);
     coach.mesh.Mirrored([&] {
         coach.mesh.Beam({0.8f, 1.4f, -3.02f}, {0.8f, 1.71f, -3.2f}, {0.05f, 0.16f});
         coach.mesh.Box({1.27f, 1.73f, -3.23f}, {0.03f, 0.17f, 0.52f});
@@ -102,7 +111,8 @@ void AddRoofRails(Coachwork& coach, Interval length) {
         return coach.On(BodyView::Top, {x, Lerp(length.from, length.to, share)}) + kUp * height;
     };
     coach.Trim(Rgb(0x24272D)).Mirrored([&] {
-        coach.mesh.Tube({above(0, -0.02f), above(0.08f, 0.1f), above(0.92f, 0.1f), above(1, -0.02f)}, 0.045f, 4, Caps::None);
+        coach.mesh.Tube({above(0, -0.02f), above(0.08f, 0.1f), above(0.92f, 0.1f), above(1, -0.02f)}, 0.045f,
+                        4, Caps::None);
     });
 }
 
@@ -110,7 +120,12 @@ VehicleDesign YellowCabDesign() {
     return {
         .paint = kTaxiYellow,
         .hulls = {{.bottom = 0.36f,
-                   .top = {{-3.5f, 1.37f}, {-3.0f, 1.43f}, {-2.2f, 1.45f}, {1.4f, 1.43f}, {2.6f, 1.36f}, {3.4f, 1.2f}},
+                   .top = {{-3.5f, 1.37f},
+                           {-3.0f, 1.43f},
+                           {-2.2f, 1.45f},
+                           {1.4f, 1.43f},
+                           {2.6f, 1.36f},
+                           {3.4f, 1.2f}},
                    .side = {{0, 1.34f}, {0.25f, 1.43f}, {0.6f, 1.46f}, {1, 1.39f}},
                    .tail = {{0, -3.26f}, {0.35f, -3.43f}, {0.7f, -3.44f}, {1, -3.36f}},
                    .nose = {{0, 3.18f}, {0.35f, 3.34f}, {0.7f, 3.35f}, {1, 3.26f}},
@@ -126,8 +141,12 @@ VehicleDesign YellowCabDesign() {
                    .tailRound = 0.5f,
                    .noseRound = 0.6f,
                    .edge = 0.17f}},
-        .glazing = {.height = {1.52f, 2.07f}, .pillars = {-1.72f, -0.3f}, .windscreen = {1.56f, 2.1f}, .rearWindow = {1.6f, 2.08f}},
-        .doorSeams = {-1.72f, -0.3f, 1.3f},
+        .glazing = {.height = {1.52f, 2.07f},
+                    .pillars = {-0.3f},
+                    .rearPillar = 0.3f,
+                    .windscreen = {1.56f, 2.1f},
+                    .rearWindow = {1.6f, 2.08f}},
+        .doorSeams = {-2.0f, -0.3f, 1.3f},
         .axles = {.rim = {.pattern = RimPattern::Hubcap, .count = 10, .size = 0.64f}},
         .bumpers = {.height = {0.44f, 0.8f}},
         .lamps = {.head = BoxLens({0.68f, 1.38f}, {0.86f, 1.1f}),
@@ -159,7 +178,11 @@ VehicleDesign HybridDesign() {
                    .tail = {{0, -3.2f}, {0.4f, -3.0f}, {1, -2.1f}},
                    .nose = {{0, 2.35f}, {0.5f, 1.6f}, {1, 0.7f}},
                    .tailRound = 0.5f}},
-        .glazing = {.height = {1.58f, 2.08f}, .pillars = {-1.72f, -0.3f, 1.3f}, .rearPillar = 0.4f, .windscreen = {1.52f, 2.13f}, .rearWindow = {1.72f, 1.99f}},
+        .glazing = {.height = {1.58f, 2.08f},
+                    .pillars = {-1.72f, -0.3f, 1.3f},
+                    .rearPillar = 0.4f,
+                    .windscreen = {1.52f, 2.13f},
+                    .rearWindow = {1.72f, 1.99f}},
         .doorSeams = {-1.72f, -0.3f, 1.3f},
         .axles = {.rim = {.count = 7, .size = 0.68f}},
         .bumpers = {.height = {0.42f, 0.72f}, .color = Rgb(0x2FBF71), .sheen = Sheen::Paint, .depth = 0.06f},
@@ -194,7 +217,12 @@ VehicleDesign HarbourCabDesign() {
                    .noseRound = 0.5f,
                    .edge = 0.28f,
                    .crown = 0.1f}},
-        .glazing = {.height = {1.66f, 2.27f}, .pillars = {-1.62f, -0.3f}, .rearPillar = 0.1f, .windscreen = {1.72f, 2.28f}, .rearWindow = {1.8f, 2.24f}, .surround = kChrome},
+        .glazing = {.height = {1.66f, 2.27f},
+                    .pillars = {-1.62f, -0.3f},
+                    .rearPillar = 0.1f,
+                    .windscreen = {1.72f, 2.28f},
+                    .rearWindow = {1.8f, 2.24f},
+                    .surround = kChrome},
         .doorSeams = {-1.62f, -0.3f, 1.28f},
         .axles = {.rim = {.pattern = RimPattern::Hubcap, .count = 6, .size = 0.62f}},
         .bumpers = {.height = {0.5f, 0.72f}, .color = kChrome, .sheen = Sheen::Mirror, .depth = 0.13f},
@@ -224,7 +252,10 @@ VehicleDesign PeopleCarrierDesign() {
                    .tail = {{0, -3.42f}, {0.5f, -3.32f}, {1, -3.1f}},
                    .nose = {{0, 2.5f}, {0.5f, 1.86f}, {1, 1.1f}},
                    .tailRound = 0.5f}},
-        .glazing = {.height = {1.7f, 2.38f}, .pillars = {-1.72f, -0.3f, 1.32f}, .windscreen = {1.7f, 2.44f}, .rearWindow = {1.76f, 2.36f}},
+        .glazing = {.height = {1.7f, 2.38f},
+                    .pillars = {-1.72f, -0.3f, 1.32f},
+                    .windscreen = {1.7f, 2.44f},
+                    .rearWindow = {1.76f, 2.36f}},
         .doorSeams = {-1.72f, -0.3f, 1.32f},
         .axles = {.rim = {.count = 6}},
         .bumpers = {.height = {0.44f, 0.82f}, .color = Rgb(0x4A5059), .depth = 0.08f},
@@ -235,7 +266,10 @@ VehicleDesign PeopleCarrierDesign() {
         .plate = "AIR 300",
         .plateHeight = 1.14f,
         .livery = PaintPeopleCarrier,
-        .fittings = [](Coachwork& coach) { AddRoofRails(coach, {-2.8f, 0.4f}); },
+        .fittings =
+            [](Coachwork& coach) {
+                AddRoofRails(coach, {-2.8f, 0.4f});
+            },
     };
 }
 
@@ -260,7 +294,12 @@ VehicleDesign ClassicDesign() {
                    .squareness = 3.4f,
                    .edge = 0.24f,
                    .crown = 0.1f}},
-        .glazing = {.height = {1.55f, 2.03f}, .pillars = {-0.3f}, .rearPillar = 0.14f, .windscreen = {1.6f, 2.05f}, .rearWindow = {1.6f, 2.02f}, .surround = kChrome},
+        .glazing = {.height = {1.55f, 2.03f},
+                    .pillars = {-0.3f},
+                    .rearPillar = 0.14f,
+                    .windscreen = {1.6f, 2.05f},
+                    .rearWindow = {1.6f, 2.02f},
+                    .surround = kChrome},
         .doorSeams = {-1.8f, -0.3f, 1.24f},
         .axles = {.rim = {.pattern = RimPattern::Hubcap, .count = 0, .size = 0.56f, .hasWhitewall = true}},
         .bumpers = {.height = {0.46f, 0.72f}, .color = kChrome, .sheen = Sheen::Mirror, .depth = 0.15f},
@@ -295,9 +334,15 @@ VehicleDesign GrandTourerDesign() {
                    .nose = {{0, 1.85f}, {0.5f, 1.25f}, {1, 0.5f}},
                    .tailRound = 0.5f,
                    .noseRound = 0.6f}},
-        .glazing = {.height = {1.48f, 1.94f}, .pillars = {-0.3f}, .rearPillar = 0.42f, .windscreen = {1.47f, 1.97f}, .rearWindow = {1.58f, 1.94f}},
+        .glazing = {.height = {1.48f, 1.94f},
+                    .pillars = {-0.3f},
+                    .rearPillar = 0.42f,
+                    .windscreen = {1.47f, 1.97f},
+                    .rearWindow = {1.58f, 1.94f}},
         .doorSeams = {-1.75f, -0.3f, 1.3f},
-        .axles = {.halfTrack = 1.26f, .tyreWidth = 0.5f, .rim = {.pattern = RimPattern::TwinSpokes, .size = 0.78f, .color = Rgb(0xB4BAC2)}},
+        .axles = {.halfTrack = 1.26f,
+                  .tyreWidth = 0.5f,
+                  .rim = {.pattern = RimPattern::TwinSpokes, .size = 0.78f, .color = Rgb(0xB4BAC2)}},
         .bumpers = {.height = {0.36f, 0.6f}, .color = kInk, .depth = 0.05f},
         .lamps = {.head = {{{0.74f, 0.78f}, {1.38f, 0.84f}, {1.38f, 1.04f}, {0.86f, 0.94f}}, 0.04f},
                   .tail = BoxLens({0.84f, 1.44f}, {1.08f, 1.27f}, 0.04f),

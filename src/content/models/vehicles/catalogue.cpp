@@ -41,7 +41,8 @@ std::span<const CatalogueVehicle> BusCatalogue() { return kBuses; }
 
 void RegisterVehicleModels() {
     for (const auto& catalogue : {CarCatalogue(), BusCatalogue()}) {
-        for (const CatalogueVehicle& vehicle : catalogue) Resources::RegisterModel(std::string("Car_") + vehicle.name, vehicle.build);
+        for (const CatalogueVehicle& vehicle : catalogue)
+            Resources::RegisterModel(std::string("Car_") + vehicle.name, vehicle.build);
     }
 }
 

@@ -18,13 +18,18 @@ Ref<Object> AddLens(Ref<Object> lights, std::string name, const MeshBuilder& len
     return object;
 }
 
-LampStates AddRearLamp(Ref<Object> lights, const Coachwork& coach, const std::string& name, const Lens& lens, LiveryCell cell, float side) {
+LampStates AddRearLamp(Ref<Object> lights, const Coachwork& coach, const std::string& name, const Lens& lens,
+                       LiveryCell cell, float side) {
     const bool isRed = cell == LiveryCell::TailLens;
-    const auto piece = [&](LiveryCell picture, Color color) { return OnSide(coach.BuildLens(BodyView::Rear, lens, picture, color), side); };
-    const Ref<Object> broken = AddLens(lights, name + " CRASH", piece(LiveryCell::BrokenLens, isRed ? Rgb(0xC8302C) : kWhite));
+    const auto piece = [&](LiveryCell picture, Color color) {
+        return OnSide(coach.BuildLens(BodyView::Rear, lens, picture, color), side);
+    };
+    const Ref<Object> broken =
+        AddLens(lights, name + " CRASH", piece(LiveryCell::BrokenLens, isRed ? Rgb(0xC8302C) : kWhite));
     broken->SetActive(false);
     return {broken, AddLens(lights, name + " OFF", piece(cell, isRed ? kUnlitLens : Rgb(0xD8DCE2))),
-            BuildLitLens(coach, BodyView::Rear, lens, cell, isRed ? kBrakeGlow : kWhite, side).AddTo(lights, name + " ON")};
+            BuildLitLens(coach, BodyView::Rear, lens, cell, isRed ? kBrakeGlow : kWhite, side)
+                .AddTo(lights, name + " ON")};
 }
 
 void AddBreakableLamps(Ridu2017CarPrefabLights& record, const Coachwork& coach) {
@@ -34,21 +39,31 @@ void AddBreakableLamps(Ridu2017CarPrefabLights& record, const Coachwork& coach) 
     };
     auto& tail = record.tailLights;
     auto& trunk = record.trunkLights;
-    std::tie(tail.tailLightBrakeL_CRASH, tail.tailLightBrakeL_OFF, tail.tailLightBrakeL_ON) = add("Tail L", lamps.tail, LiveryCell::TailLens, -1);
-    std::tie(tail.tailLightBrakeR_CRASH, tail.tailLightBrakeR_OFF, tail.tailLightBrakeR_ON) = add("Tail R", lamps.tail, LiveryCell::TailLens, 1);
-    std::tie(trunk.trunkLightRevL_CRASH, trunk.trunkLightRevL_OFF, trunk.trunkLightRevL_ON) = add("Reverse L", lamps.reverse, LiveryCell::ClearLens, -1);
-    std::tie(trunk.trunkLightRevR_CRASH, trunk.trunkLightRevR_OFF, trunk.trunkLightRevR_ON) = add("Reverse R", lamps.reverse, LiveryCell::ClearLens, 1);
+    std::tie(tail.tailLightBrakeL_CRASH, tail.tailLightBrakeL_OFF, tail.tailLightBrakeL_ON) =
+        add("Tail L", lamps.tail, LiveryCell::TailLens, -1);
+    std::tie(tail.tailLightBrakeR_CRASH, tail.tailLightBrakeR_OFF, tail.tailLightBrakeR_ON) =
+        add("Tail R", lamps.tail, LiveryCell::TailLens, 1);
+    std::tie(trunk.trunkLightRevL_CRASH, trunk.trunkLightRevL_OFF, trunk.trunkLightRevL_ON) =
+        add("Reverse L", lamps.reverse, LiveryCell::ClearLens, -1);
+    std::tie(trunk.trunkLightRevR_CRASH, trunk.trunkLightRevR_OFF, trunk.trunkLightRevR_ON) =
+        add("Reverse R", lamps.reverse, LiveryCell::ClearLens, 1);
     if (lamps.bootBrake.corners.empty()) return;
-    std::tie(trunk.trunkLightBrakeL_CRASH, trunk.trunkLightBrakeL_OFF, trunk.trunkLightBrakeL_ON) = add("Boot L", lamps.bootBrake, LiveryCell::TailLens, -1);
-    std::tie(trunk.trunkLightBrakeR_CRASH, trunk.trunkLightBrakeR_OFF, trunk.trunkLightBrakeR_ON) = add("Boot R", lamps.bootBrake, LiveryCell::TailLens, 1);
+    std::tie(trunk.trunkLightBrakeL_CRASH, trunk.trunkLightBrakeL_OFF, trunk.trunkLightBrakeL_ON) =
+        add("Boot L", lamps.bootBrake, LiveryCell::TailLens, -1);
+    std::tie(trunk.trunkLightBrakeR_CRASH, trunk.trunkLightBrakeR_OFF, trunk.trunkLightBrakeR_ON) =
+        add("Boot R", lamps.bootBrake, LiveryCell::TailLens, 1);
 }
 
 /// A strip along the top of the rear window.
 void AddThirdBrakeLamp(Ridu2017CarPrefabLights& record, const Coachwork& coach) {
     const float top = coach.design.glazing.rearWindow.to;
     const Lens strip = BoxLens({-0.3f, 0.3f}, {top - 0.07f, top - 0.015f}, 0.015f);
-    record.lights.thirdLightOFF = AddLens(record.object, "Third OFF", coach.BuildLens(BodyView::Rear, strip, LiveryCell::ClearLens, Rgb(0x7A1512)));
-    record.lights.thirdLightON = BuildLitLens(coach, BodyView::Rear, strip, LiveryCell::ClearLens, kBrakeGlow, 1).AddTo(record.object, "Third ON");
+    record.lights.thirdLightOFF =
+        AddLens(record.object, "Third OFF",
+                coach.BuildLens(BodyView::Rear, strip, LiveryCell::ClearLens, Rgb(0x7A1512)));
+    record.lights.thirdLightON =
+        BuildLitLens(coach, BodyView::Rear, strip, LiveryCell::ClearLens, kBrakeGlow, 1)
+            .AddTo(record.object, "Third ON");
 }
 
 }  // namespace

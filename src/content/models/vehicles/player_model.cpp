@@ -3,8 +3,8 @@
 #include "career/jobs/client_pathfinding.h"
 #include "career/vehicle/car_prefab.h"
 #include "content/models/people/people.h"
-#include "content/models/vehicles/player_lamps.h"
 #include "content/models/vehicles/coachwork/wheels.h"
+#include "content/models/vehicles/player_lamps.h"
 #include "opening/car_door.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -28,8 +28,9 @@ void AddWheels(Ridu2017CarPrefab& prefab, const Axles& axles) {
     const Shape left = OnSide(wheel, -1).Finish();
     const Shape right = wheel.Finish();
     const auto hubs = HubPositions(axles);
-    prefab.wheels = {left.AddTo(prefab.object, "Wheel FL", hubs[0]), right.AddTo(prefab.object, "Wheel FR", hubs[1]),
-                     left.AddTo(prefab.object, "Wheel BL", hubs[2]), right.AddTo(prefab.object, "Wheel BR", hubs[3])};
+    prefab.wheels = {
+        left.AddTo(prefab.object, "Wheel FL", hubs[0]), right.AddTo(prefab.object, "Wheel FR", hubs[1]),
+        left.AddTo(prefab.object, "Wheel BL", hubs[2]), right.AddTo(prefab.object, "Wheel BR", hubs[3])};
 }
 
 /// Leaves the body directly, so that the rebuild finds the car's root three levels above it.
@@ -45,7 +46,8 @@ Ref<Object> AddCollisionBody(Ref<Object> car, const Coachwork& coach) {
 Ref<Object> AddExhaust(Ref<Object> car, Coachwork& coach, std::string name, float x) {
     const Vec3 mouth{x, coach.design.bumpers.height.from - 0.02f, coach.bounds.min.z - 0.06f};
     coach.Trim(kSteel, Sheen::Mirror).Cylinder(mouth + kForward * 0.5f, mouth, 0.085f, 8, Caps::None);
-    coach.Trim(kBlack, Sheen::Matte).Panel(mouth + kForward * 0.01f, EllipseOutline({0.17f, 0.17f}, 8), -kForward);
+    coach.Trim(kBlack, Sheen::Matte)
+        .Panel(mouth + kForward * 0.01f, EllipseOutline({0.17f, 0.17f}, 8), -kForward);
     return car->AddChild(std::move(name), mouth, {0, 180, 0});
 }
 
@@ -79,8 +81,9 @@ Ref<Ridu2017ClientPathfinding> AddClientPath(Ref<Object> car, const Bounds& body
     const float x = body.max.x + 0.85f;
     const float rear = body.min.z - 0.9f;
     const float front = body.max.z + 0.9f;
-    const Outline stops{{x, rear + 1.3f}, {x - 0.5f, rear}, {0, rear - 0.1f},   {0.5f - x, rear},  {-x, rear + 1.3f}, {-x, 0},
-                        {-x, front - 1.3f}, {0.5f - x, front}, {0, front + 0.1f}, {x - 0.5f, front}, {x, front - 1.3f}};
+    const Outline stops{{x, rear + 1.3f},  {x - 0.5f, rear},  {0, rear - 0.1f},   {0.5f - x, rear},
+                        {-x, rear + 1.3f}, {-x, 0},           {-x, front - 1.3f}, {0.5f - x, front},
+                        {0, front + 0.1f}, {x - 0.5f, front}, {x, front - 1.3f}};
     const Ref<Object> holder = car->AddChild("Client Path");
     const auto path = holder->Add<Ridu2017ClientPathfinding>();
     for (const Vec3 stop : AcrossY(stops, kZero)) path->points.push_back(holder->AddChild("Point", stop));
@@ -105,7 +108,8 @@ void AddPeopleMarkers(Ridu2017CarPrefab& prefab, const Bounds& body) {
 void AddRoofSign(Ridu2017CarPrefab& prefab, Coachwork& coach) {
     auto& lamps = prefab.lights->lights;
     const Shape sign = BuildRoofSign(coach, Rgb(0xFFF0B8)).Finish();
-    lamps.topLightON = Shape{sign.mesh, {MakeLitLensMaterial(coach.material)}}.AddTo(prefab.lights->object, "Sign ON");
+    lamps.topLightON =
+        Shape{sign.mesh, {MakeLitLensMaterial(coach.material)}}.AddTo(prefab.lights->object, "Sign ON");
     lamps.topLightOFF = sign.AddTo(prefab.lights->object, "Sign OFF");
     lamps.topLightOFF->Get<MeshRenderer>()->tint = Rgb(0xA9ADB8);
     lamps.topLightOFF->SetActive(false);
@@ -137,19 +141,25 @@ void BuildPlayerTaxi(Ref<Object> root, const VehicleDesign& design, int exhaustP
     coach.Finish().AddTo(prefab->object, "Shell");
 }
 
-Vec3 RoofSignFoot(const Coachwork& coach) { return coach.On(BodyView::Top, {0, coach.design.hulls.back().nose.back().y - 0.95f}); }
+Vec3 RoofSignFoot(const Coachwork& coach) {
+    return coach.On(BodyView::Top, {0, coach.design.hulls.back().nose.back().y - 0.95f});
+}
 
 MeshBuilder BuildRoofSign(Coachwork& coach, Color color) {
     const Vec3 foot = RoofSignFoot(coach);
     coach.Trim(Rgb(0x1B1D22)).BevelBox(foot, {1.16f, 0.12f, 0.46f}, 0.04f);
-    const auto level = [&](float y, Vec2 size) { return AcrossY(RoundedRectOutline(size, 0.07f, 2), foot + kUp * y); };
+    const auto level = [&](float y, Vec2 size) {
+        return AcrossY(RoundedRectOutline(size, 0.07f, 2), foot + kUp * y);
+    };
     MeshBuilder sign(coach.material);
     sign.Paint(color).Texel(UvOfSheen(Sheen::Satin));
-    sign.Loft({level(0.06f, {1.06f, 0.38f}), level(0.36f, {0.96f, 0.22f}), level(0.39f, {0.88f, 0.15f})}, Caps::End);
+    sign.Loft({level(0.06f, {1.06f, 0.38f}), level(0.36f, {0.96f, 0.22f}), level(0.39f, {0.88f, 0.15f})},
+              Caps::End);
     for (const float yaw : {0, 180}) {
         const auto scope = sign.At(foot, {0, yaw, 0});
         sign.Cell(UvCellOf(LiveryCell::RoofSign));
-        sign.Quad({-0.41f, 0.07f, -0.193f}, {-0.41f, 0.355f, -0.117f}, {0.41f, 0.355f, -0.117f}, {0.41f, 0.07f, -0.193f});
+        sign.Quad({-0.41f, 0.07f, -0.193f}, {-0.41f, 0.355f, -0.117f}, {0.41f, 0.355f, -0.117f},
+                  {0.41f, 0.07f, -0.193f});
     }
     return sign;
 }
@@ -159,10 +169,11 @@ CutDoor CutCarDoor(Coachwork& coach, size_t index, float side) {
     const Interval length{design.doorSeams[index], design.doorSeams[index + 1]};
     const float belt = design.glazing.height.from;
     const Vec3 hinge = Flat(coach.On(BodyView::Right, {length.to, 1})) * Vec3{side, 1, 1};
-    MeshBuilder door = coach.CutPanel({side < 0 ? BodyView::Left : BodyView::Right, DoorOutline(design, index), 0.8f}, kLining);
+    MeshBuilder door = coach.CutPanel(
+        {side < 0 ? BodyView::Left : BodyView::Right, DoorOutline(design, index), 0.8f}, kLining);
     const float cardX = side * (coach.bounds.max.x - 0.2f);
-    door.Paint(kUpholstery.Shaded(0.8f)).BevelBox({cardX, (0.6f + belt - 0.12f) / 2, (length.from + 0.5f + length.to - 0.05f) / 2},
-                                                  {0.14f, belt - 0.72f, length.to - length.from - 0.55f}, 0.04f);
+    door.Paint(kUpholstery.Shaded(0.8f))
+        .BevelBox({cardX, (0.6f + belt - 0.12f) / 2, length.to - 0.5f}, {0.14f, belt - 0.72f, 0.9f}, 0.04f);
     MeshBuilder hinged;
     const auto scope = hinged.At(-hinge);
     return {hinge, hinged.Append(door).Finish()};
@@ -175,7 +186,9 @@ void AddCarInterior(Coachwork& coach) {
     coach.OpenDeck({{-x, length.from}, {x, length.from}, {x, length.to}, {-x, length.to}});
     coach.AddLining(kLining);
     const float arch = ArchRadius(coach.design.axles);
-    coach.Trim(Rgb(0x24262B), Sheen::Matte).BoxBetween({-x - 0.08f, 0.4f, coach.design.axles.rear + arch}, {x + 0.08f, kFloorHeight, coach.design.axles.front - arch}, kFacesButBottom);
+    coach.Trim(Rgb(0x24262B), Sheen::Matte)
+        .BoxBetween({-x - 0.08f, 0.4f, coach.design.axles.rear + arch},
+                    {x + 0.08f, kFloorHeight, coach.design.axles.front - arch}, kFacesButBottom);
     coach.mesh.Box({0, 1.15f, length.to - 0.1f}, {x * 2, 0.4f, 0.4f});
     coach.mesh.Mirrored([&] { AddSeat(coach, kDriverSeat, 0.85f); });
     AddSeat(coach, kClientSeat * Vec3{0, 1, 1}, 2.2f);

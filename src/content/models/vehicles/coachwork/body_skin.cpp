@@ -50,7 +50,8 @@ Points SplitOff(Points& points, const Wall& wall) {
 
 float Cross2(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-std::optional<SkinPoint> HitTriangle(BodyView view, Vec2 at, const SkinPoint& a, const SkinPoint& b, const SkinPoint& c) {
+std::optional<SkinPoint> HitTriangle(BodyView view, Vec2 at, const SkinPoint& a, const SkinPoint& b,
+                                     const SkinPoint& c) {
     const Vec2 toA = Flatten(view, a.position) - at;
     const Vec2 toB = Flatten(view, b.position) - at;
     const Vec2 toC = Flatten(view, c.position) - at;
@@ -110,7 +111,8 @@ std::optional<SkinPoint> BodySkin::Hit(BodyView view, Vec2 at) const {
     for (const auto& [points, _] : facets) {
         for (size_t i = 2; i < points.size(); ++i) {
             const auto hit = HitTriangle(view, at, points[0], points[i - 1], points[i]);
-            if (hit && (!nearest || Dot(hit->position - nearest->position, TowardViewer(view)) > 0)) nearest = hit;
+            if (hit && (!nearest || Dot(hit->position - nearest->position, TowardViewer(view)) > 0))
+                nearest = hit;
         }
     }
     return nearest;

@@ -13,7 +13,8 @@ void AddFacets(MeshBuilder& target, const BodySkin& piece, float lift, UvOf uvOf
     for (const SkinFacet& facet : piece.facets) {
         const auto corner = [&](size_t i) {
             const SkinPoint& point = facet.points[i];
-            return MeshBuilder::Corner{point.position + point.normal * lift, point.normal, uvOf(facet.view, point.position)};
+            return MeshBuilder::Corner{point.position + point.normal * lift, point.normal,
+                                       uvOf(facet.view, point.position)};
         };
         for (size_t i = 2; i < facet.points.size(); ++i) target.Triangle(corner(0), corner(i - 1), corner(i));
     }
@@ -38,15 +39,22 @@ Outline ArchOutline(Vec2 hub, float radius, float sill, int steps) {
 
 /// (how far out, share of the height), from the bottom up.
 Outline BumperSection(BodyDetail detail) {
-    if (detail == BodyDetail::Near) return {{-1, 0}, {0.5f, 0.04f}, {0.95f, 0.3f}, {1, 0.68f}, {0.65f, 0.93f}, {-0.5f, 1}};
+    if (detail == BodyDetail::Near)
+        return {{-1, 0}, {0.5f, 0.04f}, {0.95f, 0.3f}, {1, 0.68f}, {0.65f, 0.93f}, {-0.5f, 1}};
     if (detail == BodyDetail::Street) return {{0.4f, 0}, {1, 0.75f}, {-0.5f, 1}};
     return {{0.5f, 0}, {0.3f, 1}};
 }
 
 }  // namespace
 
-Coachwork::Coachwork(const VehicleDesign& bodyDesign, BodyDetail bodyDetail, MaterialPtr bodyMaterial, Color tint)
-    : design(bodyDesign), detail(bodyDetail), material(std::move(bodyMaterial)), bounds(BodyBounds(design)), mesh(material), skinTint(tint) {
+Coachwork::Coachwork(const VehicleDesign& bodyDesign, BodyDetail bodyDetail, MaterialPtr bodyMaterial,
+                     Color tint)
+    : design(bodyDesign),
+      detail(bodyDetail),
+      material(std::move(bodyMaterial)),
+      bounds(BodyBounds(design)),
+      mesh(material),
+      skinTint(tint) {
     for (const Hull& hull : design.hulls) whole.Add(hull, detail);
     skin = whole;
     if (design.bumpers.depth > 0) {
@@ -58,14 +66,17 @@ Coachwork::Coachwork(const VehicleDesign& bodyDesign, BodyDetail bodyDetail, Mat
         AddArch(design.axles.rear);
         AddMirrors();
         const Vec2 size{bounds.Size().x - 0.5f, bounds.Size().z - 0.8f};
-        Trim(kUnderside, Sheen::Matte).Panel(WithY(bounds.Center(), design.hulls.front().bottom + 0.02f), size, -kUp);
+        Trim(kUnderside, Sheen::Matte)
+            .Panel(WithY(bounds.Center(), design.hulls.front().bottom + 0.02f), size, -kUp);
     }
     AddPlates();
     AddLenses(BodyView::Front, design.lamps.head, LiveryCell::HeadLens);
     if (design.fittings) design.fittings(*this);
 }
 
-MeshBuilder& Coachwork::Trim(Color color, Sheen sheen) { return mesh.Use(material).Paint(color).Texel(UvOfSheen(sheen)); }
+MeshBuilder& Coachwork::Trim(Color color, Sheen sheen) {
+    return mesh.Use(material).Paint(color).Texel(UvOfSheen(sheen));
+}
 
 Vec3 Coachwork::On(BodyView view, Vec2 at) const {
     if (const auto hit = whole.Hit(view, at)) return hit->position;
@@ -81,7 +92,8 @@ void Coachwork::AddArch(float axle) {
     const float wallX = design.axles.halfTrack - design.axles.tyreWidth - 0.1f;
     const auto ring = [&](float wider, float proud) {
         Polyline points;
-        for (const Vec2 at : ArchOutline(hub, radius + wider, sill, steps)) points.push_back(On(BodyView::Right, at) + kRight * proud);
+        for (const Vec2 at : ArchOutline(hub, radius + wider, sill, steps))
+            points.push_back(On(BodyView::Right, at) + kRight * proud);
         return points;
     };
     Outline opening = ArchOutline(hub, radius, sill, steps);
@@ -89,7 +101,8 @@ void Coachwork::AddArch(float axle) {
     mesh.Mirrored([&] {
         Trim(kUnderside, Sheen::Matte).Polygon(wall).Sheet({wall, ring(0, 0)});
         if (detail != BodyDetail::Near) return;
-        PaintedTrim().Crease(80).Sheet({ring(-0.015f, -0.04f), ring(-0.01f, 0.04f), ring(0.045f, 0.04f), ring(0.12f, -0.004f)});
+        PaintedTrim().Crease(80).Sheet(
+            {ring(-0.015f, -0.04f), ring(-0.01f, 0.04f), ring(0.045f, 0.04f), ring(0.12f, -0.004f)});
     });
     opening.front().y = opening.back().y = sill - 0.02f;
     for (const BodyView side : {BodyView::Left, BodyView::Right}) skin.CutOut({side, opening, wallX});
@@ -103,38 +116,46 @@ void Coachwork::AddBumper(BodyView end) {
     std::vector<Polyline> rows;
     for (const Vec2 section : BumperSection(detail)) {
         Polyline half = HullEndContour(hull, end, Lerp(bumpers.height.from, bumpers.height.to, 0.6f), detail);
-        const float endZ = outward.z * std::max(std::abs(axle) + ArchRadius(design.axles) + 0.08f, std::abs(half.back().z) - 0.6f);
+        const float endZ = outward.z * std::max(std::abs(axle) + ArchRadius(design.axles) + 0.08f,
+                                                std::abs(half.back().z) - 0.6f);
         std::erase_if(half, [&](Vec3 point) { return (point.z - endZ) * outward.z < 0.1f; });
         const float y = Lerp(bumpers.height.from, bumpers.height.to, section.y);
         for (Vec3& point : half) {
             const float corner = point.x / bounds.max.x;
-            point = WithY(point, y) + Vec3{0.5f * corner * corner, 0, outward.z} * (bumpers.depth * section.x);
+            point =
+                WithY(point, y) + Vec3{0.5f * corner * corner, 0, outward.z} * (bumpers.depth * section.x);
         }
-        half.push_back(WithY(On(BodyView::Right, {endZ, std::max(y, hull.bottom + 0.01f)}), y) - kRight * 0.005f);
+        half.push_back(WithY(On(BodyView::Right, {endZ, std::max(y, hull.bottom + 0.01f)}), y) -
+                       kRight * 0.005f);
         Polyline& row = rows.emplace_back();
         for (size_t i = half.size() - 1; i > 0; --i) row.push_back(half[i] * Vec3{-1, 1, 1});
         row.insert(row.end(), half.begin(), half.end());
         if (end == BodyView::Front) std::ranges::reverse(row);
     }
     const MeshBuilder::Scope scope(mesh);
-    Trim(bumpers.color == design.paint ? design.paint * skinTint : bumpers.color, bumpers.sheen).Crease(80).Sheet(rows);
+    Trim(bumpers.color == design.paint ? design.paint * skinTint : bumpers.color, bumpers.sheen)
+        .Crease(80)
+        .Sheet(rows);
 }
 
 void Coachwork::AddMirrors() {
     const float y = design.glazing.height.from + 0.06f;
-    const Vec3 foot = On(BodyView::Right, {std::min(GlassReach(design, y).to, design.glazing.length.to) - 0.12f, y});
+    const Vec3 foot =
+        On(BodyView::Right, {std::min(GlassReach(design, y).to, design.glazing.length.to) - 0.12f, y});
     const bool isTall = bounds.max.y > 3;
     const Vec3 size = isTall ? Vec3{0.26f, 0.56f, 0.14f} : Vec3{0.32f, 0.2f, 0.14f};
     const Vec3 center = foot + Vec3{0.08f + size.x / 2, size.y / 2 - 0.04f, 0};
     mesh.Mirrored([&] {
-        Trim(Rgb(0x1B1D22)).Beam(foot - Vec3{0.05f, 0.02f, 0}, center - kUp * 0.05f, {0.08f, 0.06f}, Caps::None);
+        Trim(Rgb(0x1B1D22))
+            .Beam(foot - Vec3{0.05f, 0.02f, 0}, center - kUp * 0.05f, {0.08f, 0.06f}, Caps::None);
         if (!isTall) PaintedTrim();
         if (detail != BodyDetail::Near) {
             mesh.Box(center, size);
             return;
         }
         mesh.BevelBox(center, size, 0.05f);
-        Trim(Rgb(0x6E8BA8), Sheen::Mirror).Panel(center - kForward * 0.073f, Vec2{size.x - 0.08f, size.y - 0.08f}, -kForward);
+        Trim(Rgb(0x6E8BA8), Sheen::Mirror)
+            .Panel(center - kForward * 0.073f, Vec2{size.x - 0.08f, size.y - 0.08f}, -kForward);
     });
 }
 
@@ -142,16 +163,19 @@ void Coachwork::AddPlates() {
     constexpr Vec2 kSize{0.62f, 0.28f};
     const Bumpers& bumpers = design.bumpers;
     const float frontHeight = Lerp(bumpers.height.from, bumpers.height.to, 0.5f);
-    for (const auto& [end, y] : {std::pair{BodyView::Front, frontHeight}, {BodyView::Rear, design.plateHeight}}) {
+    for (const auto& [end, y] :
+         {std::pair{BodyView::Front, frontHeight}, {BodyView::Rear, design.plateHeight}}) {
         const Vec3 outward = TowardViewer(end);
         float reach = 0;
-        for (const float rise : {-0.5f, 0.0f, 0.5f}) reach = std::max(reach, Dot(On(end, {0, y + rise * kSize.y}), outward));
+        for (const float rise : {-0.5f, 0.0f, 0.5f})
+            reach = std::max(reach, Dot(On(end, {0, y + rise * kSize.y}), outward));
         reach += y < bumpers.height.to ? bumpers.depth + 0.03f : 0.015f;
         mesh.Paint(kWhite).Cell(UvCellOf(LiveryCell::Plate)).Panel(outward * reach + kUp * y, kSize, outward);
     }
 }
 
-MeshBuilder Coachwork::BuildLens(BodyView end, const Lens& lens, LiveryCell cell, Color color, float lift) const {
+MeshBuilder Coachwork::BuildLens(BodyView end, const Lens& lens, LiveryCell cell, Color color,
+                                 float lift) const {
     constexpr float kWrap = 0.5f;  ///< how far a lens may reach around the corner
     MeshBuilder piece(material);
     if (lens.corners.empty()) return piece;
@@ -166,7 +190,9 @@ MeshBuilder Coachwork::BuildLens(BodyView end, const Lens& lens, LiveryCell cell
     return piece;
 }
 
-Vec3 Coachwork::LensCenter(BodyView end, const Lens& lens) const { return On(end, Vec2(BoundsOf(lens.corners).Center())); }
+Vec3 Coachwork::LensCenter(BodyView end, const Lens& lens) const {
+    return On(end, Vec2(BoundsOf(lens.corners).Center()));
+}
 
 void Coachwork::AddLenses(BodyView end, const Lens& lens, LiveryCell cell, Color color) {
     const MeshBuilder right = BuildLens(end, lens, cell, color);
@@ -205,7 +231,8 @@ void Coachwork::AddFixedWheels() {
     mesh.Mirrored([&] {
         for (const float z : {axles.front, axles.rear}) {
             const Vec3 hub{face, axles.radius, z};
-            Trim(Rgb(0x26282D), Sheen::Matte).Cylinder(hub - kRight * axles.tyreWidth, hub, axles.radius, 10, Caps::End);
+            Trim(Rgb(0x26282D), Sheen::Matte)
+                .Cylinder(hub - kRight * axles.tyreWidth, hub, axles.radius, 10, Caps::End);
             Trim(axles.rim.color.Shaded(0.8f)).Cone(hub, hub + kRight * 0.04f, rim, 0, 8, Caps::None);
         }
     });
@@ -231,8 +258,12 @@ MeshBuilder BuildGroundShadow(const Bounds& body) {
     const Vec3 center = WithY(body.Center(), kHeight);
     const Polyline core = AcrossY(RoundedRectOutline(size - softness * 0.7f, 0.3f, 2), center);
     const Polyline rim = AcrossY(RoundedRectOutline(size + softness, 0.3f + softness * 0.85f, 2), center);
-    const auto dark = [&](size_t i) { return MeshBuilder::Corner{core[i % core.size()], kUp, {0, 0}, kBlack.WithAlpha(kDarkness)}; };
-    const auto clear = [&](size_t i) { return MeshBuilder::Corner{rim[i % rim.size()], kUp, {0, 0}, kClear}; };
+    const auto dark = [&](size_t i) {
+        return MeshBuilder::Corner{core[i % core.size()], kUp, {0, 0}, kBlack.WithAlpha(kDarkness)};
+    };
+    const auto clear = [&](size_t i) {
+        return MeshBuilder::Corner{rim[i % rim.size()], kUp, {0, 0}, kClear};
+    };
     MeshBuilder shadow(GroundOverlayMaterial());
     for (size_t i = 0; i < core.size(); ++i) {
         shadow.Triangle(dark(i), dark(i + 1), clear(i)).Triangle(dark(i + 1), clear(i + 1), clear(i));
@@ -241,7 +272,9 @@ MeshBuilder BuildGroundShadow(const Bounds& body) {
     return shadow;
 }
 
-void AddGroundShadow(Ref<Object> parent, const Shape& shadow) { shadow.AttachTo(parent->AddChild("Shadow"))->castsShadow = false; }
+void AddGroundShadow(Ref<Object> parent, const Shape& shadow) {
+    shadow.AttachTo(parent->AddChild("Shadow"))->castsShadow = false;
+}
 
 MaterialPtr MakeLitLensMaterial(const MaterialPtr& material) {
     return MakeMaterial({.texture = material->texture, .shading = Shading::Unlit});

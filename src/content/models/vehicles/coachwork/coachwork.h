@@ -10,7 +10,8 @@ namespace kerb {
 class Coachwork {
 public:
     /// `tint` multiplies the painted skin, so that one white livery serves cars of many colours.
-    Coachwork(const VehicleDesign& bodyDesign, BodyDetail bodyDetail, MaterialPtr bodyMaterial, Color tint = kWhite);
+    Coachwork(const VehicleDesign& bodyDesign, BodyDetail bodyDetail, MaterialPtr bodyMaterial,
+              Color tint = kWhite);
 
     const VehicleDesign& design;
     const BodyDetail detail;
@@ -26,7 +27,8 @@ public:
     Vec3 On(BodyView view, Vec2 at) const;
 
     /// A right-hand lens that lies `lift` above the skin at one end.
-    MeshBuilder BuildLens(BodyView end, const Lens& lens, LiveryCell cell, Color color, float lift = kLensLift) const;
+    MeshBuilder BuildLens(BodyView end, const Lens& lens, LiveryCell cell, Color color,
+                          float lift = kLensLift) const;
     /// The middle of that lens.
     Vec3 LensCenter(BodyView end, const Lens& lens) const;
     /// Makes a pair of lenses part of the body.

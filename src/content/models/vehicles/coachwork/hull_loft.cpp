@@ -40,7 +40,8 @@ std::vector<Station> StationsOf(const Hull& hull, const Resolution& resolution) 
     const int seam = steps * 2 / 3;
     std::vector<Station> stations;
     for (int i = 0; i < steps; ++i) {
-        stations.push_back({0, AroundEnd(hull, i, steps) * Vec2{1, -1}, i < seam ? BodyView::Rear : BodyView::Right});
+        stations.push_back(
+            {0, AroundEnd(hull, i, steps) * Vec2{1, -1}, i < seam ? BodyView::Rear : BodyView::Right});
     }
     for (int i = 0; i < resolution.sideRibs; ++i) {
         stations.push_back({static_cast<float>(i) / resolution.sideRibs, {1, 0}, BodyView::Right});
@@ -52,7 +53,8 @@ std::vector<Station> StationsOf(const Hull& hull, const Resolution& resolution) 
 }
 
 Vec3 PlanPoint(const Hull& hull, const Station& station, float share) {
-    const float z = Lerp(CurveAt(hull.tail, share) + hull.tailRound, CurveAt(hull.nose, share) - hull.noseRound, station.along);
+    const float z = Lerp(CurveAt(hull.tail, share) + hull.tailRound,
+                         CurveAt(hull.nose, share) - hull.noseRound, station.along);
     const float reach = station.rounding.y < 0 ? hull.tailRound : hull.noseRound;
     return {CurveAt(hull.side, share) * station.rounding.x, 0, z + reach * station.rounding.y};
 }
@@ -129,7 +131,8 @@ Polyline HullEndContour(const Hull& hull, BodyView end, float y, BodyDetail deta
     const float share = InverseLerp(hull.bottom, (isNose ? hull.top.back() : hull.top.front()).y, y);
     Polyline contour;
     for (int i = 0; i <= steps; ++i) {
-        const Station station{isNose ? 1.0f : 0.0f, AroundEnd(hull, i, steps) * Vec2{1, isNose ? 1 : -1}, end};
+        const Station station{isNose ? 1.0f : 0.0f, AroundEnd(hull, i, steps) * Vec2{1, isNose ? 1 : -1},
+                              end};
         contour.push_back(WithY(PlanPoint(hull, station, share), y));
     }
     return contour;

@@ -8,7 +8,8 @@ namespace {
 
 Ref<Flare> AddHalo(Ref<Object> parent, Vec3 lens, BodyView end, Color color) {
     const Vec3 outward = TowardViewer(end);
-    const auto flare = parent->AddChild("Flare", lens + outward * 0.3f, {0, YawOf(outward), 0})->Add<Flare>();
+    const auto flare =
+        parent->AddChild("Flare", lens + outward * 0.15f, {0, YawOf(outward), 0})->Add<Flare>();
     flare->color = color;
     flare->isDirectional = true;
     return flare;
@@ -26,10 +27,14 @@ Ref<Object> LitLens::AddTo(Ref<Object> parent, std::string name) const {
     return lamp;
 }
 
-LitLens BuildLitLens(const Coachwork& coach, BodyView end, const Lens& lens, LiveryCell cell, Color glow, float side) {
+LitLens BuildLitLens(const Coachwork& coach, BodyView end, const Lens& lens, LiveryCell cell, Color glow,
+                     float side) {
     const Color color = cell == LiveryCell::ClearLens ? glow : kWhite;
     const MeshBuilder piece = OnSide(coach.BuildLens(end, lens, cell, color, Coachwork::kLensLift * 2), side);
-    return {{piece.Build(), {MakeLitLensMaterial(coach.material)}}, coach.LensCenter(end, lens) * Vec3{side, 1, 1}, end, glow};
+    return {{piece.Build(), {MakeLitLensMaterial(coach.material)}},
+            coach.LensCenter(end, lens) * Vec3{side, 1, 1},
+            end,
+            glow};
 }
 
 void AddHeadlampGlow(Ref<Object> parent, Vec3 right) {

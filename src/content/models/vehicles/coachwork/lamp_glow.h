@@ -22,7 +22,8 @@ struct LitLens {
 };
 
 /// `lens` on the side given by the sign of `side`. A clear lens takes the colour of its glow.
-LitLens BuildLitLens(const Coachwork& coach, BodyView end, const Lens& lens, LiveryCell cell, Color glow, float side);
+LitLens BuildLitLens(const Coachwork& coach, BodyView end, const Lens& lens, LiveryCell cell, Color glow,
+                     float side);
 
 /// The halos of both headlamps, which show by night. `right` is the middle of the right one.
 void AddHeadlampGlow(Ref<Object> parent, Vec3 right);

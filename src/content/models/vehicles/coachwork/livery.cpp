@@ -8,7 +8,7 @@ namespace {
 
 constexpr Vec2 kGrid{16, 16};  ///< cells are laid out in these units, from the top left
 constexpr Rect kViewCells[] = {{0, 0, 12, 4}, {0, 4, 12, 4}, {0, 8, 6, 5}, {6, 8, 6, 5}, {12, 0, 4, 10}};
-constexpr Rect kOtherCells[] = {{0, 13, 3, 1.5f}, {3, 13, 3, 1.5f},     {6, 13, 3, 1.5f},
+constexpr Rect kOtherCells[] = {{0, 13, 3, 1.5f}, {3, 13, 3, 1.5f},    {6, 13, 3, 1.5f},
                                 {9, 13, 3, 1.5f}, {0, 14.5f, 4, 1.5f}, {4, 14.5f, 3, 1.5f}};
 constexpr float kSheenAlphas[] = {1, 0.88f, 0.74f, 0.5f};
 constexpr float kViewMargin = 0.2f;  ///< keeps distant, blurred views from bleeding into each other
@@ -20,7 +20,9 @@ constexpr Color kGlassHigh = Rgb(0x34506B);
 
 Rect SheenCell(Sheen sheen) { return {12.0f + static_cast<int>(sheen), 12, 1, 4}; }
 
-Rect Scaled(Rect cell, float scale) { return {cell.x * scale, cell.y * scale, cell.width * scale, cell.height * scale}; }
+Rect Scaled(Rect cell, float scale) {
+    return {cell.x * scale, cell.y * scale, cell.width * scale, cell.height * scale};
+}
 
 /// Grid units for each unit of the vehicle.
 float ViewScale(const Bounds& body, BodyView view) {
@@ -43,8 +45,10 @@ void PaintDoors(Livery& livery, const VehicleDesign& design) {
     for (size_t i = 0; i + 1 < design.doorSeams.size(); ++i) {
         livery.Use(Sheen::Matte).Loop(DoorOutline(design, i), 0.018f, design.paint.Shaded(0.3f));
         const Vec2 handle{design.doorSeams[i] + 0.18f, design.glazing.height.from - 0.26f};
-        livery.Box({handle.x, handle.x + 0.3f}, {handle.y - 0.03f, handle.y + 0.06f}, design.paint.Shaded(0.3f), 0.04f);
-        livery.Use(Sheen::Mirror).Box({handle.x, handle.x + 0.3f}, {handle.y, handle.y + 0.06f}, kChrome, 0.03f);
+        livery.Box({handle.x, handle.x + 0.3f}, {handle.y - 0.03f, handle.y + 0.06f},
+                   design.paint.Shaded(0.3f), 0.04f);
+        livery.Use(Sheen::Mirror)
+            .Box({handle.x, handle.x + 0.3f}, {handle.y, handle.y + 0.06f}, kChrome, 0.03f);
     }
 }
 
@@ -55,7 +59,7 @@ void PaintSide(Livery& livery, const VehicleDesign& design) {
         livery.Disc({axle, design.axles.radius}, ArchRadius(design.axles), kSoot);
     }
     livery.Use(Sheen::Paint);
-    for (const float z : glazing.pillars) livery.Box({z - 0.1f, z + 0.1f}, glazing.height, Rgb(0x15171B));
+    livery.Shape(RoundCorners(SideGlass(design), 0.1f), Rgb(0x15171B));
     for (const Outline& pane : SidePanes(design)) livery.Window(pane, glazing.surround, 0.08f);
     PaintDoors(livery, design);
 }
@@ -64,14 +68,16 @@ void PaintGrille(Livery& livery, const Grille& grille) {
     const auto [low, high] = grille.height;
     if (low == high) return;
     const float half = grille.halfWidth;
-    livery.Use(Sheen::Mirror).Box({-half - 0.035f, half + 0.035f}, {low - 0.035f, high + 0.035f}, grille.trim, 0.09f);
+    livery.Use(Sheen::Mirror)
+        .Box({-half - 0.035f, half + 0.035f}, {low - 0.035f, high + 0.035f}, grille.trim, 0.09f);
     livery.Use(Sheen::Matte).Box({-half, half}, grille.height, kSoot, 0.06f).Use(Sheen::Paint);
     const int bars = std::abs(grille.bars);
     for (int i = 1; i <= bars; ++i) {
         const float t = static_cast<float>(i) / (bars + 1);
         const Vec2 at{Lerp(-half, half, t), Lerp(low, high, t)};
-        livery.Line(grille.bars < 0 ? Outline{{at.x, low}, {at.x, high}} : Outline{{-half, at.y}, {half, at.y}}, 0.022f,
-                    grille.trim.Shaded(0.8f));
+        livery.Line(
+            grille.bars < 0 ? Outline{{at.x, low}, {at.x, high}} : Outline{{-half, at.y}, {half, at.y}},
+            0.022f, grille.trim.Shaded(0.8f));
     }
     const Vec2 badge{0, (low + high) / 2};
     livery.Disc(badge, 0.085f, kChrome).Disc(badge, 0.055f, Rgb(0x24405F));
@@ -97,9 +103,11 @@ void PaintLids(Livery& livery, const VehicleDesign& design) {
     const float cowl = cabin.nose.front().y;
     const float shelf = cabin.tail.front().y;
     livery.On(BodyView::Top).Use(Sheen::Matte);
-    livery.Line({{-x * 0.85f, nose}, {-x, cowl}, {0, cowl + 0.08f}, {x, cowl}, {x * 0.85f, nose}}, 0.018f, seam);
+    livery.Line({{-x * 0.85f, nose}, {-x, cowl}, {0, cowl + 0.08f}, {x, cowl}, {x * 0.85f, nose}}, 0.018f,
+                seam);
     if (shelf - lower.tail.back().y < 0.5f) return;
-    livery.Line({{-x, -20}, {-x, shelf - 0.02f}, {0, shelf - 0.08f}, {x, shelf - 0.02f}, {x, -20}}, 0.018f, seam);
+    livery.Line({{-x, -20}, {-x, shelf - 0.02f}, {0, shelf - 0.08f}, {x, shelf - 0.02f}, {x, -20}}, 0.018f,
+                seam);
     const float top = lower.top.front().y + 0.1f;
     const float sill = design.bumpers.height.to + 0.04f;
     livery.On(BodyView::Rear).Line({{-x, top}, {-x, sill}, {x, sill}, {x, top}}, 0.018f, seam);
@@ -111,7 +119,8 @@ void PaintBody(Livery& livery, const VehicleDesign& design) {
     livery.OnSides([&] { PaintSide(livery, design); });
     PaintFront(livery, design);
     const Interval rearWindow = design.glazing.rearWindow;
-    if (rearWindow.to > 0) livery.On(BodyView::Rear).Window(EndPane(design, rearWindow), design.glazing.surround);
+    if (rearWindow.to > 0)
+        livery.On(BodyView::Rear).Window(EndPane(design, rearWindow), design.glazing.surround);
     for (const BodyView end : {BodyView::Front, BodyView::Rear}) {
         livery.On(end).Use(Sheen::Matte).Band({0, design.bumpers.height.from + 0.05f}, Rgb(0x1E2025));
     }
@@ -127,16 +136,20 @@ void PaintRoundLens(Painter& p, uint32_t rim, uint32_t lens, uint32_t core) {
 }
 
 void PaintHeadLens(Painter& p) {
-    p.Fill(Glassy(0x23272E)).Box({0.05f, 0.1f, 1.45f, 0.8f}, LinearGradient({0, 0}, Glassy(0xA9B8C8), {0, 1}, Glassy(0xF2F6FA)), 0.1f);
+    p.Fill(Glassy(0x23272E))
+        .Box({0.05f, 0.1f, 1.45f, 0.8f}, LinearGradient({0, 0}, Glassy(0xA9B8C8), {0, 1}, Glassy(0xF2F6FA)),
+             0.1f);
     for (const float x : {0.42f, 1.08f}) {
-        p.Ellipse({x, 0.5f}, {0.25f, 0.36f}, Glassy(0x6F8298)).Ellipse({x, 0.5f}, {0.19f, 0.28f}, Glassy(0xFFFFFF));
+        p.Ellipse({x, 0.5f}, {0.25f, 0.36f}, Glassy(0x6F8298))
+            .Ellipse({x, 0.5f}, {0.19f, 0.28f}, Glassy(0xFFFFFF));
     }
     p.Box({1.55f, 0.1f, 0.6f, 0.8f}, Glassy(0xFFA526), 0.06f);
 }
 
 void PaintTailLens(Painter& p) {
     p.Fill(Glassy(0x3A0A0C)).Box({0.05f, 0.08f, 2.2f, 0.84f}, Glassy(0xE0141A), 0.1f);
-    p.Frame({0.2f, 0.2f, 2.2f, 0.6f}, 0.11f, Glassy(0xFF5A48), 0.2f).Glow({1, 0.5f}, {0.8f, 0.3f}, Glassy(0xFF7A5C));
+    p.Frame({0.2f, 0.2f, 2.2f, 0.6f}, 0.11f, Glassy(0xFF5A48), 0.2f)
+        .Glow({1, 0.5f}, {0.8f, 0.3f}, Glassy(0xFF7A5C));
 }
 
 void PaintClearLens(Painter& p) {
@@ -145,8 +158,9 @@ void PaintClearLens(Painter& p) {
 }
 
 void PaintBrokenLens(Painter& p) {
-    const std::vector<Vec2> hole{{0.5f, 0.45f}, {0.85f, 0.35f}, {0.95f, 0.12f}, {1.2f, 0.36f}, {1.65f, 0.3f},
-                                 {1.35f, 0.58f}, {1.45f, 0.88f}, {1.0f, 0.68f}, {0.6f, 0.85f}, {0.75f, 0.58f}};
+    const std::vector<Vec2> hole{{0.5f, 0.45f}, {0.85f, 0.35f}, {0.95f, 0.12f}, {1.2f, 0.36f},
+                                 {1.65f, 0.3f}, {1.35f, 0.58f}, {1.45f, 0.88f}, {1.0f, 0.68f},
+                                 {0.6f, 0.85f}, {0.75f, 0.58f}};
     p.Fill(Glassy(0x9A9A9A)).Polygon(hole, kSoot);
     for (const Vec2 tip : hole) p.Line(tip, tip * 2.0f - Vec2{1.05f, 0.5f}, 0.035f, Glassy(0xFFFFFF));
 }
@@ -167,7 +181,8 @@ void PaintCells(Painter& p, const VehicleDesign& design, float gridPixels) {
     PaintBrokenLens(within(LiveryCell::BrokenLens));
     within(LiveryCell::RoofSign).Fill(kWhite).Text("TAXI", {1.33f, 0.5f}, 0.86f, Rgb(0x14181F), Font::Black);
     within(LiveryCell::Plate).Fill(Rgb(0x1B2330)).Box({0.04f, 0.05f, 1.92f, 0.9f}, Rgb(0xF5F7FA), 0.08f);
-    p.Box({0.04f, 0.05f, 1.92f, 0.17f}, Rgb(0x2459A8), 0.06f).FitText(design.plate, {0.14f, 0.3f, 1.72f, 0.58f}, Rgb(0x14181F), Font::Black);
+    p.Box({0.04f, 0.05f, 1.92f, 0.17f}, Rgb(0x2459A8), 0.06f)
+        .FitText(design.plate, {0.14f, 0.3f, 1.72f, 0.58f}, Rgb(0x14181F), Font::Black);
     for (const Sheen sheen : {Sheen::Matte, Sheen::Satin, Sheen::Paint, Sheen::Mirror}) {
         p.Within(Scaled(SheenCell(sheen), gridPixels)).Fill(WithSheen(kWhite, sheen));
     }
@@ -193,7 +208,8 @@ Rect UvCellOf(LiveryCell cell) {
 Vec2 UvOfSheen(Sheen sheen) { return AtlasCell(SheenCell(sheen), kGrid).Center(); }
 
 Vec2 UvOnBody(const Bounds& body, BodyView view, Vec3 position) {
-    const Vec2 at = kViewCells[static_cast<int>(view)].Center() + OffsetInView(body, view, Flatten(view, position));
+    const Vec2 at =
+        kViewCells[static_cast<int>(view)].Center() + OffsetInView(body, view, Flatten(view, position));
     return {at.x / kGrid.x, 1 - at.y / kGrid.y};
 }
 
@@ -272,7 +288,8 @@ Livery& Livery::Shape(const Outline& outline, Color low, Color high) {
 Livery& Livery::Line(const Outline& points, float thickness, Color color) {
     // Piece by piece: each then visits only the pixels near it.
     for (size_t i = 1; i < points.size(); ++i) {
-        painter.Line(ToPixels(points[i - 1]), ToPixels(points[i]), ToPixels(thickness), WithSheen(color, sheen));
+        painter.Line(ToPixels(points[i - 1]), ToPixels(points[i]), ToPixels(thickness),
+                     WithSheen(color, sheen));
     }
     return *this;
 }
@@ -283,7 +300,8 @@ Livery& Livery::Loop(Outline outline, float thickness, Color color) {
 }
 
 Livery& Livery::Text(std::string_view text, Vec2 center, float height, Color color) {
-    painter.Text(text, ToPixels(center), ToPixels(height) / CapHeight(Font::Black), WithSheen(color, sheen), Font::Black);
+    painter.Text(text, ToPixels(center), ToPixels(height) / CapHeight(Font::Black), WithSheen(color, sheen),
+                 Font::Black);
     return *this;
 }
 
@@ -300,7 +318,8 @@ Livery& Livery::Window(const Outline& corners, Color surround, float rounding) {
 }
 
 Vec2 Livery::ToPixels(Vec2 point) const {
-    return (kViewCells[static_cast<int>(view)].Size() * 0.5f + OffsetInView(body, view, point)) * (size / kGrid.x);
+    return (kViewCells[static_cast<int>(view)].Size() * 0.5f + OffsetInView(body, view, point)) *
+           (size / kGrid.x);
 }
 
 float Livery::ToPixels(float length) const { return length * ViewScale(body, view) * size / kGrid.x; }
@@ -317,7 +336,11 @@ MaterialPtr MakeBodyMaterial(const VehicleDesign& design, int pixels) {
         PaintBody(livery, design);
         PaintCells(p, design, pixels / kGrid.x);
     });
-    return MakeMaterial({.texture = texture, .gloss = 1, .isGlossMasked = true, .nightEmission = kWhite, .nightTexture = NightLampsTexture()});
+    return MakeMaterial({.texture = texture,
+                         .gloss = 1,
+                         .isGlossMasked = true,
+                         .nightEmission = kWhite,
+                         .nightTexture = NightLampsTexture()});
 }
 
 }  // namespace kerb

@@ -25,7 +25,8 @@ Color WithSheen(Color color, Sheen sheen);
 /// Paints on a vehicle in its own units, in the axes of the present view.
 class Livery {
 public:
-    Livery(Painter& target, int pixels, const Bounds& bodyBounds) : painter(target), size(pixels), body(bodyBounds) {}
+    Livery(Painter& target, int pixels, const Bounds& bodyBounds)
+        : painter(target), size(pixels), body(bodyBounds) {}
 
     Livery& On(BodyView newView);
     Livery& OnSides(const std::function<void()>& paint);

@@ -17,7 +17,9 @@ Outline Trimmed(const Outline& outline, Vec2 point, Vec2 outward) {
     return kept;
 }
 
-float ShareOfHeight(const Hull& hull, float y, float z) { return InverseLerp(hull.bottom, CurveAt(hull.top, z), y); }
+float ShareOfHeight(const Hull& hull, float y, float z) {
+    return InverseLerp(hull.bottom, CurveAt(hull.top, z), y);
+}
 
 /// A rectangle in the side view, less what lies more than `margin` beyond the slopes of the side windows.
 Outline WithinPillars(const VehicleDesign& design, Interval z, Interval y, float margin) {
@@ -35,15 +37,24 @@ Interval GlassReach(const VehicleDesign& design, float y) {
     const Hull& cabin = design.hulls.back();
     const float behind = CurveAt(cabin.tail, ShareOfHeight(cabin, y, cabin.tail.back().y));
     const float ahead = CurveAt(cabin.nose, ShareOfHeight(cabin, y, cabin.nose.back().y));
-    return {behind + cabin.tailRound * 0.45f + design.glazing.rearPillar, ahead - cabin.noseRound * 0.45f - 0.12f};
+    return {behind + cabin.tailRound * 0.45f + design.glazing.rearPillar,
+            ahead - cabin.noseRound * 0.45f - 0.12f};
 }
 
 Outline DoorOutline(const VehicleDesign& design, size_t index) {
     constexpr Vec2 kOverArch{-0.82f, -0.57f};
     const Interval height{design.hulls.front().bottom + 0.14f, design.glazing.height.to + 0.05f};
-    const Outline door = WithinPillars(design, {design.doorSeams[index], design.doorSeams[index + 1]}, height, 0.1f);
+    const Outline door =
+        WithinPillars(design, {design.doorSeams[index], design.doorSeams[index + 1]}, height, 0.1f);
     const Vec2 hub{design.axles.rear, design.axles.radius};
     return Trimmed(door, hub - kOverArch * (ArchRadius(design.axles) + 0.12f), kOverArch);
+}
+
+Outline SideGlass(const VehicleDesign& design) {
+    const Bounds bounds = BodyBounds(design);
+    const Interval length = design.glazing.length;
+    return WithinPillars(design, {std::max(length.from, bounds.min.z), std::min(length.to, bounds.max.z)},
+                         design.glazing.height, 0);
 }
 
 std::vector<Outline> SidePanes(const VehicleDesign& design) {
@@ -55,7 +66,8 @@ std::vector<Outline> SidePanes(const VehicleDesign& design) {
     edges.push_back(std::min(glazing.length.to, bounds.max.z));
     std::vector<Outline> panes;
     for (size_t i = 1; i < edges.size(); ++i) {
-        Outline pane = WithinPillars(design, {edges[i - 1] + kHalfPillar, edges[i] - kHalfPillar}, glazing.height, 0);
+        Outline pane =
+            WithinPillars(design, {edges[i - 1] + kHalfPillar, edges[i] - kHalfPillar}, glazing.height, 0);
         if (pane.size() >= 3) panes.push_back(std::move(pane));
     }
     return panes;
@@ -64,7 +76,9 @@ std::vector<Outline> SidePanes(const VehicleDesign& design) {
 Outline EndPane(const VehicleDesign& design, Interval height) {
     const Hull& cabin = design.hulls.back();
     const float share = std::pow(0.866f, 2 / cabin.squareness);  // Where the end's picture meets the side's.
-    const auto halfWidth = [&](float y) { return CurveAt(cabin.side, ShareOfHeight(cabin, y, 0)) * share - 0.07f; };
+    const auto halfWidth = [&](float y) {
+        return CurveAt(cabin.side, ShareOfHeight(cabin, y, 0)) * share - 0.07f;
+    };
     return {{-halfWidth(height.from), height.from},
             {halfWidth(height.from), height.from},
             {halfWidth(height.to), height.to},

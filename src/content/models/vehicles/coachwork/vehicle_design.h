@@ -21,10 +21,10 @@ enum class BodyDetail { Near, Street, Far };
 /// share of its height, from 0 at `bottom` to 1 at `top`.
 struct Hull {
     float bottom = 0;
-    Outline top = {};   ///< (z, y)
-    Outline side = {};  ///< (share of height, half width)
-    Outline tail = {};  ///< (share of height, z)
-    Outline nose = {};  ///< (share of height, z)
+    Outline top = {};        ///< (z, y)
+    Outline side = {};       ///< (share of height, half width)
+    Outline tail = {};       ///< (share of height, z)
+    Outline nose = {};       ///< (share of height, z)
     float tailRound = 0.6f;  ///< seen from above, how far the rounding reaches from each end
     float noseRound = 0.7f;
     float squareness = 4;  ///< of that rounding: 2 is an ellipse
@@ -39,12 +39,12 @@ struct Interval {
 
 /// The windows, which are painted on the last hull.
 struct Glazing {
-    Interval height = {};                   ///< of the side windows
-    std::vector<float> pillars = {};    ///< z
+    Interval height = {};                       ///< of the side windows
+    std::vector<float> pillars = {};            ///< z
     Interval length = {-kInfinity, kInfinity};  ///< limits the side windows
-    float rearPillar = 0.16f;           ///< its width
-    Interval windscreen = {};               ///< heights
-    Interval rearWindow = {};               ///< heights; may be left out
+    float rearPillar = 0.16f;                   ///< its width
+    Interval windscreen = {};                   ///< heights
+    Interval rearWindow = {};                   ///< heights; may be left out
     Color surround = Rgb(0x15171B);
 };
 
@@ -108,7 +108,8 @@ struct Grille {
 
 struct VehicleDesign {
     Color paint = kWhite;
-    std::vector<Hull> hulls = {};  ///< the first has the wheel arches, bumpers and lamps; the last the windows
+    std::vector<Hull> hulls =
+        {};  ///< the first has the wheel arches, bumpers and lamps; the last the windows
     Glazing glazing = {};
     std::vector<float> doorSeams = {};  ///< z, from the back; a door lies between each two
     Axles axles = {};
@@ -116,7 +117,7 @@ struct VehicleDesign {
     Lamps lamps = {};
     Grille grille = {};
     std::string plate = "KS 1024";
-    float plateHeight = 1;  ///< of the rear one; the front one is on the bumper
+    float plateHeight = 1;                          ///< of the rear one; the front one is on the bumper
     std::function<void(Livery&)> livery = {};       ///< painted beneath windows and seams
     std::function<void(Coachwork&)> fittings = {};  ///< roof racks, spoilers, ladders
 };
@@ -125,7 +126,9 @@ struct VehicleDesign {
 Interval GlassReach(const VehicleDesign& design, float y);
 /// Door `index`, from the back, as seen from the side: (z, y), convex.
 Outline DoorOutline(const VehicleDesign& design, size_t index);
-/// The side windows as (z, y), from the back.
+/// Around all the windows of one side, as (z, y).
+Outline SideGlass(const VehicleDesign& design);
+/// Each of those windows, from the back.
 std::vector<Outline> SidePanes(const VehicleDesign& design);
 /// A window across one end, as (x, y).
 Outline EndPane(const VehicleDesign& design, Interval height);

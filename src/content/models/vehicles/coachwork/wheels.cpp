@@ -11,7 +11,9 @@ constexpr Vec2 kHub{1, 1};
 constexpr Color kRubber = Rgb(0x232529);
 constexpr Color kHollow = Rgb(0x0C0D10);
 
-Vec2 Around(float degrees, float radius) { return kHub + radius * Vec2{std::sin(Radians(degrees)), -std::cos(Radians(degrees))}; }
+Vec2 Around(float degrees, float radius) {
+    return kHub + radius * Vec2{std::sin(Radians(degrees)), -std::cos(Radians(degrees))};
+}
 
 Color Metal(const RimStyle& rim, float shade = 1) { return WithSheen(rim.color.Shaded(shade), Sheen::Paint); }
 
@@ -34,7 +36,9 @@ void PaintDish(Painter& p, const RimStyle& rim) {
     p.Disc(kHub, rim.size * 0.9f, RadialGradient(kHub, rim.size, Metal(rim, 1.05f), Metal(rim, 0.62f)));
     for (int i = 0; i < rim.count; ++i) {
         p.Disc(Around(360.0f * i / rim.count, rim.size * 0.7f), rim.size * 0.1f, kHollow);
-        if (isLorry) p.Disc(Around(360 * (i + 0.5f) / rim.count, rim.size * 0.44f), rim.size * 0.045f, Metal(rim, 0.4f));
+        if (isLorry)
+            p.Disc(Around(360 * (i + 0.5f) / rim.count, rim.size * 0.44f), rim.size * 0.045f,
+                   Metal(rim, 0.4f));
     }
     const float cap = rim.size * (isLorry ? 0.28f : 0.48f);
     p.Disc(kHub, cap + 0.025f, Metal(rim, 0.35f));
@@ -56,8 +60,8 @@ Outline WheelProfile(const Axles& axles, BodyDetail detail) {
     const float rim = r * axles.rim.size;
     const float x = axles.tyreWidth / 2;
     if (detail != BodyDetail::Near) return {{r, -x}, {r, x - 0.07f}, {r * 0.84f, x}, {0, x}};
-    return {{0, -x},  {r * 0.92f, -x},      {r, -x + 0.06f},          {r, x - 0.08f}, {r * 0.91f, x},
-            {rim, x}, {rim * 0.88f, x - 0.05f}, {0, x + 0.01f}};
+    return {{0, -x},        {r * 0.92f, -x}, {r, -x + 0.06f},          {r, x - 0.08f},
+            {r * 0.91f, x}, {rim, x},        {rim * 0.88f, x - 0.05f}, {0, x + 0.01f}};
 }
 
 }  // namespace
@@ -85,7 +89,8 @@ MaterialPtr WheelMaterial(const RimStyle& rim, BodyDetail detail, float blur) {
         if (entry.rim == rim && entry.pixels == pixels && entry.blur == blur) return entry.material;
     }
     const TexturePtr face = PaintTexture(pixels, pixels, [=](Painter& p) { PaintFace(p, rim, blur); });
-    known.push_back({rim, pixels, blur, MakeMaterial({.texture = face, .gloss = 0.7f, .isGlossMasked = true})});
+    known.push_back(
+        {rim, pixels, blur, MakeMaterial({.texture = face, .gloss = 0.7f, .isGlossMasked = true})});
     return known.back().material;
 }
 

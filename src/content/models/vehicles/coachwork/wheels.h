@@ -8,7 +8,8 @@ namespace kerb {
 /// A right-hand wheel around the origin, its axle along x. Mirror it for the left side.
 MeshBuilder BuildWheel(const Axles& axles, BodyDetail detail);
 
-/// The picture on a wheel's face, shared by all with that rim. `blur` (0 to 1) smears it as if it were spinning.
+/// The picture on a wheel's face, shared by all with that rim. `blur` (0 to 1) smears it as if it were
+/// spinning.
 MaterialPtr WheelMaterial(const RimStyle& rim, BodyDetail detail, float blur = 0);
 
 /// Front left, front right, back left, back right.
