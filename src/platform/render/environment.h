@@ -18,8 +18,8 @@ struct Sky {
 struct Environment {
     Sky sky;
 
-    Color ambientSky = Rgb(0x9DB0D0);     ///< the light on what faces up
-    Color ambientGround = Rgb(0x8C8680);  ///< and on what faces down
+    Color ambientSky = Rgb(0xA9BED8);     ///< the light on what faces up
+    Color ambientGround = Rgb(0x9E978C);  ///< and on what faces down
     float ambientIntensity = 1;
 
     /// Haze begins at `hazeStart` and hides everything at `hazeEnd`. It also hides the camera's far clip,

@@ -13,6 +13,7 @@ enum class LightKind {
 
 /// A source of light. Lamps (points and spots) cast no shadows. Those on static objects are cached, so there
 /// may be hundreds; of the others, the few nearest to the camera shine.
+/// Lamps light scenery only by night (Environment::night).
 class Light : public Component {
 public:
     LightKind kind = LightKind::Point;

@@ -30,6 +30,13 @@ void Renderer::DrawFrame(const std::function<void()>& drawInterface) {
     for (const std::string& path : Screen::TakeScreenshotRequests()) SavePng(Capture(), path);
 }
 
+void Renderer::WarmUp(const std::function<void()>& drawInterface) {
+    constexpr int kMostFrames = 300;  // With no camera on the whole screen it would never end.
+    DrawFrame(drawInterface);
+    for (int frame = 0; frame < kMostFrames && !OpenPipeline().IsWarm(); ++frame) DrawFrame(drawInterface);
+    Finish();
+}
+
 Bitmap Renderer::Capture() {
     Bitmap bitmap = OpenPipeline().Output().Read();
     for (Pixel& pixel : bitmap.pixels) pixel.a = 255;

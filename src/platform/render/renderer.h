@@ -18,6 +18,9 @@ class Renderer {
 public:
     /// Draws every running camera, then calls `drawInterface`, which draws on top through Batch2D.
     static void DrawFrame(const std::function<void()>& drawInterface = {});
+    /// Draws the frame over and over until all shaders and textures of the scene are ready, which otherwise
+    /// happens bit by bit in a scene's first frames. For whoever measures frames.
+    static void WarmUp(const std::function<void()>& drawInterface = {});
     /// The frame just drawn; call it before Window::Present().
     static Bitmap Capture();
     /// Waits until the frame is really drawn, for timing.

@@ -1,6 +1,7 @@
 #include "platform/scene/scenes.h"
 
 #include "platform/device/log.h"
+#include "platform/render/environment.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/time/clock.h"
 
@@ -26,6 +27,7 @@ void UnloadAll() {
     Lifecycle::DoomScenes(false);
     Lifecycle::DestroyDoomed();
     for (SceneEntry& scene : table) scene.isLoaded = false;
+    SceneEnvironment() = {};
 }
 
 void CarryOut(const Request& request) {

@@ -8,7 +8,7 @@
 namespace kerb::gl {
 namespace {
 
-constexpr float kSunPower = 0.95f;  ///< so that white in full sun and sky light is just white
+constexpr float kSunPower = 0.88f;  ///< so that white in full sun and sky light is just white
 constexpr float kDayExposure = 0.5f;
 constexpr Color kMoonlight = Rgb(0x46557D);
 constexpr Color kNightZenith = Rgb(0x081230);
@@ -115,8 +115,8 @@ std::vector<ShaderLamp> NearestLamps(const View& view, const Daylight& daylight)
     return lamps;
 }
 
-void LampMap::Update() {
-    std::vector<Pool> now = PoolsOfScene();
+void LampMap::Update(const Daylight& daylight) {
+    std::vector<Pool> now = daylight.IsNight() ? PoolsOfScene() : std::vector<Pool>();
     if (texture.IsLive() && now == pools) return;
     pools = std::move(now);
 

@@ -24,7 +24,7 @@ struct Daylight {
     float cloudCover = 0;
 
     static Daylight OfScene();
-    /// By night lamps are worked out for each pixel, and windows glow. By day lamps light only vertices.
+    /// By night lamps are worked out for each pixel, and windows glow. By day lamps light only movers.
     bool IsNight() const { return night > 0.02f; }
     /// What multiplies the colour of smoke and rain.
     Color OnParticles() const;
@@ -50,7 +50,7 @@ public:
     static constexpr float kBrightest = 2;  ///< the light that a full channel stands for
 
     /// Paints it anew if a lamp has changed.
-    void Update();
+    void Update(const Daylight& daylight);
     uint32_t Texture() const { return texture; }
     /// uv = xz × (x, y) + (z, w).
     Vec4 Transform() const { return transform; }

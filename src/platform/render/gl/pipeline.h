@@ -21,6 +21,7 @@ public:
     void DrawInto(const Texture& target, const Camera& camera);
     /// Where frames end up, at the screen's size.
     const Surface& Output();
+    bool IsWarm() const { return scene.IsWarm(); }
 
     FlatPass flat;
     FrameCost lastCost;

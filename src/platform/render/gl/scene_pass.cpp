@@ -57,9 +57,10 @@ Vec2 Ramp(float start, float end) { return Vec2(1, -start) / std::max(end - star
 void ScenePass::Prepare(const Camera* viewer) {
     stream.Rewind();
     scenery.Update();
+    warmUp.Plan();
     movers = GatherMovers(scenery.Strays());
     daylight = Daylight::OfScene();
-    if (daylight.IsNight()) lampMap.Update();
+    lampMap.Update(daylight);
 
     hasShadows = viewer && Graphics().hasShadows && daylight.shadowStrength > 0;
     if (!hasShadows) {
@@ -98,6 +99,7 @@ void ScenePass::DrawCamera(const Camera& camera, const Surface& surface) {
     std::for_each(draws.begin(), firstBlended, shade);
     if (camera.backdrop == Backdrop::Sky) sky.Draw(view, daylight);
     std::for_each(firstBlended, draws.end(), shade);
+    if (camera.HidesTheScreen()) warmUp.Continue(shader, shading, stream);
 }
 
 std::vector<Draw> ScenePass::CollectMeshes(const View& view) {

@@ -7,6 +7,7 @@
 #include "platform/render/gl/sky_dome.h"
 #include "platform/render/gl/surface.h"
 #include "platform/render/gl/surface_shader.h"
+#include "platform/render/gl/warm_up.h"
 
 namespace kerb::gl {
 
@@ -16,6 +17,7 @@ public:
     /// Takes in the scene as it is now, with the shadows that `viewer` sees; null draws none.
     void Prepare(const Camera* viewer);
     void DrawCamera(const Camera& camera, const Surface& surface);
+    bool IsWarm() const { return warmUp.IsDone(); }
 
 private:
     std::vector<Draw> CollectMeshes(const View& view);
@@ -31,6 +33,7 @@ private:
     LampMap lampMap;
     SkyDome sky;
     SurfaceShader shader;
+    WarmUp warmUp;
     Name viewUniforms{Kind::Buffer};
 };
 

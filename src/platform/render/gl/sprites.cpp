@@ -56,6 +56,10 @@ void Sprites::Collect(Stream& stream, std::vector<Draw>& draws) {
     }
 }
 
+std::vector<MaterialPtr> Sprites::StockMaterials() {
+    return {MakeMaterial(SpriteMaterial(Puff(), Blend::Alpha)), MakeMaterial(SpriteMaterial(Glow(), Blend::Additive))};
+}
+
 void Sprites::AddParticles(const ParticleEmitter& emitter) {
     const int layer = emitter.object->Layer();
     if (emitter.Particles().empty() || !view.HasLayer(layer)) return;

@@ -20,6 +20,8 @@ public:
 
     /// The draws are good for as long as this object lives.
     void Collect(Stream& stream, std::vector<Draw>& draws);
+    /// Materials like those that particles and flares are drawn with.
+    static std::vector<MaterialPtr> StockMaterials();
 
 private:
     void AddParticles(const ParticleEmitter& emitter);

@@ -88,10 +88,6 @@ SurfaceShader::Program::Program(uint32_t features) {
     for (const auto& [location, uniform] : uniforms) *location = glGetUniformLocation(name, uniform);
 }
 
-uint32_t SurfaceShader::VariantOf(const Material& material, const ViewShading& view) {
-    return FeaturesOf(material, view) << 2 | static_cast<uint32_t>(material.blend);
-}
-
 void SurfaceShader::Shade(const Draw& draw, const ViewShading& view) {
     const Material& material = *draw.material;
     const uint32_t features = FeaturesOf(material, view);
@@ -122,7 +118,9 @@ void SurfaceShader::SetUniforms(const Program& program, const Draw& draw, const 
     glUniform4fv(program.uvTransform, 1, &uvTransform.x);
     glUniform3fv(program.emission, 1, &emission.x);
     glUniform3fv(program.nightEmission, 1, &nightEmission.x);
-    glUniform1i(program.lampCount, draw.distance < kLampDistance ? view.lampCount : 0);
+    // By day lamps light vertices, and those of scenery lie too far apart for that.
+    const bool takesLamps = draw.distance < kLampDistance && (draw.isMover || view.night > 0);
+    glUniform1i(program.lampCount, takesLamps ? view.lampCount : 0);
     glUniform1f(program.gloss, GlossOf(material));
     glUniform1f(program.tintMask, material.isTintMasked);
     glUniform1f(program.shadowBias, draw.isMover ? kMoverShadowBias : kSceneryShadowBias);

@@ -19,9 +19,6 @@ struct ViewShading {
 class SurfaceShader {
 public:
     void Shade(const Draw& draw, const ViewShading& view);
-    /// The same for materials that share a program and a way of blending, and so cost the driver one
-    /// compilation.
-    static uint32_t VariantOf(const Material& material, const ViewShading& view);
 
 private:
     struct Program {

@@ -1,0 +1,65 @@
+#include "platform/render/gl/warm_up.h"
+
+#include <chrono>
+#include <unordered_set>
+
+#include "platform/render/gl/sprites.h"
+#include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/time/clock.h"
+
+namespace kerb::gl {
+namespace {
+
+constexpr std::chrono::milliseconds kTimePerFrame{3};
+
+std::vector<MaterialPtr> MaterialsOfScene() {
+    std::vector<MaterialPtr> materials = Sprites::StockMaterials();
+    std::unordered_set<const Material*> seen{nullptr};
+    const auto add = [&](const MaterialPtr& material) {
+        if (seen.insert(material.get()).second) materials.push_back(material);
+    };
+    for (const Ref<MeshRenderer>& renderer : FindAll<MeshRenderer>(Inactive::Include)) {
+        std::ranges::for_each(renderer->materials, add);
+    }
+    for (const Ref<LineRenderer>& line : FindAll<LineRenderer>(Inactive::Include)) add(line->material);
+    return materials;
+}
+
+bool HasStreetLamps() {
+    return std::ranges::any_of(FindAll<Light>(Inactive::Include), [](const Ref<Light>& light) {
+        return light->kind != LightKind::Sun && light->object->isStatic;
+    });
+}
+
+}  // namespace
+
+void WarmUp::Plan() {
+    const float sceneStart = Time::Now() - Time::SinceSceneLoad();
+    if (std::abs(sceneStart - plannedSceneStart) < Time::kStep) return;
+    plannedSceneStart = sceneStart;
+
+    jobs.clear();
+    const std::vector<MaterialPtr> materials = MaterialsOfScene();
+    for (const bool isForNight : {true, false}) {
+        if (isForNight && !HasStreetLamps()) continue;
+        for (const MaterialPtr& material : materials) jobs.push_back({material, isForNight});
+    }
+}
+
+void WarmUp::Continue(SurfaceShader& shader, ViewShading view, Stream& stream) {
+    if (jobs.empty()) return;
+    Draw speck{.vertexBuffer = stream.Vertices(std::vector<PackedVertex>(1)),
+               .indexBuffer = stream.Indices({0, 0, 0}),
+               .section = {0, 3}};
+    const auto deadline = std::chrono::steady_clock::now() + kTimePerFrame;
+    while (!jobs.empty() && std::chrono::steady_clock::now() < deadline) {
+        speck.material = jobs.back().material.get();
+        view.night = jobs.back().isForNight ? 1 : 0;
+        shader.Shade(speck, view);
+        jobs.pop_back();
+    }
+}
+
+}  // namespace kerb::gl

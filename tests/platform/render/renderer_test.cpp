@@ -1,0 +1,203 @@
+#include "platform/render/renderer.h"
+
+#include "platform/render/batch_2d.h"
+#include "platform/render/camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/screen.h"
+#include "platform/render/window.h"
+#include "support/play.h"
+
+namespace kerb {
+namespace {
+
+constexpr Color kRed = Rgb(0xFF0000);
+constexpr Color kGreen = Rgb(0x00FF00);
+constexpr Vec3 kFacingUp{90, 0, 0};
+
+MaterialPtr Unlit(Color color) { return MakeMaterial({.color = color, .shading = Shading::Unlit}); }
+
+/// A square that faces -z.
+MeshPtr Square(float side) {
+    Mesh mesh;
+    for (const Vec2 uv : {Vec2{0, 0}, {0, 1}, {1, 1}, {1, 0}}) {
+        mesh.vertices.push_back({Vec3((uv - 0.5f) * side, 0), -kForward, uv});
+    }
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    return MakeMesh(std::move(mesh));
+}
+
+Ref<MeshRenderer> AddSquare(Vec3 position, Vec3 euler, float side, MaterialPtr material, bool isStatic) {
+    const Ref<Object> object = NewObject("Square", position, euler);
+    object->isStatic = isStatic;
+    return object->Add<MeshRenderer>(Square(side), std::move(material));
+}
+
+/// A small offscreen picture, and a camera at the origin that looks into the dark.
+class Picture : public testing::Test {
+protected:
+    Picture() {
+        Screen::SetSize(160, 120);
+        camera->backdrop = Backdrop::Color;
+    }
+
+    /// The colour of the next frame where that point of the world shows.
+    Pixel Seen(Vec3 point) {
+        PlayFrames(2);
+        Renderer::DrawFrame();
+        const Vec3 at = camera->WorldToScreen(point);
+        return Renderer::Capture().At(static_cast<int>(at.x), Screen::Height() - 1 - static_cast<int>(at.y));
+    }
+
+    Window window{{.isOffscreen = true}};
+    Ref<Camera> camera = NewObject("Camera")->Add<Camera>();
+};
+
+/// What must hold for merged scenery and for meshes that are drawn by themselves alike.
+class AnyMesh : public Picture, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(StaticOrNot, AnyMesh, testing::Bool());
+
+TEST_P(AnyMesh, ShowsItsFrontWithTheTextureUpright) {
+    Bitmap bitmap(2, 2, kGreen);
+    bitmap.At(0, 0) = ToPixel(kRed);
+    const MaterialPtr material = Unlit(kWhite);
+    material->texture = Texture::FromBitmap(bitmap, {.filter = Filter::Nearest});
+    AddSquare({0, 0, 10}, kZero, 4, material, GetParam());
+    AddSquare({5, 0, 10}, {0, 180, 0}, 2, material, GetParam());
+
+    EXPECT_EQ(Seen({-1, 1, 10}), ToPixel(kRed));
+    EXPECT_EQ(Seen({-1, -1, 10}), ToPixel(kGreen));
+    EXPECT_EQ(Seen({1, 1, 10}), ToPixel(kGreen));
+    EXPECT_EQ(Seen({5, 0, 10}), ToPixel(kBlack));
+    camera->isMirrored = true;
+    EXPECT_EQ(Seen({-1, 1, 10}), ToPixel(kRed));
+}
+
+TEST_P(AnyMesh, IsLeftOutWhenHiddenOrTooFar) {
+    constexpr int kLayer = 7;
+    const Vec3 place{0, 0, 20};
+    const Ref<MeshRenderer> square = AddSquare(place, kZero, 4, Unlit(kRed), GetParam());
+    square->object->SetLayer(kLayer);
+    const std::pair<const char*, std::function<void(bool)>> ways[] = {
+        {"inactive", [&](bool hide) { square->object->SetActive(!hide); }},
+        {"mask", [&](bool hide) { camera->layers = hide ? ~MaskOf(kLayer) : kAllLayers; }},
+        {"layer distance", [&](bool hide) { camera->layerCullDistances[kLayer] = hide ? 15 : 25; }},
+        {"far clip", [&](bool hide) { camera->farClip = hide ? 15 : 100; }},
+        {"detail, near", [&](bool hide) { square->nearDistance = hide ? 25 : 15; }},
+        {"detail, far", [&](bool hide) { square->farDistance = hide ? 15 : 25; }},
+        {"shadow only", [&](bool hide) { square->isShadowOnly = hide; }},
+    };
+    for (const auto& [way, setHidden] : ways) {
+        setHidden(true);
+        EXPECT_EQ(Seen(place), ToPixel(kBlack)) << way;
+        setHidden(false);
+        EXPECT_EQ(Seen(place), ToPixel(kRed)) << way;
+    }
+
+    camera->farClip = 15;
+    square->isDistant = true;
+    square->materials = {Unlit(kGreen)};
+    EXPECT_EQ(Seen(place), ToPixel(kGreen));
+}
+
+TEST_P(AnyMesh, CastsAShadowThatGoesWithIt) {
+    NewObject("Sun", kZero, {45, 90, 0})->Add<Light>(LightKind::Sun);
+    AddSquare(kZero, kFacingUp, 2000, MakeMaterial({}), true);
+    // The second place shares the first one's texels of the shadow map, which wraps around.
+    for (const Vec3 place : {Vec3{-4, 0, 0}, Vec3{348, 0, -176}}) {
+        camera->object->SetPose(place + Vec3{0, 12, -20}, Euler(30, 0, 0));
+        const Vec3 shaded = place + Vec3{5, 0, 0};
+        const int sunny = Seen(shaded).r;
+        const Ref<MeshRenderer> roof = AddSquare(place + Vec3{0, 5, 0}, kFacingUp, 4, MakeMaterial({}), GetParam());
+        EXPECT_LT(Seen(shaded).r, sunny - 40);
+        EXPECT_EQ(Seen(place).r, sunny);
+        roof->SetEnabled(false);
+        EXPECT_EQ(Seen(shaded).r, sunny);
+    }
+}
+
+TEST_P(AnyMesh, IsLitByALampAtNight) {
+    SceneEnvironment().night = 1;
+    SceneEnvironment().ambientIntensity = 0;
+    AddSquare({0, -5, 20}, kFacingUp, 100, MakeMaterial({}), true);
+    const Ref<Object> lamp = NewObject("Lamp", {-6, -2, 20});
+    lamp->isStatic = GetParam();
+    lamp->Add<Light>()->range = 8;
+
+    EXPECT_GT(Seen({-6, -5, 20}).r, 150);
+    EXPECT_EQ(Seen({6, -5, 20}).r, 0);
+    lamp->SetActive(false);
+    EXPECT_EQ(Seen({-6, -5, 20}).r, 0);
+}
+
+TEST_F(Picture, SceneryOfOneMaterialIsOneDrawOfWhatFacesTheCamera) {
+    const MaterialPtr material = Unlit(kRed);
+    PlayFrames();
+    Renderer::WarmUp();
+    Renderer::DrawFrame();
+    const FrameCost empty = Renderer::LastFrameCost();
+    for (int i = 0; i < 10; ++i) {
+        AddSquare({0, 0, 10 + i}, kZero, 1, material, true);
+        AddSquare({0, 0, 10 + i}, {0, 180, 0}, 1, material, true);
+        AddSquare({0, 0, -10 - i}, {0, 180, 0}, 1, material, true);
+    }
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::LastFrameCost().draws, empty.draws + 1);
+    EXPECT_EQ(Renderer::LastFrameCost().triangles, empty.triangles + 20);
+}
+
+TEST_F(Picture, ASkinnedMeshFollowsItsBone) {
+    const Ref<Object> body = NewObject("Body", {0, 0, 10});
+    const Ref<Object> bone = body->AddChild("Bone", {0, 1, 0});
+    const MeshPtr mesh = Square(2);
+    mesh->skin.resize(mesh->vertices.size());
+    body->Add<SkinnedMeshRenderer>(mesh, Unlit(kRed))->Bind({bone});
+    EXPECT_EQ(Seen({0, -0.5f, 10}), ToPixel(kRed));
+
+    bone->SetLocalPosition({4, 1, 0});
+    EXPECT_EQ(Seen({0, -0.5f, 10}), ToPixel(kBlack));
+    EXPECT_EQ(Seen({4, -0.5f, 10}), ToPixel(kRed));
+}
+
+TEST_F(Picture, CamerasDrawInOrderAndIntoTextures) {
+    constexpr int kOverlay = 3;
+    AddSquare({0, 0, 5}, kZero, 4, Unlit(kRed), false);
+    AddSquare({0, 0, 20}, kZero, 4, Unlit(kGreen), false)->object->SetLayer(kOverlay);
+    const Ref<Camera> overlay = NewObject("Overlay")->Add<Camera>();
+    overlay->layers = MaskOf(kOverlay);
+    overlay->backdrop = Backdrop::Keep;
+    overlay->depth = 1;
+    EXPECT_EQ(Seen({0, 0, 5}), ToPixel(kGreen));
+    EXPECT_EQ(Seen({1.5f, 0, 5}), ToPixel(kRed));
+
+    overlay->backdrop = Backdrop::Color;
+    overlay->backgroundColor = kClear;
+    overlay->target = Texture::Target(32, 32);
+    EXPECT_EQ(Seen({0, 0, 5}), ToPixel(kRed));
+    for (const TexturePtr& texture : {overlay->target, overlay->Photograph()}) {
+        EXPECT_EQ(texture->Read().At(16, 16), ToPixel(kGreen));
+        EXPECT_EQ(texture->Read().At(2, 2).a, 0);
+    }
+}
+
+TEST_F(Picture, TheInterfaceIsClippedAndFollowsItsTextureAndTheScreen) {
+    const TexturePtr texture = Texture::FromBitmap(Bitmap(1, 2, kRed), {.filter = Filter::Nearest});
+    const auto draw = [&] {
+        Batch2D::SetClip(Rect{0, 0, 50, 100});
+        Batch2D::Quad(texture, {0, 0, 100, 100});
+    };
+    Renderer::DrawFrame(draw);
+    texture->Update(0, 0, Bitmap(1, 1, kGreen));
+    Screen::SetSize(200, 100);
+    Renderer::DrawFrame(draw);
+
+    const Bitmap frame = Renderer::Capture();
+    ASSERT_EQ(frame.width, 200);
+    EXPECT_EQ(frame.At(25, 25), ToPixel(kGreen));
+    EXPECT_EQ(frame.At(25, 75), ToPixel(kRed));
+    EXPECT_EQ(frame.At(75, 75), ToPixel(kBlack));
+}
+
+}  // namespace
+}  // namespace kerb
