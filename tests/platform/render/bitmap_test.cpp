@@ -29,13 +29,15 @@ TEST(Bitmap, RefusesWhatIsBrokenOrTooLarge) {
     const std::string png = PngOf(Bitmap(10, 10, kWhite));
     EXPECT_TRUE(DecodeBitmap(png, 100));
     EXPECT_FALSE(DecodeBitmap(png, 99));
-    for (const std::string& bytes : {std::string(), std::string("<html>404</html>"), png.substr(0, 40), std::string("\xFF\xD8\xFF")}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("<html>404</html>"), png.substr(0, 40), std::string("\xFF\xD8\xFF")}) {
         EXPECT_FALSE(DecodeBitmap(bytes));
     }
 }
 
 TEST(Bitmap, CentresAnSvgOfOtherProportions) {
-    const Bitmap bitmap = RasterizeSvg(R"(<svg width="2" height="2"><rect width="2" height="2" fill="red"/></svg>)", 30, 10);
+    const Bitmap bitmap =
+        RasterizeSvg(R"(<svg width="2" height="2"><rect width="2" height="2" fill="red"/></svg>)", 30, 10);
     EXPECT_EQ(bitmap.At(15, 5), ToPixel(Rgb(0xFF0000)));
     EXPECT_EQ(bitmap.At(5, 5).a, 0);
     EXPECT_EQ(bitmap.At(25, 5).a, 0);

@@ -109,7 +109,8 @@ TEST_P(AnyMesh, CastsAShadowThatGoesWithIt) {
         camera->object->SetPose(place + Vec3{0, 12, -20}, Euler(30, 0, 0));
         const Vec3 shaded = place + Vec3{5, 0, 0};
         const int sunny = Seen(shaded).r;
-        const Ref<MeshRenderer> roof = AddSquare(place + Vec3{0, 5, 0}, kFacingUp, 4, MakeMaterial({}), GetParam());
+        const Ref<MeshRenderer> roof =
+            AddSquare(place + Vec3{0, 5, 0}, kFacingUp, 4, MakeMaterial({}), GetParam());
         EXPECT_LT(Seen(shaded).r, sunny - 40);
         EXPECT_EQ(Seen(place).r, sunny);
         roof->SetEnabled(false);

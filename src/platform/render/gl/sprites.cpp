@@ -57,7 +57,8 @@ void Sprites::Collect(Stream& stream, std::vector<Draw>& draws) {
 }
 
 std::vector<MaterialPtr> Sprites::StockMaterials() {
-    return {MakeMaterial(SpriteMaterial(Puff(), Blend::Alpha)), MakeMaterial(SpriteMaterial(Glow(), Blend::Additive))};
+    return {MakeMaterial(SpriteMaterial(Puff(), Blend::Alpha)),
+            MakeMaterial(SpriteMaterial(Glow(), Blend::Additive))};
 }
 
 void Sprites::AddParticles(const ParticleEmitter& emitter) {
