@@ -1,6 +1,7 @@
 #include "platform/time/loop.h"
 
 #include "platform/audio/audio.h"
+#include "platform/input/input.h"
 #include "platform/net/analytics.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
@@ -9,11 +10,15 @@
 #include "platform/time/sequence.h"
 #include "platform/time/timer.h"
 #include "platform/time/tween.h"
+#include "platform/ui/interface.h"
 
 namespace kerb {
 namespace {
 
-void TakeInput() {}
+void TakeInput() {
+    InputFeed::BeginFrame();
+    Interface::BeginFrame();
+}
 
 void RunFixedSteps() {
     while (Time::BeginStep()) {

@@ -7,7 +7,7 @@
 
 namespace kerb {
 
-class Body;
+class Rigidbody;
 class Ridu2017CarManager;
 class Ridu2017GuiCarNoMoney;
 class Ridu2017GuiCarShopOpps;
@@ -47,7 +47,7 @@ public:
     Ref<Object> closeButton;
     Ref<Object> loader;
     Ref<Object> car;  ///< the player's
-    Ref<Body> carRigidbody;
+    Ref<Rigidbody> carRigidbody;
 
     // The car on show.
     std::string carName;
