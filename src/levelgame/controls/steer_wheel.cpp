@@ -75,7 +75,8 @@ void HUD_SteerWheel::LetGo() {
 
 void HUD_SteerWheel::TakeHold() {
     for (const Touch& touch : Input::Touches()) {
-        if (touch.phase != TouchPhase::Began || !wheelTouchPosition.Contains(FromTopLeft(touch.position))) continue;
+        if (touch.phase != TouchPhase::Began || !wheelTouchPosition.Contains(FromTopLeft(touch.position)))
+            continue;
         fingerId = touch.id;
         wheelBeingHeld = touch.id == Input::kMouseFinger;
         touchFinger = touch;
@@ -87,7 +88,8 @@ void HUD_SteerWheel::TakeHold() {
 void HUD_SteerWheel::Follow(Vec2 finger) {
     const float angle = FingerAngle(finger);
     const float turn = angle - std::exchange(wheelTempAngle, angle);
-    if (Distance(finger, wheelCenter) > kHubRadius) SetAngle(wheelAngle + (finger.x > wheelCenter.x ? -turn : turn));
+    if (Distance(finger, wheelCenter) > kHubRadius)
+        SetAngle(wheelAngle + (finger.x > wheelCenter.x ? -turn : turn));
 }
 
 float HUD_SteerWheel::FingerAngle(Vec2 finger) const {
@@ -108,7 +110,8 @@ void HUD_SteerWheel::SteerByButtons() {
     }
 
     const float step = responseSpeed * Time::Delta() * 3.5f;
-    SetAngle(std::abs(target - wheelAngle) <= step ? target : wheelAngle + (target < wheelAngle ? -step : step));
+    SetAngle(std::abs(target - wheelAngle) <= step ? target
+                                                   : wheelAngle + (target < wheelAngle ? -step : step));
 }
 
 }  // namespace kerb

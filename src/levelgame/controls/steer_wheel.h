@@ -13,11 +13,11 @@ public:
 
     static inline Ref<HUD_SteerWheel> INSTANCE;
 
-    float maximumAngle = 500;    ///< degrees, either way
-    float steerPower = 1.2f;     ///< what GetAngle() answers at full lock
-    float wheelSize = 256;       ///< pixels
-    float wheelFreeSpeed = 200;  ///< degrees a second at which it returns when let go
-    float wheelAngle = 0;        ///< degrees; positive is to the left
+    float maximumAngle = 500;     ///< degrees, either way
+    float steerPower = 1.2f;      ///< what GetAngle() answers at full lock
+    float wheelSize = 256;        ///< pixels
+    float wheelFreeSpeed = 200;   ///< degrees a second at which it returns when let go
+    float wheelAngle = 0;         ///< degrees; positive is to the left
     bool wheelBeingHeld = false;  ///< by the mouse
     int fingerId = kNoFinger;
     Touch touchFinger;  ///< as it was when it took hold
