@@ -45,6 +45,7 @@ private:
 
     void OnEnable() override;
     void OnStart() override;
+    void BeginBake();
 
     static inline Ref<NavMesh> current;
 

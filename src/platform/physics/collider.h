@@ -23,6 +23,7 @@ struct CollisionMesh {
 };
 using CollisionMeshPtr = std::shared_ptr<const CollisionMesh>;
 
+/// Without indices, every three vertices are a triangle.
 CollisionMeshPtr MakeCollisionMesh(std::vector<Vec3> vertices, std::vector<uint32_t> indices = {});
 
 /// A shape that follows its object's pose and scale, and belongs to the nearest Rigidbody at or above it.

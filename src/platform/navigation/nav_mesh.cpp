@@ -1,0 +1,146 @@
+#include "platform/navigation/nav_mesh.h"
+
+#include <DetourNavMeshQuery.h>
+
+#include <array>
+#include <future>
+
+#include "platform/device/log.h"
+#include "platform/navigation/nav_bake.h"
+#include "platform/physics/collider.h"
+
+namespace kerb {
+namespace {
+
+/// With fewer search nodes Detour gives up on the way across the city, and still calls that a success.
+constexpr int kSearchNodes = 4096;
+constexpr int kLongestCorridor = 1024;
+constexpr int kMostCorners = 256;
+
+/// Of the corners numbered by their bits: x is 1, y is 2 and z is 4.
+constexpr std::array<uint32_t, 36> kBoxIndices{0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                                               2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+
+std::vector<Vec3> CornersOf(const Collider::Box& box) {
+    std::vector<Vec3> corners;
+    for (int i = 0; i < 8; ++i) corners.push_back(box.center + (Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f) * box.size);
+    return corners;
+}
+
+std::vector<Vec3> InWorld(std::vector<Vec3> points, const Object& object) {
+    for (Vec3& point : points) point = object.ToWorld(point);
+    return points;
+}
+
+}  // namespace
+
+/// Answers path queries on one baked mesh.
+class NavMesh::Router {
+public:
+    explicit Router(NavBakeInput input) : baking(std::async(std::launch::async, BakeNavMesh, std::move(input))) {}
+
+    NavPath FindPath(Vec3 from, Vec3 to, float reach) {
+        if (baking.valid()) FinishBake();
+        if (!mesh) return {};
+        const Place start = Snap(from, reach);
+        const Place end = Snap(to, reach);
+        if (!start.polygon || !end.polygon) return {};
+
+        FindCorridor(start, end);
+        if (corridor.empty()) return {};
+        const bool isComplete = corridor.back() == end.polygon;
+        return {isComplete ? NavPath::Status::Complete : NavPath::Status::Partial, PullTaut(start, end)};
+    }
+
+private:
+    struct Place {
+        dtPolyRef polygon = 0;
+        Vec3 point;
+    };
+
+    void FinishBake() {
+        mesh = baking.get();
+        if (mesh) {
+            query.init(mesh.get(), kSearchNodes);
+        } else {
+            ReportProblem("The navigation mesh is empty: no route can be found");
+        }
+    }
+
+    /// Looks close by first, where the answer nearly always is and there is little to search.
+    Place Snap(Vec3 point, float reach) const {
+        Place place;
+        for (const Vec3 extent : {Vec3(1, 3, 1), Vec3(reach)}) {
+            if (!place.polygon) query.findNearestPoly(&point.x, &extent.x, &filter, &place.polygon, &place.point.x);
+        }
+        return place;
+    }
+
+    /// A car stays on one polygon for many steps, and for so long the last corridor holds.
+    void FindCorridor(const Place& start, const Place& end) {
+        if (!corridor.empty() && corridor.front() == start.polygon && goal == end.polygon) return;
+        goal = end.polygon;
+        int count = 0;
+        corridor.resize(kLongestCorridor);
+        query.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter, corridor.data(), &count,
+                       kLongestCorridor);
+        corridor.resize(count);
+    }
+
+    std::vector<Vec3> PullTaut(const Place& start, const Place& end) const {
+        float corners[kMostCorners][3];
+        int count = 0;
+        query.findStraightPath(&start.point.x, &end.point.x, corridor.data(), static_cast<int>(corridor.size()),
+                               corners[0], nullptr, nullptr, &count, kMostCorners);
+        std::vector<Vec3> path;
+        path.reserve(count);
+        for (int i = 0; i < count; ++i) path.emplace_back(corners[i][0], corners[i][1], corners[i][2]);
+        return path;
+    }
+
+    std::future<std::shared_ptr<dtNavMesh>> baking;
+    std::shared_ptr<dtNavMesh> mesh;
+    dtNavMeshQuery query;
+    dtQueryFilter filter;
+    std::vector<dtPolyRef> corridor;
+    dtPolyRef goal = 0;
+};
+
+float NavPath::Length() const {
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i) length += Distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+void NavMesh::AddTriangles(std::span<const Vec3> vertices, std::span<const uint32_t> indices) {
+    for (uint32_t index : indices) triangles.push_back(vertices[index]);
+}
+
+void NavMesh::AddColliders(const Object& root, LayerMask layers) {
+    for (const Ref<Collider>& collider : root.GetAllInChildren<Collider>(Inactive::Include)) {
+        const Object& holder = *collider->object;
+        if (collider->IsTrigger() || (MaskOf(holder.Layer()) & layers) == 0) continue;
+        if (const auto* box = std::get_if<Collider::Box>(&collider->GetShape())) {
+            AddTriangles(InWorld(CornersOf(*box), holder), kBoxIndices);
+        } else if (const auto* mesh = std::get_if<Collider::Mesh>(&collider->GetShape()); mesh && mesh->triangles) {
+            AddTriangles(InWorld(mesh->triangles->vertices, holder), mesh->triangles->indices);
+        }
+    }
+}
+
+NavPath NavMesh::FindPath(Vec3 from, Vec3 to) {
+    if (!current || !IsFinite(from) || !IsFinite(to)) return {};
+    current->BeginBake();
+    return (*current->router)->FindPath(from, to, current->snapRadius);
+}
+
+void NavMesh::OnEnable() { current = this; }
+
+void NavMesh::OnStart() { BeginBake(); }
+
+void NavMesh::BeginBake() {
+    if (*router) return;
+    *router = std::make_shared<Router>(NavBakeInput{std::move(triangles), cellSize, clearance, stepHeight, maxSlope});
+}
+
+}  // namespace kerb
