@@ -3,6 +3,7 @@
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/net/analytics.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
 #include "platform/store/store.h"
@@ -23,6 +24,7 @@ void TakeInput() {
 void RunFixedSteps() {
     while (Time::BeginStep()) {
         Lifecycle::RunHook(kHookStep);
+        Physics::Step();
         ResumeSequencesAfterStep();
         Time::EndStep();
     }
