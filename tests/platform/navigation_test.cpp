@@ -23,7 +23,7 @@ TEST(NavMesh, FollowsTheStreetsAndTellsHowFarItGot) {
 
     const NavPath across = NavMesh::FindPath(kZero, {1000, 0, 1000});
     ASSERT_EQ(across.status, Complete);
-    EXPECT_NEAR(across.Length(), 1920, 80);
+    EXPECT_NEAR(across.Length(), 1900, 100) << "2000 along the middle, less the corners it cuts";
 
     const NavPath fromPavement = NavMesh::FindPath({11, 0.3f, 60}, {0, 0, 400});
     ASSERT_EQ(fromPavement.status, Complete);

@@ -36,7 +36,8 @@ private:
     void TurnFacesUp() {
         std::vector<Vec3>& corner = input.triangles;
         for (size_t i = 0; i + 2 < corner.size(); i += 3) {
-            if (Cross(corner[i + 1] - corner[i], corner[i + 2] - corner[i]).y < 0) std::swap(corner[i], corner[i + 1]);
+            if (Cross(corner[i + 1] - corner[i], corner[i + 2] - corner[i]).y < 0)
+                std::swap(corner[i], corner[i + 1]);
         }
     }
 
@@ -58,9 +59,10 @@ private:
         std::vector<int> indices(input.triangles.size());
         std::iota(indices.begin(), indices.end(), 0);
         std::vector<unsigned char> areas(input.triangles.size() / 3, RC_NULL_AREA);
-        rcMarkWalkableTriangles(&context, input.maxSlope, corners, cornerCount, indices.data(), cornerCount / 3,
-                                areas.data());
-        if (!rcRasterizeTriangles(&context, corners, areas.data(), cornerCount / 3, *solid, Climb())) return false;
+        rcMarkWalkableTriangles(&context, input.maxSlope, corners, cornerCount, indices.data(),
+                                cornerCount / 3, areas.data());
+        if (!rcRasterizeTriangles(&context, corners, areas.data(), cornerCount / 3, *solid, Climb()))
+            return false;
         rcFilterWalkableLowHeightSpans(&context, kHeadroom, *solid);
         return true;
     }
@@ -73,7 +75,8 @@ private:
     }
 
     bool TracePolygons() {
-        return rcBuildContours(&context, *open, kEdgeError, kLongestEdge, *contours) && contours->nconts > 0 &&
+        return rcBuildContours(&context, *open, kEdgeError, kLongestEdge, *contours) &&
+               contours->nconts > 0 &&
                rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons) && polygons->npolys > 0;
     }
 

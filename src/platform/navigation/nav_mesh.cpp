@@ -23,7 +23,8 @@ constexpr std::array<uint32_t, 36> kBoxIndices{0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 
 
 std::vector<Vec3> CornersOf(const Collider::Box& box) {
     std::vector<Vec3> corners;
-    for (int i = 0; i < 8; ++i) corners.push_back(box.center + (Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f) * box.size);
+    for (int i = 0; i < 8; ++i)
+        corners.push_back(box.center + (Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f) * box.size);
     return corners;
 }
 
@@ -37,7 +38,8 @@ std::vector<Vec3> InWorld(std::vector<Vec3> points, const Object& object) {
 /// Answers path queries on one baked mesh.
 class NavMesh::Router {
 public:
-    explicit Router(NavBakeInput input) : baking(std::async(std::launch::async, BakeNavMesh, std::move(input))) {}
+    explicit Router(NavBakeInput input)
+        : baking(std::async(std::launch::async, BakeNavMesh, std::move(input))) {}
 
     NavPath FindPath(Vec3 from, Vec3 to, float reach) {
         if (baking.valid()) FinishBake();
@@ -71,7 +73,8 @@ private:
     Place Snap(Vec3 point, float reach) const {
         Place place;
         for (const Vec3 extent : {Vec3(1, 3, 1), Vec3(reach)}) {
-            if (!place.polygon) query.findNearestPoly(&point.x, &extent.x, &filter, &place.polygon, &place.point.x);
+            if (!place.polygon)
+                query.findNearestPoly(&point.x, &extent.x, &filter, &place.polygon, &place.point.x);
         }
         return place;
     }
@@ -82,16 +85,17 @@ private:
         goal = end.polygon;
         int count = 0;
         corridor.resize(kLongestCorridor);
-        query.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter, corridor.data(), &count,
-                       kLongestCorridor);
+        query.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter, corridor.data(),
+                       &count, kLongestCorridor);
         corridor.resize(count);
     }
 
     std::vector<Vec3> PullTaut(const Place& start, const Place& end) const {
         float corners[kMostCorners][3];
         int count = 0;
-        query.findStraightPath(&start.point.x, &end.point.x, corridor.data(), static_cast<int>(corridor.size()),
-                               corners[0], nullptr, nullptr, &count, kMostCorners);
+        query.findStraightPath(&start.point.x, &end.point.x, corridor.data(),
+                               static_cast<int>(corridor.size()), corners[0], nullptr, nullptr, &count,
+                               kMostCorners);
         std::vector<Vec3> path;
         path.reserve(count);
         for (int i = 0; i < count; ++i) path.emplace_back(corners[i][0], corners[i][1], corners[i][2]);
@@ -122,7 +126,8 @@ void NavMesh::AddColliders(const Object& root, LayerMask layers) {
         if (collider->IsTrigger() || (MaskOf(holder.Layer()) & layers) == 0) continue;
         if (const auto* box = std::get_if<Collider::Box>(&collider->GetShape())) {
             AddTriangles(InWorld(CornersOf(*box), holder), kBoxIndices);
-        } else if (const auto* mesh = std::get_if<Collider::Mesh>(&collider->GetShape()); mesh && mesh->triangles) {
+        } else if (const auto* mesh = std::get_if<Collider::Mesh>(&collider->GetShape());
+                   mesh && mesh->triangles) {
             AddTriangles(InWorld(mesh->triangles->vertices, holder), mesh->triangles->indices);
         }
     }
@@ -140,7 +145,8 @@ void NavMesh::OnStart() { BeginBake(); }
 
 void NavMesh::BeginBake() {
     if (*router) return;
-    *router = std::make_shared<Router>(NavBakeInput{std::move(triangles), cellSize, clearance, stepHeight, maxSlope});
+    *router = std::make_shared<Router>(
+        NavBakeInput{std::move(triangles), cellSize, clearance, stepHeight, maxSlope});
 }
 
 }  // namespace kerb

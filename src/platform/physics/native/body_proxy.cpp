@@ -78,7 +78,8 @@ btTransform BodyProxy::ObjectPose() const { return ToBullet(object.Position(), o
 
 bool BodyProxy::HaveMovedParts() const {
     return std::ranges::any_of(parts, [this](const PartSlot& part) {
-        return part.proxy->hasMoved && !IsSamePose(ObjectPose().inverseTimes(part.proxy->pose), part.poseInObject);
+        return part.proxy->hasMoved &&
+               !IsSamePose(ObjectPose().inverseTimes(part.proxy->pose), part.poseInObject);
     });
 }
 

@@ -108,11 +108,13 @@ std::optional<RayHit> ColliderIndex::Cast(Vec3 from, Vec3 to, LayerMask layers, 
         const std::optional<ShapeHit> hit = CastRay(proxy.Placed(), ray.from, ray.to);
         if (!hit || hit->fraction > ray.reach) return;
         ray.reach = hit->fraction;
-        nearest = RayHit{proxy.collider, FromBullet(ray.from.lerp(ray.to, hit->fraction)), FromBullet(hit->normal),
-                         static_cast<float>(ray.from.distance(ray.to) * hit->fraction)};
+        nearest =
+            RayHit{proxy.collider, FromBullet(ray.from.lerp(ray.to, hit->fraction)), FromBullet(hit->normal),
+                   static_cast<float>(ray.from.distance(ray.to) * hit->fraction)};
     };
     const auto searchIn = [&](const Trees& trees) {
-        ForEachLayer(trees.used & layers, [&](int layer) { Search(trees.ofLayer[layer].m_root, crosses, test); });
+        ForEachLayer(trees.used & layers,
+                     [&](int layer) { Search(trees.ofLayer[layer].m_root, crosses, test); });
     };
     searchIn(solids);
     if (targets == Targets::All) searchIn(triggers);

@@ -56,8 +56,8 @@ struct Party {
 
 /// Compares two sorted lists of pairs. A collider that has been switched off says no goodbye.
 template <class Pair, class Argument, class Report>
-void ReportChanges(const std::vector<Pair>& before, const std::vector<Pair>& now, const Hooks<Argument>& hooks,
-                   Report report) {
+void ReportChanges(const std::vector<Pair>& before, const std::vector<Pair>& now,
+                   const Hooks<Argument>& hooks, Report report) {
     const auto reportIfRunning = [&](const Pair& pair, Hook<Argument> hook) {
         if (pair.IsRunning()) report(pair, hook);
     };
@@ -156,8 +156,10 @@ void SolidContacts::Report() {
     ReportChanges(before, now, kCollisionHooks, [](const Touch& touch, Hook<const Collision&> hook) {
         const Party first(touch.first);
         const Party second(touch.second);
-        first.Hear(hook, {second.collider, second.bodyObject, touch.relativeVelocity, touch.point, touch.normal});
-        second.Hear(hook, {first.collider, first.bodyObject, -touch.relativeVelocity, touch.point, -touch.normal});
+        first.Hear(hook,
+                   {second.collider, second.bodyObject, touch.relativeVelocity, touch.point, touch.normal});
+        second.Hear(hook,
+                    {first.collider, first.bodyObject, -touch.relativeVelocity, touch.point, -touch.normal});
     });
     before.swap(now);
     now.clear();

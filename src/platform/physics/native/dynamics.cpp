@@ -53,8 +53,9 @@ void Dynamics::AddScenery(btCollisionObject& solid, LayerMask layers) {
     solid.getCollisionShape()->getAabb(solid.getWorldTransform(), low, high);
     solid.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     solid.forceActivationState(ISLAND_SLEEPING);
-    solid.setBroadphaseHandle(broadphase.createProxy(low, high, solid.getCollisionShape()->getShapeType(), &solid,
-                                                     static_cast<int>(layers), MetByAny(layers), &dispatcher));
+    solid.setBroadphaseHandle(broadphase.createProxy(low, high, solid.getCollisionShape()->getShapeType(),
+                                                     &solid, static_cast<int>(layers), MetByAny(layers),
+                                                     &dispatcher));
 }
 
 void Dynamics::RemoveScenery(btCollisionObject& solid) {

@@ -50,7 +50,8 @@ Geometry Make(const Collider::Capsule& capsule, Vec3 scale, MeshAs /*meshAs*/) {
 
 std::shared_ptr<btCollisionShape> MakeHull(const CollisionMesh& mesh, Vec3 scale) {
     auto hull = std::make_shared<btConvexHullShape>();
-    for (Vec3 vertex : mesh.vertices) hull->addPoint(ToBullet(vertex * scale), /*recalculateLocalAabb=*/false);
+    for (Vec3 vertex : mesh.vertices)
+        hull->addPoint(ToBullet(vertex * scale), /*recalculateLocalAabb=*/false);
     hull->optimizeConvexHull();
     hull->setMargin(kHullMargin);
     hull->recalcLocalAabb();
@@ -81,7 +82,8 @@ bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btCon
 }
 
 struct TriangleOverlap : btTriangleCallback {
-    TriangleOverlap(const btConvexShape& shape, const btTransform& poseInMesh) : convex(shape), pose(poseInMesh) {}
+    TriangleOverlap(const btConvexShape& shape, const btTransform& poseInMesh)
+        : convex(shape), pose(poseInMesh) {}
 
     void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
         if (found) return;
@@ -145,14 +147,14 @@ std::optional<ShapeHit> CastAtConvex(btCollisionShape& shape, const btVector3& f
     return ShapeHit{result.m_closestHitFraction, result.m_hitNormalWorld};
 }
 
-std::optional<ShapeHit> CastInShapeSpace(btCollisionShape& shape, const btVector3& from, const btVector3& to) {
+std::optional<ShapeHit> CastInShapeSpace(btCollisionShape& shape, const btVector3& from,
+                                         const btVector3& to) {
     switch (shape.getShapeType()) {
         case BOX_SHAPE_PROXYTYPE:  // Bullet's own search loses its precision on large boxes.
             return CastAtBox(static_cast<btBoxShape&>(shape), from, to);
         case SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE:
             return CastAtTriangles(static_cast<btScaledBvhTriangleMeshShape&>(shape), from, to);
-        default:
-            return CastAtConvex(shape, from, to);
+        default: return CastAtConvex(shape, from, to);
     }
 }
 

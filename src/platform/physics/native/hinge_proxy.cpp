@@ -29,7 +29,8 @@ void HingeProxy::PrepareAll() {
 }
 
 bool HingeProxy::Holds(const BodyProxy& body) {
-    return std::ranges::any_of(All(), [&](const HingeProxy* h) { return h->own == &body || h->other == &body; });
+    return std::ranges::any_of(All(),
+                               [&](const HingeProxy* h) { return h->own == &body || h->other == &body; });
 }
 
 void HingeProxy::ReleaseAllOf(const BodyProxy& body) {
@@ -58,7 +59,8 @@ void HingeProxy::Connect() {
         return;
     }
     if (!frames) MeasureFrames();
-    joint = std::make_unique<btHingeConstraint>(own->Native(), other->Native(), frames->first, frames->second);
+    joint =
+        std::make_unique<btHingeConstraint>(own->Native(), other->Native(), frames->first, frames->second);
     Dynamics::Get().World().addConstraint(joint.get(), /*disableCollisionsBetweenLinkedBodies=*/true);
     own->Native().activate();
 }

@@ -19,7 +19,8 @@ class LayerMatrix {
 public:
     static void Set(LayerMask some, LayerMask others, bool meet) {
         const auto mark = [meet](LayerMask rows, LayerMask columns) {
-            ForEachLayer(rows, [&](int row) { apart[row] = meet ? apart[row] & ~columns : apart[row] | columns; });
+            ForEachLayer(rows,
+                         [&](int row) { apart[row] = meet ? apart[row] & ~columns : apart[row] | columns; });
         };
         mark(some, others);
         mark(others, some);

@@ -11,7 +11,7 @@ constexpr btScalar kDt = Time::kStep;
 constexpr int kPasses = 4;
 constexpr float kLargestTorque = 1e9f;
 constexpr float kLargestGrip = 5;
-constexpr float kFastestSpin = 200;         // radians per second
+constexpr float kFastestSpin = 200;            // radians per second
 constexpr btScalar kRollingResistance = 0.01;  // share of the load
 /// How much of a tyre force's leverage over the centre of mass is real. Enough to lean in a bend and to dip
 /// under braking, too little to roll over on tyres that grip far better than real ones.
@@ -24,7 +24,8 @@ constexpr btScalar kFastestBump = 1.2;
 btScalar GripAt(const FrictionCurve& curve, btScalar slip) {
     const float sliding = InverseLerp(curve.extremumSlip, std::max(curve.asymptoteSlip, curve.extremumSlip),
                                       static_cast<float>(slip));
-    const float value = Lerp(curve.extremumValue, std::min(curve.asymptoteValue, curve.extremumValue), sliding);
+    const float value =
+        Lerp(curve.extremumValue, std::min(curve.asymptoteValue, curve.extremumValue), sliding);
     return Clamp(value * curve.stiffness, 0, kLargestGrip);
 }
 
@@ -86,7 +87,8 @@ public:
         forwardGrip = GripAt(tyre.forwardFriction, 0);
         // A rolling tyre needs some slip to build its force; a standing one must not creep down a slope.
         const float rolling = SmoothStep(1, 8, static_cast<float>(btFabs(forward.Speed(body))));
-        sidewaysSoftness = rolling * tyre.sidewaysFriction.extremumSlip / (sidewaysGrip * restingLoad + SIMD_EPSILON);
+        sidewaysSoftness =
+            rolling * tyre.sidewaysFriction.extremumSlip / (sidewaysGrip * restingLoad + SIMD_EPSILON);
     }
 
     void Solve(btRigidBody& body) {
@@ -116,13 +118,15 @@ private:
         suspension.Solve(body, sprung * softness, softness, 0, BT_LARGE_FLOAT);
 
         const btScalar excess = wheel->lift - wheel->suspensionDistance / 2;
-        if (excess > 0) bumpStop.Solve(body, btMin(excess * kBumpStopRate, kFastestBump), 0, 0, BT_LARGE_FLOAT);
+        if (excess > 0)
+            bumpStop.Solve(body, btMin(excess * kBumpStopRate, kFastestBump), 0, 0, BT_LARGE_FLOAT);
     }
 
     btScalar ForwardLimit() const { return forwardGrip * suspension.Impulse(); }
     btScalar Motor() const { return ImpulseOf(wheel->motorTorque, wheel->radius); }
     btScalar Brake() const {
-        return btFabs(ImpulseOf(wheel->brakeTorque, wheel->radius)) + kRollingResistance * suspension.Impulse();
+        return btFabs(ImpulseOf(wheel->brakeTorque, wheel->radius)) +
+               kRollingResistance * suspension.Impulse();
     }
 
     Wheel* wheel;
@@ -181,15 +185,18 @@ void WheelSolver::Gather(Rigidbody& owner) {
 }
 
 void WheelSolver::WakeIfAsked(btRigidBody& body) {
-    const bool isDriven = std::ranges::any_of(wheels, [](const Ref<Wheel>& w) { return w->motorTorque != 0; });
-    const bool isBraked = std::ranges::any_of(wheels, [](const Ref<Wheel>& w) { return w->brakeTorque != 0; });
+    const bool isDriven =
+        std::ranges::any_of(wheels, [](const Ref<Wheel>& w) { return w->motorTorque != 0; });
+    const bool isBraked =
+        std::ranges::any_of(wheels, [](const Ref<Wheel>& w) { return w->brakeTorque != 0; });
     if (isDriven || isBraked != wasBraked) body.activate();
     wasBraked = isBraked;
 }
 
 void WheelSolver::SpinFreely(Wheel& wheel) {
     const float inertia = std::max(wheel.mass * wheel.radius * wheel.radius / 2, 1e-3f);
-    const float driven = Clamp(wheel.spin + wheel.motorTorque / inertia * Time::kStep, -kFastestSpin, kFastestSpin);
+    const float driven =
+        Clamp(wheel.spin + wheel.motorTorque / inertia * Time::kStep, -kFastestSpin, kFastestSpin);
     wheel.spin = MoveToward(driven, 0, std::abs(wheel.brakeTorque) / inertia * Time::kStep);
 }
 
