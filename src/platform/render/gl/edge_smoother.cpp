@@ -5,41 +5,69 @@
 namespace kerb::gl {
 namespace {
 
-// The four corners of a pixel give the direction of the edge through it, and two more samples blur along
-// that. Where there is no edge both fall on the pixel itself.
+// Finds the neighbour across the strongest edge, follows that edge both ways to where it steps to the next
+// row, and blends in as much of the neighbour as a straight line between the steps would cover. All samples
+// are unfiltered: on software GL four of those cost less than one that is filtered.
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D uPicture;
 uniform vec2 uPixel;
 in vec2 vScreen;
 out vec4 oColor;
 
-float Brightness(float x, float y) {
-    vec3 color = texture(uPicture, vScreen + vec2(x, y) * uPixel).rgb;
-    return color.g * 0.65 + color.r * 0.35;
+float Brightness(vec3 color) { return color.g + color.r * 0.5; }
+vec3 At(vec2 offset) { return texture(uPicture, vScreen + offset).rgb; }
+
+// x: the distance to the end of the edge; y: 1 if it ends by stepping into this pixel's row.
+vec2 Follow(vec2 along, vec2 across, float next, float sum, float perContrast) {
+    vec3 change = vec3(next + Brightness(At(along + across)),
+                       Brightness(At(along * 2.0)) + Brightness(At(along * 2.0 + across)),
+                       Brightness(At(along * 4.0)) + Brightness(At(along * 4.0 + across)));
+    change = (change - sum) * perContrast;
+    vec2 end = abs(change.z) > 0.5 ? vec2(3.0, change.z) : vec2(7.0, 0.0);
+    end = abs(change.y) > 0.5 ? vec2(1.5, change.y) : end;
+    return abs(change.x) > 0.5 ? vec2(0.5, change.x) : end;
 }
 
 void main() {
-    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
-    float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
-    vec2 along = vec2(falling - rising, rising + falling);
-    vec2 size = abs(along);
-    float strength = max(size.x, size.y);
-    float reach = min(0.42 * strength / (min(size.x, size.y) + 0.004), 1.5) * clamp(strength * 14.0 - 0.7, 0.0, 1.0);
-    vec2 offset = along * (reach / (strength + 0.0001)) * uPixel;
-    oColor = vec4(0.5 * (texture(uPicture, vScreen + offset).rgb + texture(uPicture, vScreen - offset).rgb), 1.0);
+    vec2 right = vec2(uPixel.x, 0.0);
+    vec2 up = vec2(0.0, uPixel.y);
+    vec3 color = At(vec2(0.0));
+    float here = Brightness(color);
+    vec4 around = vec4(Brightness(At(right)), Brightness(At(-right)), Brightness(At(up)), Brightness(At(-up)));
+    vec4 contrasts = abs(around - here);
+
+    bool isLevel = contrasts.z + contrasts.w >= contrasts.x + contrasts.y;
+    around = isLevel ? around : around.zwxy;
+    bool isAhead = abs(around.z - here) >= abs(around.w - here);
+    vec2 along = isLevel ? right : up;
+    vec2 across = (isLevel ? up : right) * (isAhead ? 1.0 : -1.0);
+    float there = isAhead ? around.z : around.w;
+    float contrast = abs(there - here);
+
+    float perContrast = 1.0 / (there - here + 0.0001);
+    vec2 one = Follow(along, across, around.x, here + there, perContrast);
+    vec2 other = Follow(-along, across, around.y, here + there, perContrast);
+    vec2 nearer = one.x < other.x ? one : other;
+    float covered = nearer.y > 0.0 ? 0.5 - nearer.x / (one.x + other.x) : 0.0;
+    // Slanting edges and lone pixels have no run to follow.
+    float lone = min(abs(dot(around, vec4(0.25)) - here) / (contrast + 0.0001), 1.0);
+    float blend = max(covered, min(lone * lone, 0.4)) * clamp(contrast * 16.0 - 0.7, 0.0, 1.0);
+    oColor = vec4(mix(color, At(across), blend), 1.0);
 })";
 
 }  // namespace
 
 EdgeSmoother::EdgeSmoother() : program(LinkProgram(kFullScreenVertexShader, kFragmentShader)) {}
 
-void EdgeSmoother::Draw(const Surface& picture, const Surface& screen) const {
-    screen.Bind();
+void EdgeSmoother::Draw(const Surface& picture, const Surface& smoothed) const {
+    smoothed.Bind();
     glUseProgram(program);
     const Vec2 pixel = 1.0f / Vec2(picture.Size());
     glUniform2f(glGetUniformLocation(program, "uPixel"), pixel.x, pixel.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture.ColorTexture());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     DrawFullScreen();
 }
 

@@ -9,8 +9,8 @@ class EdgeSmoother {
 public:
     EdgeSmoother();
 
-    /// Stretches `picture` over `screen`.
-    void Draw(const Surface& picture, const Surface& screen) const;
+    /// Both have the same size.
+    void Draw(const Surface& picture, const Surface& smoothed) const;
 
 private:
     Name program;

@@ -87,23 +87,26 @@ void Pipeline::DrawScreen(const std::vector<const Camera*>& cameras) {
         return;
     }
 
-    const bool isSmooth = Graphics().hasSmoothEdges;
-    const int samples = isSmooth ? gl::Current().samples : 1;
+    const int samples = Graphics().hasSmoothEdges ? gl::Current().samples : 1;
     if (picture.Size() != PictureSize() || picture.Samples() != samples) {
         picture = Surface(PictureSize(), Depth::Buffer, samples);
-        resolved = samples > 1 ? Surface(PictureSize(), Depth::None) : Surface();
     }
     if (!seen.front()->HidesTheScreen()) picture.Clear(kBlack);
     for (const Camera* camera : seen) scene.DrawCamera(*camera, picture);
+    ShowPicture();
+}
 
-    if (samples > 1) {
-        picture.CopyTo(resolved);
-        resolved.CopyTo(Output());
-    } else if (isSmooth) {
-        smoother.Draw(picture, Output());
+void Pipeline::ShowPicture() {
+    if (!Graphics().hasSmoothEdges) return picture.CopyTo(Output());
+    if (picture.Samples() == 1 && picture.Size() == Output().Size()) return smoother.Draw(picture, Output());
+
+    if (smoothed.Size() != picture.Size()) smoothed = Surface(picture.Size(), Depth::None);
+    if (picture.Samples() > 1) {
+        picture.CopyTo(smoothed);
     } else {
-        picture.CopyTo(Output());
+        smoother.Draw(picture, smoothed);
     }
+    smoothed.CopyTo(Output());
 }
 
 }  // namespace kerb::gl

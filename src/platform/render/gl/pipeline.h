@@ -29,13 +29,14 @@ public:
 private:
     void DrawTargets(const std::vector<const Camera*>& cameras);
     void DrawScreen(const std::vector<const Camera*>& cameras);
+    void ShowPicture();
 
     bool isOffscreen;
     int64_t lastFrame = -1;
     ScenePass scene;
     EdgeSmoother smoother;
     Surface picture;   ///< the 3D picture before it is smoothed
-    Surface resolved;  ///< the same with one sample a pixel, if it has more
+    Surface smoothed;  ///< and after, where it cannot go straight to the output
     Surface output;
 };
 
