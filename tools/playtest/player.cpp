@@ -1,0 +1,137 @@
+#include "playtest/player.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+
+#include "platform/physics/rigidbody.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/time/loop.h"
+
+namespace kerb {
+namespace {
+
+/// No script uses a finger with this number.
+constexpr int kTappingFinger = 99;
+constexpr int kFramesAtRest = 6;
+
+int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Loop::kFrame)); }
+
+std::optional<Vec2> FindButton(std::string_view name) {
+    for (const ScreenContents::NamedArea& button : Interface::Describe().buttons) {
+        if (button.name == name) return button.area.Center();
+    }
+    return std::nullopt;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+}  // namespace
+
+Player::Player(const Options& options) {
+    Game::Configure(options);
+    game.emplace();
+}
+
+void Player::Run(float seconds) {
+    for (int frames = FramesIn(seconds); frames > 0; --frames) Loop::Frame();
+}
+
+bool Player::RunUntil(const std::function<bool()>& isDone, float seconds) {
+    for (int frames = FramesIn(seconds); !isDone(); --frames) {
+        if (frames <= 0) return false;
+        Loop::Frame();
+    }
+    return true;
+}
+
+void Player::SetKey(std::string_view name, bool isDown) {
+    if (!InputFeed::SetKey(name, isDown)) throw PlayError(fmt::format("there is no key \"{}\"", name));
+}
+
+void Player::Hold(std::string_view name, float seconds) {
+    SetKey(name, true);
+    Run(seconds);
+    SetKey(name, false);
+}
+
+bool Player::CanTap(std::string_view button) const { return FindButton(button).has_value(); }
+
+bool Player::Reads(std::string_view words) const {
+    return std::ranges::any_of(Interface::Describe().texts, [words](const std::string& text) {
+        return text.find(words) != std::string::npos;
+    });
+}
+
+Vec2 Player::WhereIs(std::string_view button) const {
+    const std::optional<Vec2> centre = FindButton(button);
+    if (!centre) throw PlayError(fmt::format("no button \"{}\" can be reached", button));
+    return *centre;
+}
+
+void Player::TapAt(Vec2 pixel) {
+    InputFeed::TouchDown(kTappingFinger, pixel);
+    Loop::Frame();
+    InputFeed::TouchUp(kTappingFinger, pixel);
+    Loop::Frame();
+}
+
+void Player::TapWhenReady(std::string_view button, float patience) {
+    std::optional<Vec2> last;
+    int framesAtRest = 0;
+    const auto isAtRest = [&] {
+        const std::optional<Vec2> now = FindButton(button);
+        framesAtRest = now && last && Distance(*now, *last) < 0.5f ? framesAtRest + 1 : 0;
+        last = now;
+        return framesAtRest >= kFramesAtRest;
+    };
+    if (!RunUntil(isAtRest, patience)) throw PlayError(fmt::format("the button \"{}\" never came", button));
+    Tap(button);
+}
+
+void Player::Place(Vec3 position, float yaw) {
+    const Ref<Object> vehicle = PlayerVehicle();
+    if (!vehicle) throw PlayError("the player has no vehicle now");
+    vehicle->SetPose(position, Euler(0, yaw, 0));
+    if (const Ref<Rigidbody> body = vehicle->Get<Rigidbody>()) body->Stop();
+}
+
+void Player::Draw() {
+    if (!window) {
+        const WindowOptions offscreen{
+            .width = Screen::Width(), .height = Screen::Height(), .isOffscreen = true};
+        window = std::make_unique<Window>(offscreen);
+    }
+    Renderer::DrawFrame(Interface::Draw);
+}
+
+void Player::Shot(const std::string& file) {
+    Draw();
+    if (!SavePng(Renderer::Capture(), file)) throw PlayError(fmt::format("cannot write \"{}\"", file));
+}
+
+BenchFigures Player::Bench(float seconds, const std::function<void()>& steer) {
+    if (FramesIn(seconds) < 1) throw PlayError("that is less than a frame");
+    Draw();  // The first picture of all pays for the window and the shaders.
+    BenchFigures figures{.floorMs = Renderer::MeasureFloorMs()};
+    std::vector<double> frameMs;
+    for (int frames = FramesIn(seconds); frames > 0; --frames) {
+        if (steer) steer();
+        const auto start = std::chrono::steady_clock::now();
+        Loop::Frame(Loop::kFrame, [this] { Draw(); });
+        Renderer::Finish();
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        figures.triangles = std::max(figures.triangles, Renderer::LastFrameCost().triangles);
+        figures.draws = std::max(figures.draws, Renderer::LastFrameCost().draws);
+    }
+    figures.medianMs = Percentile(frameMs, 0.5);
+    figures.p99Ms = Percentile(frameMs, 0.99);
+    return figures;
+}
+
+}  // namespace kerb

@@ -34,8 +34,8 @@ void FeedFinger(const SDL_TouchFingerEvent& event, void (*feed)(int, Vec2)) {
 
 void Note(const SDL_WindowEvent& event, WindowNews& news) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) InputFeed::ReleaseAll();
-    if (event.event == SDL_WINDOWEVENT_MINIMIZED) news.isMinimized = true;
-    if (event.event == SDL_WINDOWEVENT_RESTORED) news.isMinimized = false;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) news.isAway = true;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) news.isAway = false;
     if (event.event == SDL_WINDOWEVENT_CLOSE) news.wasClosed = true;
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/audio/mixer.h"
+#include "platform/scene/object.h"
+
+namespace kerb {
+
+class Ridu2017GUIPause;
+
+/// Stops and resumes the whole game, from the pause button or the Escape key.
+class Ridu2017Pause : public Component {
+public:
+    bool pause = false;
+    // The city, the car and the interface; only the last is heard during a pause.
+    MixerPtr mixer1, mixer2, mixer3;
+    Ref<Ridu2017GUIPause> pauseGUI;
+    Ref<Object> hudGUI;
+    Ref<Object> phoneGUI;
+    Ref<Object> clock3d;
+
+    /// Toggles.
+    void CheckPause();
+    void TurnOnPause();
+    void TurnOffPause();
+
+private:
+    void OnStart() override { SetVolumes(); }
+    void OnFrame() override;
+    void SetPaused(bool paused);
+    void SetVolumes() const;
+};
+
+}  // namespace kerb

@@ -1,0 +1,37 @@
+#include "content/layer_matrix.h"
+
+#include "platform/physics/physics.h"
+#include "shared/layers.h"
+
+namespace kerb {
+namespace {
+
+struct Meeting {
+    int layer;
+    LayerMask others;
+};
+
+constexpr LayerMask kScenery =
+    MaskOf(kLayerDefault, kLayerGround, kLayerBuilding, kLayerProp, kLayerTree, kLayerHarmless);
+constexpr LayerMask kVehicles = MaskOf(kLayerPlayer, kLayerTraffic, kLayerWreck);
+
+// Each row holds both ways. Layers that share no row never meet.
+constexpr Meeting kMeetings[] = {
+    {kLayerDefault, kScenery},
+    {kLayerPlayer, kScenery | MaskOf(kLayerPeople, kLayerSpot, kLayerWater, kLayerWreck)},
+    {kLayerWheel, MaskOf(kLayerDefault, kLayerGround, kLayerHarmless)},
+    {kLayerPlayerReach, MaskOf(kLayerDetector)},
+    {kLayerTraffic, MaskOf(kLayerPlayer, kLayerWreck)},
+    {kLayerWreck, kScenery | MaskOf(kLayerWreck)},
+    {kLayerBumper, kVehicles | MaskOf(kLayerStopCube)},
+    {kLayerSignalBox, kVehicles},
+};
+
+}  // namespace
+
+void ApplyLayerMatrix() {
+    Physics::SetLayersMeet(kAllLayers, kAllLayers, false);
+    for (const Meeting& meeting : kMeetings) Physics::SetLayersMeet(MaskOf(meeting.layer), meeting.others);
+}
+
+}  // namespace kerb

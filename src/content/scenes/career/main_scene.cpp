@@ -1,0 +1,47 @@
+#include "content/scenes/career/main_scene.h"
+
+#include "career/state/boot.h"
+#include "career/state/edition.h"
+#include "content/scenes/career/career_scene.h"
+#include "platform/device/application.h"
+#include "services/stats.h"
+
+namespace kerb {
+namespace {
+
+void BuildBootScene() {
+    const Ref<Object> boot = NewObject("Boot");
+    const Ref<InitGame> init = boot->Add<InitGame>();
+    init->resolution = boot->Add<Ridu2017Resoultion>();
+    init->resolution->orginalResolutionWidth = 1920;
+    init->resolution->orginalResolutionHeight = 1080;
+    init->stats = boot->Add<Ridu2017Stats>();
+}
+
+void BuildMainScene() {
+    CareerScene scene{.edition = EditionOf(Application::identifier).value_or(GameName::Taxi_2)};
+    AddCareerState(scene);
+
+    // The place
+
+    // The player's car
+
+    // Traffic and weather
+
+    // Jobs
+
+    // Screens
+
+    // The opening
+
+    for (const auto& wire : scene.lateWiring) wire();
+}
+
+}  // namespace
+
+void RegisterCareerScenes() {
+    Scenes::Register("Boot", BuildBootScene);
+    Scenes::Register(kMainSceneName, BuildMainScene);
+}
+
+}  // namespace kerb
