@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/scene/event.h"
+
+namespace kerb {
+
+class Ridu2017GUIKey : public Component {
+public:
+    void Show();
+};
+
+}  // namespace kerb
