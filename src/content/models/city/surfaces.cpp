@@ -111,11 +111,6 @@ const MaterialPtr& LampGlassMaterial() {
     return material;
 }
 
-const MaterialPtr& SelfLitMaterial() {
-    static const MaterialPtr material = MakeMaterial({.shading = Shading::Unlit});
-    return material;
-}
-
 const MaterialPtr& RailingMaterial() {
     static const MaterialPtr material = MakeMaterial(
         {.texture = PaintTexture(128, 128, PaintRailing), .blend = Blend::Cutout, .isTwoSided = true});

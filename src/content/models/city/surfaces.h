@@ -23,8 +23,6 @@ Vec2 SurfaceRepeat(Surface surface);
 const MaterialPtr& RoadPaintMaterial();
 /// Untextured; shines at night.
 const MaterialPtr& LampGlassMaterial();
-/// Untextured; as bright by night as by day.
-const MaterialPtr& SelfLitMaterial();
 /// Thin iron bars between two rails, cut out and seen from both sides.
 const MaterialPtr& RailingMaterial();
 

@@ -1,0 +1,308 @@
+#include "content/models/city/roads.h"
+
+#include "platform/render/mesh_renderer.h"
+
+namespace kerb {
+namespace {
+
+constexpr float kLane = 7.5f;
+constexpr float kLayerGap = 0.03f;
+constexpr Color kWhitePaint = Rgb(0xE9E9E4);
+constexpr Color kYellowPaint = Rgb(0xF0C040);
+constexpr Color kKerbstone = Rgb(0xE4E1DA);
+/// The real ground is drawn up to the far clip; its likeness lies under it and starts well before that.
+constexpr float kFarGroundFrom = 230;
+constexpr float kFarGroundDrop = 0.25f;
+constexpr float kPictureBrightness = 0.88f;
+
+/// The part of a convex outline that lies north (`side` 1) or south (-1) of `z`.
+Outline Clipped(const Outline& outline, float z, float side) {
+    Outline kept;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i];
+        const Vec2 b = outline[(i + 1) % outline.size()];
+        if ((a.y - z) * side >= 0) kept.push_back(a);
+        if ((a.y - z) * (b.y - z) < 0) kept.push_back(Lerp(a, b, InverseLerp(a.y, b.y, z)));
+    }
+    return kept;
+}
+
+/// Lays an outline on the relief, `lift` above the roads, cut wherever the ground bends.
+void Drape(MeshBuilder& mesh, const Scenery& scenery, Outline outline, float lift) {
+    const auto lay = [&](const Outline& piece) {
+        Polyline corners;
+        for (const Vec2 place : piece) {
+            const Vec3 corner = scenery.OnRoad(place) + kUp * lift;
+            if (corners.empty() || Distance(corners.back(), corner) > 0.001f) corners.push_back(corner);
+        }
+        if (corners.size() > 2) mesh.Polygon(corners);
+    };
+    for (const Vec2 bend : scenery.relief) {
+        lay(Clipped(outline, bend.x, -1));
+        outline = Clipped(outline, bend.x, 1);
+    }
+    lay(outline);
+}
+
+void AddFarGround(Scenery& scenery, const Outline& outline, Color color, float lift) {
+    MeshBuilder far;
+    Drape(FarPlain(far, color.Shaded(kPictureBrightness)), scenery, outline, lift - kFarGroundDrop);
+    scenery.AddFarLikeness(far.Finish(), kFarGroundFrom);
+}
+
+void AddOverlay(Scenery& scenery, const MeshBuilder& mesh, const char* name, float distance = kInfinity) {
+    ShowWithin(distance, mesh.Finish(), scenery.ground->AddChild(name))->castsShadow = false;
+}
+
+/// A street as a driver sees it who is coming to its end: `back` from that end, `right` of the centre line.
+struct Approach {
+    Vec2 end;
+    Vec2 heading;
+
+    Vec2 At(float right, float back) const { return end + Vec2{heading.y, -heading.x} * right - heading * back; }
+    Outline Area(float left, float right, float nearest, float farthest) const {
+        return {At(left, farthest), At(left, nearest), At(right, nearest), At(right, farthest)};
+    }
+};
+
+/// Paints one street.
+class StreetMarker {
+public:
+    StreetMarker(Scenery& town, float streetWidth) : scenery(town), half(streetWidth / 2) {}
+
+    /// How much of the street an end's markings take up.
+    static float Room(StreetEnd end) { return end == StreetEnd::Open ? 0 : end == StreetEnd::Junction ? 8 : 9.2f; }
+
+    void MarkEnd(const Approach& approach, StreetEnd end) {
+        if (end == StreetEnd::Open) return;
+        paint.Paint(kWhitePaint);
+        for (float x = -half + 1.25f; x < half; x += 2.5f) Mark(approach.Area(x - 0.65f, x + 0.65f, 0.8f, 6.2f));
+        if (end != StreetEnd::Signals) return;
+        Mark(approach.Area(0, half - 0.6f, 8.2f, 9.2f));
+        for (float x = kLane / 2; x < half; x += kLane) {
+            Mark(approach.Area(x - 0.22f, x + 0.22f, 18, 22.5f));
+            Mark({approach.At(x - 0.95f, 18), approach.At(x, 14.6f), approach.At(x + 0.95f, 18)});
+        }
+    }
+
+    void MarkLanes(const Approach& approach, float nearest, float farthest) {
+        const auto solid = [&](float x, float width) {
+            Mark(approach.Area(x - width / 2, x + width / 2, nearest, farthest));
+        };
+        paint.Paint(kWhitePaint);
+        for (const float side : {-1.0f, 1.0f}) solid(side * (half - 0.7f), 0.22f);
+        if (half <= kLane) return Dash(approach, 0, nearest, farthest);
+        for (const float side : {-1.0f, 1.0f}) Dash(approach, side * kLane, nearest, farthest);
+        paint.Paint(kYellowPaint);
+        for (const float side : {-1.0f, 1.0f}) solid(side * 0.32f, 0.28f);
+    }
+
+    /// Manhole covers and mended patches.
+    void MarkWear(const Approach& approach, float length) {
+        Dice& dice = scenery.dice;
+        for (float back = 26 + dice.Range(0, 20); back < length - 28; back += dice.Range(30, 55)) {
+            const float x = (dice.Int(0, static_cast<int>(2 * half / kLane) - 1) + 0.5f) * kLane - half;
+            Outline cover = EllipseOutline({1.7f, 1.7f}, 8);
+            if (SignedArea(cover) > 0) std::ranges::reverse(cover);
+            for (Vec2& point : cover) point += approach.At(x + dice.Range(-1.5f, 1.5f), back);
+            paint.Paint(Rgb(0x47484E));
+            Mark(cover);
+        }
+    }
+
+    void Finish() { AddOverlay(scenery, paint, "Road Paint", sight::kRoadPaint); }
+
+private:
+    void Mark(const Outline& outline) { Drape(paint, scenery, outline, kLayerGap); }
+
+    void Dash(const Approach& approach, float x, float nearest, float farthest) {
+        const int count = std::max(1, static_cast<int>((farthest - nearest) / 11));
+        const float period = (farthest - nearest) / count;
+        for (int i = 0; i < count; ++i) {
+            const float middle = nearest + (i + 0.5f) * period;
+            Mark(approach.Area(x - 0.16f, x + 0.16f, middle - 2.4f, middle + 2.4f));
+        }
+    }
+
+    Scenery& scenery;
+    float half;
+    MeshBuilder paint{RoadPaintMaterial()};
+};
+
+/// Quads between two lines of as many points, the second on the first's right hand.
+void AddBand(MeshBuilder& mesh, const Polyline& left, const Polyline& right, bool isLoop) {
+    for (size_t i = 0; i + (isLoop ? 0 : 1) < left.size(); ++i) {
+        const size_t next = (i + 1) % left.size();
+        mesh.Quad(left[i], left[next], right[next], right[i]);
+    }
+}
+
+Polyline Lifted(Polyline line, float by) {
+    for (Vec3& point : line) point.y += by;
+    return line;
+}
+
+Outline PlanOf(const Polyline& line) {
+    Outline plan;
+    for (const Vec3 point : line) {
+        if (plan.empty() || Distance(plan.back(), PlaceOf(point)) > 0.01f) plan.push_back(PlaceOf(point));
+    }
+    return plan;
+}
+
+}  // namespace
+
+void AddStreet(Scenery& scenery, const StreetLayout& street) {
+    const float length = Distance(street.from, street.to);
+    const Vec2 heading = (street.to - street.from) / length;
+    const Approach toEnd{street.to, heading};
+    const Outline area = toEnd.Area(-street.width / 2, street.width / 2, 0, length);
+
+    MeshBuilder asphalt;
+    Drape(Cover(asphalt, kRoadCovering), scenery, area, 0);
+    scenery.AddGround(asphalt);
+    AddFarGround(scenery, area, kRoadCovering.color, 0);
+
+    StreetMarker marker(scenery, street.width);
+    marker.MarkEnd(toEnd, street.end);
+    marker.MarkEnd({street.from, -heading}, street.start);
+    marker.MarkLanes(toEnd, StreetMarker::Room(street.end), length - StreetMarker::Room(street.start));
+    marker.MarkWear(toEnd, length);
+    marker.Finish();
+}
+
+void AddStreetCurve(Scenery& scenery, Vec2 centre, float radius, float width, float fromYaw) {
+    constexpr int kSteps = 10;
+    const auto arc = [&](float outward, float lift) {
+        Polyline points;
+        for (int i = 0; i <= kSteps; ++i) {
+            const Vec3 bearing = Euler(0, fromYaw + 90.0f * i / kSteps, 0) * kForward;
+            points.push_back(scenery.OnRoad(centre) + bearing * (radius + outward) + kUp * lift);
+        }
+        return points;
+    };
+    const float half = width / 2;
+    MeshBuilder asphalt;
+    AddBand(Cover(asphalt, kRoadCovering), arc(half + 0.5f, 0), arc(-half - 0.5f, 0), false);
+    scenery.AddGround(asphalt);
+    MeshBuilder far;
+    AddBand(FarPlain(far, kRoadCovering.color), arc(half, -kFarGroundDrop), arc(-half, -kFarGroundDrop), false);
+    scenery.AddFarLikeness(far.Finish(), kFarGroundFrom);
+
+    MeshBuilder paint(RoadPaintMaterial());
+    const auto line = [&](float outward, float thickness) {
+        AddBand(paint, arc(outward + thickness / 2, kLayerGap), arc(outward - thickness / 2, kLayerGap), false);
+    };
+    const bool hasFourLanes = half > kLane;
+    for (const float side : {-1.0f, 1.0f}) {
+        paint.Paint(kWhitePaint);
+        line(side * (half - 0.7f), 0.22f);
+        if (hasFourLanes) line(side * kLane, 0.3f);
+        paint.Paint(kYellowPaint);
+        if (hasFourLanes) line(side * 0.32f, 0.28f);
+    }
+    paint.Paint(kWhitePaint);
+    if (!hasFourLanes) line(0, 0.32f);
+    AddOverlay(scenery, paint, "Road Paint", sight::kRoadPaint);
+}
+
+void AddJunction(Scenery& scenery, Rect area) {
+    MeshBuilder asphalt;
+    Drape(Cover(asphalt, kRoadCovering), scenery, CornersOf(area), 0);
+    scenery.AddGround(asphalt);
+    AddFarGround(scenery, CornersOf(area), kRoadCovering.color, 0);
+}
+
+KerbLine KerbAround(Rect block, float cornerRadius) {
+    return [=](float inset) {
+        constexpr int kSteps = 3;
+        const float radius = std::max(cornerRadius - inset, 0.0f);
+        Polyline points;
+        float yaw = 180;
+        for (const Vec2 centre : CornersOf(InsetArea(block, inset + radius))) {
+            for (int i = 0; i <= kSteps; ++i) {
+                points.push_back(Vec3{centre.x, 0, centre.y} + Euler(0, yaw + 90.0f * i / kSteps, 0) * kForward * radius);
+            }
+            yaw += 90;
+        }
+        return points;
+    };
+}
+
+void AddPavement(Scenery& scenery, const KerbLine& kerb, const Covering& covering) {
+    const Polyline gutter = kerb(0);
+    const Polyline edge = Lifted(kerb(0.12f), kKerbHeight);
+    const Polyline front = Lifted(kerb(0.65f), kKerbHeight);
+    const Polyline back = Lifted(kerb(kPavementWidth), kKerbHeight);
+
+    MeshBuilder seen;
+    AddBand(Cover(seen, {covering.surface, kKerbstone.Shaded(0.85f)}), gutter, edge, true);
+    AddBand(seen.Texel({0.1f, 0.08f}).Paint(kKerbstone), edge, front, true);
+    AddBand(Cover(seen, covering), front, back, true);
+    AddOverlay(scenery, seen, "Pavement");
+
+    // To wheels and bumpers the kerb is a slope, so that it never stops a car dead.
+    MeshBuilder footing;
+    const Polyline top = Lifted(kerb(1), kKerbHeight);
+    AddBand(footing, gutter, top, true);
+    AddBand(footing, top, back, true);
+    scenery.AddFooting(footing);
+}
+
+void AddBlockGround(Scenery& scenery, const KerbLine& kerb, const Covering& land, const Covering& pavement) {
+    AddPavement(scenery, kerb, pavement);
+    MeshBuilder mesh;
+    Drape(Cover(mesh, land), scenery, PlanOf(kerb(kPavementWidth)), kKerbHeight);
+    scenery.AddGround(mesh);
+    AddFarGround(scenery, PlanOf(kerb(3.75f)), land.color, kKerbHeight);
+}
+
+void AddKerbRamp(Scenery& scenery, Vec2 from, Vec2 to) {
+    const Vec3 start = scenery.OnRoad(from);
+    const Vec3 end = scenery.OnRoad(to);
+    const Vec3 along = Normalized(end - start);
+    const Vec3 inward = Cross(kUp, along);
+    const Vec3 up = inward * 0.12f + kUp * kKerbHeight;
+    const Vec3 out = inward * -1.2f + kUp * kLayerGap;
+    MeshBuilder ramp;
+    Cover(ramp, kYardCovering).Quad(start + out + along, end + out - along, end + up - along, start + up + along);
+    ramp.Triangle(start, start + out + along, start + up + along).Triangle(end, end + up - along, end + out - along);
+    scenery.AddGround(ramp);
+}
+
+void AddLand(Scenery& scenery, const Outline& outline, const Covering& covering) {
+    MeshBuilder mesh;
+    Drape(Cover(mesh, covering), scenery, outline, kKerbHeight);
+    scenery.AddGround(mesh);
+    AddFarGround(scenery, outline, covering.color, kKerbHeight);
+}
+
+void AddPatch(Scenery& scenery, const Outline& outline, const Covering& covering, int level) {
+    MeshBuilder mesh;
+    Outline clockwise = outline;
+    if (SignedArea(clockwise) > 0) std::ranges::reverse(clockwise);
+    Drape(Cover(mesh, covering), scenery, clockwise, kKerbHeight + level * kLayerGap);
+    AddOverlay(scenery, mesh, "Patch");
+}
+
+void AddPath(Scenery& scenery, const Outline& line, float width, const Covering& covering, int level) {
+    const bool isLoop = line.size() > 2 && line.front() == line.back();
+    const size_t last = line.size() - 1;
+    const auto toRight = [&](size_t i) {
+        const Vec2 before = i > 0 ? line[i - 1] : line[isLoop ? last - 1 : 0];
+        const Vec2 after = i < last ? line[i + 1] : line[isLoop ? 1 : last];
+        const Vec2 heading = glm::normalize(after - before);
+        return Vec2{heading.y, -heading.x} * (width / 2);
+    };
+    MeshBuilder mesh;
+    Cover(mesh, covering);
+    for (size_t i = 0; i < last; ++i) {
+        const Vec2 a = toRight(i);
+        const Vec2 b = toRight(i + 1);
+        Drape(mesh, scenery, {line[i] - a, line[i + 1] - b, line[i + 1] + b, line[i] + a},
+              kKerbHeight + level * kLayerGap);
+    }
+    AddOverlay(scenery, mesh, "Path");
+}
+
+}  // namespace kerb
