@@ -12,10 +12,11 @@ struct BoundaryLook {
 };
 
 /// In the order of Boundary.
-constexpr std::array<BoundaryLook, 5> kBoundaries{{
+constexpr std::array<BoundaryLook, 6> kBoundaries{{
     {1.9f, 1.5f, {Surface::Leaves, Rgb(0x64A848)}, sight::kFineDetail},
     {1.7f, 0, {.color = kWhite}, sight::kFineDetail},
     {2.2f, 0, {.color = Rgb(0x2A3840)}, sight::kFineDetail},
+    {1.2f, 1.2f, {Surface::Slabs, Rgb(0xE4DCCC)}, sight::kBuildings},
     {1.7f, 1, kStoneWallCovering, sight::kBuildings},
     {5, 1.4f, kStoneWallCovering, kInfinity},
 }};

@@ -29,6 +29,7 @@ enum class Boundary {
     Hedge,
     Pickets,
     Railing,
+    Kerb,      ///< of stone, knee high
     Wall,      ///< of stone, chest high
     HighWall,  ///< hides what is behind it from a driver
 };

@@ -29,6 +29,7 @@ Outline Clipped(const Outline& outline, float z, float side) {
 
 /// Lays an outline on the relief, `lift` above the roads, cut wherever the ground bends.
 void Drape(MeshBuilder& mesh, const Scenery& scenery, Outline outline, float lift) {
+    if (SignedArea(outline) > 0) std::ranges::reverse(outline);
     const auto lay = [&](const Outline& piece) {
         Polyline corners;
         for (const Vec2 place : piece) {
@@ -97,14 +98,13 @@ public:
         for (const float side : {-1.0f, 1.0f}) solid(side * 0.32f, 0.28f);
     }
 
-    /// Manhole covers and mended patches.
+    /// Manhole covers.
     void MarkWear(const Approach& approach, float length) {
         Dice& dice = scenery.dice;
         for (float back = 26 + dice.Range(0, 20); back < length - 28; back += dice.Range(30, 55)) {
             const float x = (dice.Int(0, static_cast<int>(2 * half / kLane) - 1) + 0.5f) * kLane - half;
             Outline cover = EllipseOutline({1.7f, 1.7f}, 8);
-            if (SignedArea(cover) > 0) std::ranges::reverse(cover);
-            for (Vec2& point : cover) point += approach.At(x + dice.Range(-1.5f, 1.5f), back);
+            for (Vec2& point : cover) point += approach.At(x + 1, back);
             paint.Paint(Rgb(0x47484E));
             Mark(cover);
         }
@@ -279,9 +279,7 @@ void AddLand(Scenery& scenery, const Outline& outline, const Covering& covering)
 
 void AddPatch(Scenery& scenery, const Outline& outline, const Covering& covering, int level) {
     MeshBuilder mesh;
-    Outline clockwise = outline;
-    if (SignedArea(clockwise) > 0) std::ranges::reverse(clockwise);
-    Drape(Cover(mesh, covering), scenery, clockwise, kKerbHeight + level * kLayerGap);
+    Drape(Cover(mesh, covering), scenery, outline, kKerbHeight + level * kLayerGap);
     AddOverlay(scenery, mesh, "Patch");
 }
 

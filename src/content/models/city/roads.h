@@ -43,7 +43,7 @@ void AddBlockGround(Scenery& scenery, const KerbLine& kerb, const Covering& land
 /// A wedge in the gutter for cars to drive up, with the pavement on the right hand.
 void AddKerbRamp(Scenery& scenery, Vec2 from, Vec2 to);
 
-/// Ground at pavement height within a clockwise outline, which must be convex where the relief bends.
+/// Ground at pavement height within an outline, which must be convex where the relief bends.
 void AddLand(Scenery& scenery, const Outline& outline, const Covering& covering);
 /// A lawn or a yard that lies on other land. A higher `level` lies on a lower one.
 void AddPatch(Scenery& scenery, const Outline& outline, const Covering& covering, int level = 1);

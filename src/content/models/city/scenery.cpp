@@ -26,13 +26,13 @@ void AddMeshCollider(Ref<Object> object, const Mesh& mesh) {
 }  // namespace
 
 Scenery::Scenery(uint64_t seed)
-    : ground(NewStaticRoot("City Ground", layer::kGround)),
-      buildings(NewStaticRoot("City Buildings", layer::kDefault)),
-      lamps(NewStaticRoot("City Lamps", layer::kDefault)),
-      trees(NewStaticRoot("City Trees", layer::kDefault)),
-      props(NewStaticRoot("City Props", layer::kProps)),
-      details(NewStaticRoot("City Fine Detail", layer::kDefault)),
-      skyline(NewStaticRoot("City Skyline", layer::kDefault)),
+    : ground(NewStaticRoot("City Ground", kLayerGround)),
+      buildings(NewStaticRoot("City Buildings", kLayerBuilding)),
+      lamps(NewStaticRoot("City Lamps", kLayerTree)),
+      trees(NewStaticRoot("City Trees", kLayerTree)),
+      props(NewStaticRoot("City Props", kLayerProp)),
+      details(NewStaticRoot("City Fine Detail", kLayerBuilding)),
+      skyline(NewStaticRoot("City Skyline", kLayerSkyline)),
       dice(seed) {}
 
 float Scenery::RoadHeight(float z) const {
@@ -58,6 +58,13 @@ void Scenery::AddFarLikeness(const Shape& shape, float from, Vec3 position, floa
     renderer->nearDistance = from;
     renderer->isDistant = true;
     renderer->castsShadow = false;
+}
+
+Ref<Object> Scenery::AddLandmark(const char* name, const Shape& shape, Vec3 position, float yaw) {
+    const Ref<Object> landmark = buildings->AddChild(name, position, {0, yaw, 0});
+    ShowWithin(sight::kBuildings, shape, landmark);
+    AddFarLikeness(shape, sight::kBuildings, position, yaw);
+    return landmark;
 }
 
 void Scenery::AddInvisibleWall(Vec2 from, Vec2 to) {

@@ -54,6 +54,8 @@ struct Scenery {
     void AddFooting(const MeshBuilder& mesh);
     /// Adds the cheap likeness of something that is drawn only up to `from`.
     void AddFarLikeness(const Shape& shape, float from, Vec3 position = kZero, float yaw = 0);
+    /// Adds something that is its own far likeness, and so is seen from everywhere.
+    Ref<Object> AddLandmark(const char* name, const Shape& shape, Vec3 position, float yaw = 0);
     /// An unseen barrier, far higher than a car can jump, that does a car no damage.
     void AddInvisibleWall(Vec2 from, Vec2 to);
 };
