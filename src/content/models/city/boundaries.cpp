@@ -30,7 +30,9 @@ Shape ModelPiece(const BoundaryLook& look, Vec3 end) {
     MeshBuilder mesh;
     const Vec3 top = kUp * look.height;
     if (look.thickness == 0) {
-        mesh.Use(RailingMaterial()).Cell({0, 0.01f, std::round(end.z / 2.4f) + 0.07f, 0.98f}).Paint(look.covering.color);
+        mesh.Use(RailingMaterial())
+            .Cell({0, 0.01f, std::round(end.z / 2.4f) + 0.07f, 0.98f})
+            .Paint(look.covering.color);
         return mesh.Quad(kZero, top, end + top, end).Finish();
     }
     const float half = look.thickness / 2;
@@ -51,7 +53,8 @@ void AddBoundary(Scenery& scenery, Boundary kind, Vec2 from, Vec2 to) {
         const Ref<Object> piece = scenery.buildings->AddChild("Fence", start, {0, YawOf(run), 0});
         ShowWithin(look.sight, ModelPiece(look, end), piece);
         const float half = std::max(look.thickness / 2, 0.25f);
-        AddSolidBox(piece, {-half, std::min(end.y, 0.0f), 0}, {half, std::max(end.y, 0.0f) + look.height, end.z});
+        AddSolidBox(piece, {-half, std::min(end.y, 0.0f), 0},
+                    {half, std::max(end.y, 0.0f) + look.height, end.z});
     }
 }
 
@@ -63,8 +66,11 @@ void AddFlowerBed(Scenery& scenery, Vec2 place, float radius) {
     constexpr std::array kBlooms{Rgb(0xFF5C64), Rgb(0xFFD040), Rgb(0xC488F0), Rgb(0xFF9CC4)};
     MeshBuilder bed;
     Cover(bed, {Surface::Leaves, Rgb(0x58A044)}).Lathe({{radius, 0}, {radius * 0.85f, 0.6f}}, 9);
-    bed.Paint(scenery.dice.Pick(kBlooms)).Tile({3, 3}).Lathe({{radius * 0.85f, 0.6f}, {0, 0.6f + radius * 0.12f}}, 9);
-    ShowWithin(sight::kFineDetail, bed.Finish(), scenery.details->AddChild("Flower Bed", scenery.OnLand(place)));
+    bed.Paint(scenery.dice.Pick(kBlooms))
+        .Tile({3, 3})
+        .Lathe({{radius * 0.85f, 0.6f}, {0, 0.6f + radius * 0.12f}}, 9);
+    ShowWithin(sight::kFineDetail, bed.Finish(),
+               scenery.details->AddChild("Flower Bed", scenery.OnLand(place)));
 }
 
 }  // namespace kerb

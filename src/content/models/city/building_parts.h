@@ -26,6 +26,7 @@ void AddRoof(BuildingDraft& draft, Roof roof);
 /// Stands a tower of that many storeys on the flat roof.
 void AddTower(BuildingDraft& draft, int storeys);
 /// A box of one of the towers' skins, without a top, in the brush's colour.
-void AddSkinnedWalls(MeshBuilder& mesh, TowerSkin skin, const Outline& plan, float bottom, float top, Dice& dice);
+void AddSkinnedWalls(MeshBuilder& mesh, TowerSkin skin, const Outline& plan, float bottom, float top,
+                     Dice& dice);
 
 }  // namespace kerb

@@ -10,7 +10,9 @@ struct Frontage {
     float length;
     bool hasOpenEnds;
 
-    Vec2 At(float along, float back = 0) const { return from + heading * along + Vec2{heading.y, -heading.x} * back; }
+    Vec2 At(float along, float back = 0) const {
+        return from + heading * along + Vec2{heading.y, -heading.x} * back;
+    }
     float Yaw() const { return YawOf({-heading.y, 0, heading.x}); }
 };
 
@@ -49,12 +51,13 @@ void Fill(Scenery& scenery, Vec2 from, Vec2 to, bool hasOpenEnds, const Building
 
 }  // namespace
 
-void AddRow(Scenery& scenery, Vec2 from, Vec2 to, const BuildingStyle& style, const std::vector<Rect>& keepClear) {
+void AddRow(Scenery& scenery, Vec2 from, Vec2 to, const BuildingStyle& style,
+            const std::vector<Rect>& keepClear) {
     Fill(scenery, from, to, true, style, keepClear);
 }
 
-void LineBlock(Scenery& scenery, Rect area, const BuildingStyle& northAndSouth, const BuildingStyle& eastAndWest,
-               const std::vector<Rect>& keepClear) {
+void LineBlock(Scenery& scenery, Rect area, const BuildingStyle& northAndSouth,
+               const BuildingStyle& eastAndWest, const std::vector<Rect>& keepClear) {
     const Outline corners = CornersOf(area);
     Fill(scenery, corners[1], corners[2], true, northAndSouth, keepClear);
     Fill(scenery, corners[3], corners[0], true, northAndSouth, keepClear);

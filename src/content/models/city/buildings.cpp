@@ -89,7 +89,8 @@ private:
             if (kind == GroundFloor::Shops && AwningCell(shop).width > 0) AddAwning(x, width - 1.4f, shop);
         }
         if (kind == GroundFloor::Lobby) {
-            Plain(draft.detail, Rgb(0x39414B)).Box({0, 5.2f, 1.4f}, {width, 0.4f, 2.8f}, kAllFaces & ~kFaceBack);
+            Plain(draft.detail, Rgb(0x39414B))
+                .Box({0, 5.2f, 1.4f}, {width, 0.4f, 2.8f}, kAllFaces & ~kFaceBack);
         }
     }
 
@@ -100,9 +101,11 @@ private:
         const float right = x - width / 2;
         MeshBuilder& mesh = draft.detail;
         mesh.Use(ShopFrontMaterial()).Cell(AwningCell(shop)).Paint(kWhite);
-        mesh.Quad({left, kHem, kReach}, {left, kShopWindowTop, 0}, {right, kShopWindowTop, 0}, {right, kHem, kReach});
+        mesh.Quad({left, kHem, kReach}, {left, kShopWindowTop, 0}, {right, kShopWindowTop, 0},
+                  {right, kHem, kReach});
         Face(mesh.Paint(kWhite.Shaded(0.92f)), x, width, kHem - 0.4f, kHem, kReach);
-        mesh.Quad({right, kHem, kReach}, {right, kShopWindowTop, 0}, {left, kShopWindowTop, 0}, {left, kHem, kReach});
+        mesh.Quad({right, kHem, kReach}, {right, kShopWindowTop, 0}, {left, kShopWindowTop, 0},
+                  {left, kHem, kReach});
     }
 
     void AddFrontDoor() {
@@ -110,7 +113,8 @@ private:
         const float width = std::min(3.6f, length / bays);
         draft.body.Use(ShopFrontMaterial()).Cell(FrontDoorCell(draft.dice.Int(0, 99))).Paint(kWhite);
         Face(draft.body, x, width, 0.2f, 5.6f, kProud);
-        Plain(draft.detail, Rgb(0xBDB8AE)).BoxBetween({x - 2, -3, 0}, {x + 2, 0.3f, 0.9f}, kFacesButBottom & ~kFaceBack);
+        Plain(draft.detail, Rgb(0xBDB8AE))
+            .BoxBetween({x - 2, -3, 0}, {x + 2, 0.3f, 0.9f}, kFacesButBottom & ~kFaceBack);
         if (!draft.isFreeStanding) return;
         Plain(draft.detail, draft.facade.trim).Crease(0);
         draft.detail.ExtrudeZ({{x - 2.9f, 5.3f}, {x, 6.9f}, {x + 2.9f, 5.3f}}, 0, 2.4f, Caps::End);
@@ -126,8 +130,9 @@ private:
         const float width = length / bays - 0.3f;
         const float bottom = kGroundFloorHeight + 0.35f;
         const float top = kGroundFloorHeight + 2 * kStoreyHeight;
-        Plain(draft.body, draft.facade.trim).BoxBetween({x - width / 2, bottom, 0}, {x + width / 2, top - 0.2f, kReach},
-                                                        kFaceLeft | kFaceRight | kFaceBottom | kFaceTop);
+        Plain(draft.body, draft.facade.trim)
+            .BoxBetween({x - width / 2, bottom, 0}, {x + width / 2, top - 0.2f, kReach},
+                        kFaceLeft | kFaceRight | kFaceBottom | kFaceTop);
         for (const float y : {bottom, (bottom + top - 0.2f) / 2}) {
             draft.body.Use(FacadeMaterial()).Cell(draft.facade.Cell(draft.dice.Int(0, 3), 1)).Paint(kWhite);
             Face(draft.body, x, width, y, y + (top - 0.2f - bottom) / 2, kReach);
@@ -173,8 +178,9 @@ void AddWalls(BuildingDraft& draft, const Lot& lot, GroundFloor groundFloor) {
         wall.AddUpperStoreys();
     }
     draft.far.Paint(draft.facade.wall);
-    AddSkinnedWalls(draft.far, TowerSkin::Piers, CornersOf({-draft.width / 2, -draft.depth, draft.width, draft.depth}),
-                    -kPlinthHeight, draft.eaves, draft.dice);
+    AddSkinnedWalls(draft.far, TowerSkin::Piers,
+                    CornersOf({-draft.width / 2, -draft.depth, draft.width, draft.depth}), -kPlinthHeight,
+                    draft.eaves, draft.dice);
 }
 
 /// A place on a lot: `right` of its middle as seen from within, and `back` from the street.
@@ -187,7 +193,8 @@ void AddFrontGarden(Scenery& scenery, const Lot& lot, float depth, float houseWi
     const float door = (bays / 2 + 0.5f) * houseWidth / bays - houseWidth / 2;
     const float half = lot.width / 2;
     AddPath(scenery, {PlaceOn(lot, door, 0), PlaceOn(lot, door, depth)}, 3.2f, kPlazaCovering);
-    const Boundary boundary = scenery.dice.Pick(std::array{Boundary::Hedge, Boundary::Hedge, Boundary::Pickets});
+    const Boundary boundary =
+        scenery.dice.Pick(std::array{Boundary::Hedge, Boundary::Hedge, Boundary::Pickets});
     AddBoundary(scenery, boundary, PlaceOn(lot, -half + 0.8f, 1), PlaceOn(lot, door - 2, 1));
     AddBoundary(scenery, boundary, PlaceOn(lot, door + 2, 1), PlaceOn(lot, half - 0.8f, 1));
     AddTree(scenery, scenery.dice.Pick(kGardenTrees), PlaceOn(lot, half - 2.5f, scenery.dice.Range(4.5f, 9)));
@@ -213,8 +220,10 @@ Ref<Object> AddBuilding(Scenery& scenery, const Lot& lot, const BuildingStyle& s
     const Vec3 position = scenery.OnLand(PlaceOn(lot, 0, style.garden));
     const Ref<Object> building = scenery.buildings->AddChild("Building", position, {0, lot.yaw, 0});
     ShowWithin(sight::kBuildings, draft.body.Finish(), building);
-    AddSolidBox(building, {-draft.width / 2, -kFoundationDepth, -draft.depth}, {draft.width / 2, draft.eaves, 0});
-    ShowWithin(sight::kFineDetail, draft.detail.Finish(), scenery.details->AddChild("Detail", position, {0, lot.yaw, 0}));
+    AddSolidBox(building, {-draft.width / 2, -kFoundationDepth, -draft.depth},
+                {draft.width / 2, draft.eaves, 0});
+    ShowWithin(sight::kFineDetail, draft.detail.Finish(),
+               scenery.details->AddChild("Detail", position, {0, lot.yaw, 0}));
     scenery.AddFarLikeness(draft.far.Finish(), sight::kBuildings, position, lot.yaw);
     return building;
 }

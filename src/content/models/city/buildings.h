@@ -59,7 +59,7 @@ void AddRow(Scenery& scenery, Vec2 from, Vec2 to, const BuildingStyle& style,
             const std::vector<Rect>& keepClear = {});
 /// Lines all four sides of `area`, which begins at the back of the pavement. The north and south rows have
 /// the corners.
-void LineBlock(Scenery& scenery, Rect area, const BuildingStyle& northAndSouth, const BuildingStyle& eastAndWest,
-               const std::vector<Rect>& keepClear = {});
+void LineBlock(Scenery& scenery, Rect area, const BuildingStyle& northAndSouth,
+               const BuildingStyle& eastAndWest, const std::vector<Rect>& keepClear = {});
 
 }  // namespace kerb

@@ -20,22 +20,38 @@ struct Strip {
 
 using enum WallFamily;
 constexpr std::array<Strip, 32> kStrips{{
-    {Brick, Window::Sash, 0xB85A42, 0xF4EDE0, 0x2F3A40},      {Brick, Window::Arched, 0x96503E, 0xE9DCC4, 0x2F3A40},
-    {Brick, Window::French, 0xCF7A4E, 0xF7F1E4, 0x26323A},    {Brick, Window::Sash, 0xD4AE74, 0xFBF7EE, 0x2F3A40},
-    {Brick, Window::Pediment, 0xA8483C, 0xF1E6D0, 0x2F3A40},  {Stucco, Window::Shuttered, 0xF2C462, 0xFFFAEE, 0x3F7F66},
-    {Stucco, Window::French, 0xEE9878, 0xFFF6EA, 0x2F3A40},   {Stucco, Window::Pediment, 0x9CCDB6, 0xFFFFF6, 0x2F3A40},
-    {Stucco, Window::Sash, 0x8DB8DC, 0xFFFFFA, 0x2F3A40},     {Stucco, Window::Shuttered, 0xF6E8CC, 0xFFFFFF, 0x3E72A8},
-    {Stucco, Window::Arched, 0xE8A8A4, 0xFFF8F0, 0x2F3A40},   {Stucco, Window::Shuttered, 0xDD7F54, 0xFCEFD8, 0x5A4636},
-    {Stucco, Window::French, 0xF4F0E6, 0xDCD2BE, 0x26323A},   {Stone, Window::Pediment, 0xE2D2B2, 0xF6EDD8, 0x2F3A40},
-    {Stone, Window::Arched, 0xCDC6BA, 0xEDE8DE, 0x2F3A40},    {Stone, Window::French, 0xE0BE94, 0xF5E6CC, 0x26323A},
-    {Flats, Window::Balcony, 0xF1EDE4, 0xFFFFFF, 0x3FA7B0},   {Flats, Window::Balcony, 0xE8D3B0, 0xFAF5EA, 0xE07A4A},
-    {Flats, Window::Picture, 0x7F93A6, 0xE9EDF0, 0xF2C14E},   {Flats, Window::Picture, 0xD98E68, 0xF5EEE2, 0x4A5560},
-    {Boards, Window::Shuttered, 0xF7F3E8, 0xFFFFFF, 0x38618C}, {Boards, Window::Sash, 0xB8483E, 0xFFFFFF, 0x2F3A40},
-    {Boards, Window::Shuttered, 0xF3D680, 0xFFFFFF, 0x56805A}, {Boards, Window::Sash, 0x7FA9C9, 0xFFFFFF, 0x2F3A40},
-    {Boards, Window::Shuttered, 0xA5C4A0, 0xFFFFFF, 0xF5F0E2}, {Boards, Window::Sash, 0xF0B9A0, 0xFFFFFF, 0x2F3A40},
-    {Mill, Window::Factory, 0xA9553E, 0xD9CBB2, 0x2C3B38},    {Mill, Window::Factory, 0xC29A68, 0xE8DEC8, 0x2C3B38},
-    {Shed, Window::Clerestory, 0x5C8DB3, 0xE8ECEE, 0x2F3A40}, {Shed, Window::Clerestory, 0xC9CED0, 0xF2F4F4, 0x2F3A40},
-    {Shed, Window::Clerestory, 0x5E9A86, 0xE8ECEE, 0x2F3A40}, {Shed, Window::Clerestory, 0xC8704A, 0xF0E8DC, 0x2F3A40},
+    {Brick, Window::Sash, 0xB85A42, 0xF4EDE0, 0x2F3A40},
+    {Brick, Window::Arched, 0x96503E, 0xE9DCC4, 0x2F3A40},
+    {Brick, Window::French, 0xCF7A4E, 0xF7F1E4, 0x26323A},
+    {Brick, Window::Sash, 0xD4AE74, 0xFBF7EE, 0x2F3A40},
+    {Brick, Window::Pediment, 0xA8483C, 0xF1E6D0, 0x2F3A40},
+    {Stucco, Window::Shuttered, 0xF2C462, 0xFFFAEE, 0x3F7F66},
+    {Stucco, Window::French, 0xEE9878, 0xFFF6EA, 0x2F3A40},
+    {Stucco, Window::Pediment, 0x9CCDB6, 0xFFFFF6, 0x2F3A40},
+    {Stucco, Window::Sash, 0x8DB8DC, 0xFFFFFA, 0x2F3A40},
+    {Stucco, Window::Shuttered, 0xF6E8CC, 0xFFFFFF, 0x3E72A8},
+    {Stucco, Window::Arched, 0xE8A8A4, 0xFFF8F0, 0x2F3A40},
+    {Stucco, Window::Shuttered, 0xDD7F54, 0xFCEFD8, 0x5A4636},
+    {Stucco, Window::French, 0xF4F0E6, 0xDCD2BE, 0x26323A},
+    {Stone, Window::Pediment, 0xE2D2B2, 0xF6EDD8, 0x2F3A40},
+    {Stone, Window::Arched, 0xCDC6BA, 0xEDE8DE, 0x2F3A40},
+    {Stone, Window::French, 0xE0BE94, 0xF5E6CC, 0x26323A},
+    {Flats, Window::Balcony, 0xF1EDE4, 0xFFFFFF, 0x3FA7B0},
+    {Flats, Window::Balcony, 0xE8D3B0, 0xFAF5EA, 0xE07A4A},
+    {Flats, Window::Picture, 0x7F93A6, 0xE9EDF0, 0xF2C14E},
+    {Flats, Window::Picture, 0xD98E68, 0xF5EEE2, 0x4A5560},
+    {Boards, Window::Shuttered, 0xF7F3E8, 0xFFFFFF, 0x38618C},
+    {Boards, Window::Sash, 0xB8483E, 0xFFFFFF, 0x2F3A40},
+    {Boards, Window::Shuttered, 0xF3D680, 0xFFFFFF, 0x56805A},
+    {Boards, Window::Sash, 0x7FA9C9, 0xFFFFFF, 0x2F3A40},
+    {Boards, Window::Shuttered, 0xA5C4A0, 0xFFFFFF, 0xF5F0E2},
+    {Boards, Window::Sash, 0xF0B9A0, 0xFFFFFF, 0x2F3A40},
+    {Mill, Window::Factory, 0xA9553E, 0xD9CBB2, 0x2C3B38},
+    {Mill, Window::Factory, 0xC29A68, 0xE8DEC8, 0x2C3B38},
+    {Shed, Window::Clerestory, 0x5C8DB3, 0xE8ECEE, 0x2F3A40},
+    {Shed, Window::Clerestory, 0xC9CED0, 0xF2F4F4, 0x2F3A40},
+    {Shed, Window::Clerestory, 0x5E9A86, 0xE8ECEE, 0x2F3A40},
+    {Shed, Window::Clerestory, 0xC8704A, 0xF0E8DC, 0x2F3A40},
 }};
 
 constexpr int kBaysAcross = 4;
@@ -74,7 +90,8 @@ void PaintMasonry(Painter& p, Color wall, Vec2 unit, float variety, Color mortar
         for (int column = -1; column * unit.x < kBay; ++column) {
             const int wrapped = column < 0 ? static_cast<int>(kBay / unit.x) - 1 : column;
             const float shade = 1 + variety * (CellNoise(wrapped, row) - 0.5f);
-            p.Box({(column + 0.5f * (row % 2)) * unit.x, row * unit.y, unit.x - 1, unit.y - 1}, wall.Shaded(shade));
+            p.Box({(column + 0.5f * (row % 2)) * unit.x, row * unit.y, unit.x - 1, unit.y - 1},
+                  wall.Shaded(shade));
         }
     }
 }
@@ -86,7 +103,9 @@ void PaintWall(Painter& p, const Strip& strip) {
         case Mill: PaintMasonry(p, wall, {16, 8}, 0.2f, Lerp(wall, Rgb(0xD8CCB8), 0.45f)); break;
         case Stone: PaintMasonry(p, wall, {64, 16}, 0.07f, wall.Shaded(0.8f)); break;
         case Stucco:
-        case Flats: p.Fill(wall).Box({0, 121, kBay, 4}, Rgb(strip.trim)).Box({0, 125, kBay, 2}, kShade); break;
+        case Flats:
+            p.Fill(wall).Box({0, 121, kBay, 4}, Rgb(strip.trim)).Box({0, 125, kBay, 2}, kShade);
+            break;
         case Boards:
             p.Fill(wall);
             for (float y = 6; y < kBay; y += 8) p.Box({0, y, kBay, 1.5f}, wall.Shaded(0.8f));
@@ -110,8 +129,9 @@ void PaintGlazingBars(Painter& p, const Opening& opening, Color color) {
 
 /// Glass with a blind or curtains behind it, and the shade of the reveal.
 void PaintGlass(Painter& p, Rect g, Dice& dice) {
-    p.Use(Brush::Replace).Box(g, LinearGradient({0, g.y}, Rgb(0x5F8CB0, kGlassAlpha), {0, g.y + g.height},
-                                                Rgb(0x273A50, kGlassAlpha)));
+    p.Use(Brush::Replace)
+        .Box(g, LinearGradient({0, g.y}, Rgb(0x5F8CB0, kGlassAlpha), {0, g.y + g.height},
+                               Rgb(0x273A50, kGlassAlpha)));
     p.Use(Brush::Tint);
     const Color cloth = dice.Pick(kCurtains).WithAlpha(0.75f);
     if (dice.Chance(0.35f)) {
@@ -122,7 +142,9 @@ void PaintGlass(Painter& p, Rect g, Dice& dice) {
         p.Polygon({{g.x, g.y}, {g.x + 15, g.y}, {g.x + 6, bottom}, {g.x, bottom}}, cloth);
         p.Polygon({{right, g.y}, {right - 15, g.y}, {right - 6, bottom}, {right, bottom}}, cloth);
     }
-    p.Box({g.x, g.y, g.width, 5}, kBlack.WithAlpha(0.35f)).Box({g.x, g.y, 3, g.height}, kShade).Use(Brush::Over);
+    p.Box({g.x, g.y, g.width, 5}, kBlack.WithAlpha(0.35f))
+        .Box({g.x, g.y, 3, g.height}, kShade)
+        .Use(Brush::Over);
 }
 
 void PaintLedge(Painter& p, Rect ledge, Color color) {
@@ -242,11 +264,12 @@ Facade PickFacade(WallFamily family, Dice& dice) {
 }
 
 const MaterialPtr& FacadeMaterial() {
-    static const MaterialPtr material = MakeMaterial({.texture = PaintTexture(512, 4096, PaintStrips),
-                                                      .gloss = 0.6f,
-                                                      .isGlossMasked = true,
-                                                      .nightEmission = kWhite,
-                                                      .nightTexture = PaintTexture(256, 2048, PaintLitStrips)});
+    static const MaterialPtr material =
+        MakeMaterial({.texture = PaintTexture(512, 4096, PaintStrips),
+                      .gloss = 0.6f,
+                      .isGlossMasked = true,
+                      .nightEmission = kWhite,
+                      .nightTexture = PaintTexture(256, 2048, PaintLitStrips)});
     return material;
 }
 

@@ -36,8 +36,12 @@ public:
     Ref<Object> Marker(const char* name, Vec3 position, float heading = 0) const {
         return root->AddChild(name, position, {0, heading, 0});
     }
-    void Put(Prop prop, float x, float z, float heading = 0) { AddProp(scenery, prop, Place(x, z), yaw + heading); }
-    void Light(Vec3 position, float range) { scenery.lampGlows.push_back(AddNightLight(fixed, position, range)); }
+    void Put(Prop prop, float x, float z, float heading = 0) {
+        AddProp(scenery, prop, Place(x, z), yaw + heading);
+    }
+    void Light(Vec3 position, float range) {
+        scenery.lampGlows.push_back(AddNightLight(fixed, position, range));
+    }
 
     /// A box in the brush's look that is solid too.
     void Block(Vec3 corner, Vec3 opposite, unsigned faces = kFacesButBottom) {
@@ -45,7 +49,10 @@ public:
         AddSolidBox(fixed, corner, opposite);
     }
     void Sign(Vec3 middle, float width, Vec3 facing = kForward) {
-        mesh.Use(SignMaterial(brand)).Cell({0, 0, 1, 1}).Paint(kWhite).Panel(middle, Vec2{width, width / 4}, facing);
+        mesh.Use(SignMaterial(brand))
+            .Cell({0, 0, 1, 1})
+            .Paint(kWhite)
+            .Panel(middle, Vec2{width, width / 4}, facing);
     }
     void Front(Rect cell, Vec3 middle, Vec2 size, Vec3 facing = kForward) {
         mesh.Use(ShopFrontMaterial()).Cell(cell).Paint(kWhite).Panel(middle, size, facing);
@@ -62,8 +69,12 @@ public:
 private:
     void AddYard() {
         constexpr float kEdge = kHalfWidth - 0.6f;
-        const Outline edge{Place(-kEdge, -0.5f), Place(-kEdge, 0.6f - kDepth), Place(kEdge, 0.6f - kDepth), Place(kEdge, -0.5f)};
-        AddPatch(scenery, {Place(-kHalfWidth, 0), Place(-kHalfWidth, -kDepth), Place(kHalfWidth, -kDepth), Place(kHalfWidth, 0)}, kYardCovering);
+        const Outline edge{Place(-kEdge, -0.5f), Place(-kEdge, 0.6f - kDepth), Place(kEdge, 0.6f - kDepth),
+                           Place(kEdge, -0.5f)};
+        AddPatch(scenery,
+                 {Place(-kHalfWidth, 0), Place(-kHalfWidth, -kDepth), Place(kHalfWidth, -kDepth),
+                  Place(kHalfWidth, 0)},
+                 kYardCovering);
         AddBoundary(scenery, Boundary::Hedge, edge);
         AddKerbRamp(scenery, Place(-kHalfWidth + 2, kPavementWidth), Place(kHalfWidth - 2, kPavementWidth));
         for (float x = -24; x <= 24; x += 12) AddTree(scenery, Tree::Plane, Place(x, -kDepth - 3), 1.4f);
@@ -91,9 +102,14 @@ void AddPumpIsland(Forecourt& court, float z) {
     for (const float x : {-3.0f, 3.0f}) {
         Plain(mesh, kPanelWhite);
         court.Block({x - 0.9f, 0.45f, z - 0.5f}, {x + 0.9f, 3.3f, z + 0.5f}, kFaceWalls);
-        mesh.Paint(kFuelRed).Box({x, 3.6f, z}, {2, 0.6f, 1.2f}).Box({x, 1, z}, {1.86f, 1.1f, 1.06f}, kFaceWalls);
-        mesh.Paint(kCharcoal).Tube({{x + 1, 3.2f, z}, {x + 1.4f, 1.2f, z}, {x + 1, 2, z + 0.3f}}, 0.08f, 3, Caps::None);
-        mesh.Use(LampGlassMaterial()).Paint(Rgb(0x305060)).Box({x, 2.6f, z}, {1.3f, 0.7f, 1.08f}, kFaceFront | kFaceBack);
+        mesh.Paint(kFuelRed)
+            .Box({x, 3.6f, z}, {2, 0.6f, 1.2f})
+            .Box({x, 1, z}, {1.86f, 1.1f, 1.06f}, kFaceWalls);
+        mesh.Paint(kCharcoal).Tube({{x + 1, 3.2f, z}, {x + 1.4f, 1.2f, z}, {x + 1, 2, z + 0.3f}}, 0.08f, 3,
+                                   Caps::None);
+        mesh.Use(LampGlassMaterial())
+            .Paint(Rgb(0x305060))
+            .Box({x, 2.6f, z}, {1.3f, 0.7f, 1.08f}, kFaceFront | kFaceBack);
     }
 }
 
@@ -118,16 +134,21 @@ void AddWorkshop(Forecourt& court) {
     court.Block({-22, 0, kWorkshopBack}, {-kBayHalfWidth, kHeight, kWorkshopFront});
     court.Block({kBayHalfWidth, 0, kWorkshopBack}, {22, kHeight, kWorkshopFront});
     court.Block({-kBayHalfWidth, 0, kWorkshopBack}, {kBayHalfWidth, kHeight, kWorkshopBack + 1});
-    mesh.BoxBetween({-kBayHalfWidth, kDoorHeight + 0.6f, kWorkshopBack}, {kBayHalfWidth, kHeight, kWorkshopFront}, kFaceFront | kFaceBottom | kFaceTop);
-    Plain(mesh, kServiceBlue).BoxBetween({-22.5f, kHeight, kWorkshopBack - 0.5f}, {22.5f, kHeight + 1.2f, kWorkshopFront + 0.5f});
-    mesh.Mirrored([&] { mesh.Box({kBayHalfWidth + 0.3f, 3.3f, kWorkshopFront}, {0.9f, 6.6f, 0.6f}, kFaceWalls); });
+    mesh.BoxBetween({-kBayHalfWidth, kDoorHeight + 0.6f, kWorkshopBack},
+                    {kBayHalfWidth, kHeight, kWorkshopFront}, kFaceFront | kFaceBottom | kFaceTop);
+    Plain(mesh, kServiceBlue)
+        .BoxBetween({-22.5f, kHeight, kWorkshopBack - 0.5f}, {22.5f, kHeight + 1.2f, kWorkshopFront + 0.5f});
+    mesh.Mirrored([&] {
+        mesh.Box({kBayHalfWidth + 0.3f, 3.3f, kWorkshopFront}, {0.9f, 6.6f, 0.6f}, kFaceWalls);
+    });
     mesh.Box({0, kDoorHeight + 0.4f, kWorkshopFront}, {2 * kBayHalfWidth + 1.5f, 0.8f, 0.6f});
     court.Sign({0, 9.2f, kWorkshopFront + 0.15f}, 13);
     court.Front(LoadingDoorCell(), {-14, 3.1f, kWorkshopFront + 0.1f}, {11, 6.2f});
     court.Front(LobbyCell(1), {14, 3, kWorkshopFront + 0.1f}, {12, 6});
     court.Front(PosterCell(1), {0, 4.6f, kWorkshopBack + 1.1f}, {6, 3});
     Plain(mesh, kFuelRed).Box({-3, 1, kWorkshopBack + 1.7f}, {4, 2, 1.2f}, kFacesButBottom);
-    mesh.Paint(kCharcoal).Cylinder({4, 0, kWorkshopBack + 2}, {4, 2.4f, kWorkshopBack + 2}, 0.8f, 8, Caps::End);
+    mesh.Paint(kCharcoal).Cylinder({4, 0, kWorkshopBack + 2}, {4, 2.4f, kWorkshopBack + 2}, 0.8f, 8,
+                                   Caps::End);
 }
 
 Ref<Object> AddUpAndOverDoor(Ref<Object> bay) {
@@ -142,7 +163,10 @@ Ref<Object> AddSpanner(Ref<Object> parent, Vec3 position) {
     Outline spanner = half;
     for (auto point = half.rbegin(); point != half.rend(); ++point) spanner.emplace_back(-point->x, point->y);
     MeshBuilder mesh;
-    return mesh.Paint(kTaxiYellow).Crease(0).ExtrudeZ(spanner, -0.3f, 0.3f).AddTo(parent, "Spanner", position);
+    return mesh.Paint(kTaxiYellow)
+        .Crease(0)
+        .ExtrudeZ(spanner, -0.3f, 0.3f)
+        .AddTo(parent, "Spanner", position);
 }
 
 void AddBanner(MeshBuilder& mesh, Vec3 foot, Color color) {
@@ -176,8 +200,9 @@ FuelStationSet AddFuelStation(Scenery& scenery, const ForecourtSite& site) {
     court.Finish();
 
     const Vec3 filler{-2.2f, 1.4f, kLane - 2};
-    return {court.root, court.Marker("Pump Place", {0, 0, kLane}, 90), court.Marker("Hose Start", {-2, 3.1f, kIsland + 0.5f}),
-            court.Marker("Hose End", filler), AddNozzle(court.root, filler)};
+    return {court.root, court.Marker("Pump Place", {0, 0, kLane}, 90),
+            court.Marker("Hose Start", {-2, 3.1f, kIsland + 0.5f}), court.Marker("Hose End", filler),
+            AddNozzle(court.root, filler)};
 }
 
 ServiceGarageSet AddServiceGarage(Scenery& scenery, const ForecourtSite& site) {
@@ -212,13 +237,18 @@ DealerSet AddDealer(Scenery& scenery, const ForecourtSite& site) {
     court.Sign({0, 13.9f, kFront + 3.15f}, 22);
     court.Front(LobbyCell(0), {0, 3.5f, kFront + 0.6f}, {14, 7});
 
-    DealerSet set{court.root, court.Marker("Shop Place", {0, 0, -19}, 180), court.Marker("Delivery", {0, 0, -5}), {}};
+    DealerSet set{
+        court.root, court.Marker("Shop Place", {0, 0, -19}, 180), court.Marker("Delivery", {0, 0, -5}), {}};
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 stand{side * 19, 0, -15};
-        Plain(mesh, kPanelWhite).Lathe({{5.2f, 0}, {5, 0.6f}}, 12, stand).Paint(kCharcoal).Lathe({{5, 0.6f}, {0, 0.6f}}, 12, stand);
+        Plain(mesh, kPanelWhite)
+            .Lathe({{5.2f, 0}, {5, 0.6f}}, 12, stand)
+            .Paint(kCharcoal)
+            .Lathe({{5, 0.6f}, {0, 0.6f}}, 12, stand);
         AddSolidBox(court.fixed, stand - Vec3{3.8f, 0, 3.8f}, stand + Vec3{3.8f, 2.4f, 3.8f});
         set.stands.push_back(court.Marker("Stand", stand + kUp * 0.6f, side * -35));
-        for (const float z : {-8.0f, -15.0f, -22.0f}) AddBanner(mesh, {side * 29.4f, 0, z}, z == -15 ? kTaxiYellow : kDealerTeal);
+        for (const float z : {-8.0f, -15.0f, -22.0f})
+            AddBanner(mesh, {side * 29.4f, 0, z}, z == -15 ? kTaxiYellow : kDealerTeal);
         court.Light({side * 12, 9, -17}, 26);
     }
     court.Finish();

@@ -35,8 +35,8 @@ struct ServiceGarageSet {
 
 struct DealerSet {
     Ref<Object> root;
-    Ref<Object> spot;      ///< in front of the showroom's window
-    Ref<Object> delivery;  ///< clear of the spot, heading for the street
+    Ref<Object> spot;                 ///< in front of the showroom's window
+    Ref<Object> delivery;             ///< clear of the spot, heading for the street
     std::vector<Ref<Object>> stands;  ///< for cars on show
 };
 

@@ -10,8 +10,10 @@ namespace kerb {
 
 enum class Tree { Plane, Lime, Blossom, Maple, Poplar, Pine, Palm, Bush };
 
-inline constexpr std::array kGardenTrees{Tree::Lime, Tree::Blossom, Tree::Maple, Tree::Poplar, Tree::Pine, Tree::Plane};
-inline constexpr std::array kParkTrees{Tree::Plane, Tree::Plane, Tree::Lime, Tree::Lime, Tree::Maple, Tree::Blossom, Tree::Poplar};
+inline constexpr std::array kGardenTrees{Tree::Lime,   Tree::Blossom, Tree::Maple,
+                                         Tree::Poplar, Tree::Pine,    Tree::Plane};
+inline constexpr std::array kParkTrees{Tree::Plane, Tree::Plane,   Tree::Lime,  Tree::Lime,
+                                       Tree::Maple, Tree::Blossom, Tree::Poplar};
 inline constexpr std::array kWoodTrees{Tree::Pine, Tree::Pine, Tree::Plane, Tree::Lime};
 
 /// Each is turned and sized a little differently. `size` 1 fits on a pavement.

@@ -14,7 +14,8 @@ constexpr Vec3 kContainer{14, 4, 4};
 constexpr Color kHullWhite = Rgb(0xF6F6F0);
 constexpr Color kPortholes = Rgb(0x28445C);
 constexpr std::array kHullColors{Rgb(0xF6F6F0), Rgb(0x24487C), Rgb(0xF6F6F0), Rgb(0xC83C34), Rgb(0x2C8C84)};
-constexpr std::array kContainerColors{Rgb(0xD8503C), Rgb(0x3078C0), Rgb(0xF0A830), Rgb(0x38986C), Rgb(0xE8E4DC), Rgb(0x9C4434)};
+constexpr std::array kContainerColors{Rgb(0xD8503C), Rgb(0x3078C0), Rgb(0xF0A830),
+                                      Rgb(0x38986C), Rgb(0xE8E4DC), Rgb(0x9C4434)};
 
 const MaterialPtr& WaterMaterial() {
     static const MaterialPtr material = MakeMaterial({.color = Rgb(0x1C84A8), .shading = Shading::Water});
@@ -30,7 +31,9 @@ void AddHull(MeshBuilder& mesh, Vec3 size, Color side, Color deck) {
     const float x = size.x / 2;
     const float z = size.z / 2;
     const float bow = std::min(size.z * 0.4f, size.x * 1.3f);
-    const Outline plan{{-x * 0.8f, -z}, {-x, z - bow}, {-x * 0.6f, z - bow * 0.4f}, {0, z}, {x * 0.6f, z - bow * 0.4f}, {x, z - bow}, {x * 0.8f, -z}};
+    const Outline plan{
+        {-x * 0.8f, -z}, {-x, z - bow}, {-x * 0.6f, z - bow * 0.4f}, {0, z}, {x * 0.6f, z - bow * 0.4f},
+        {x, z - bow},    {x * 0.8f, -z}};
     Polyline keel = AcrossY(plan, {0, -0.3f, 0});
     for (Vec3& point : keel) point *= Vec3{0.8f, 1, 0.92f};
     const Polyline rail = AcrossY(plan, kUp * size.y);
@@ -40,7 +43,8 @@ void AddHull(MeshBuilder& mesh, Vec3 size, Color side, Color deck) {
 /// A deckhouse with a band of windows.
 void AddCabin(MeshBuilder& mesh, Vec3 foot, Vec3 size) {
     mesh.Paint(kHullWhite).Box(foot + kUp * (size.y / 2), size, kFacesButBottom);
-    mesh.Paint(kPortholes).Box(foot + kUp * (size.y * 0.68f), {size.x + 0.1f, size.y * 0.28f, size.z + 0.1f}, kFaceWalls);
+    mesh.Paint(kPortholes)
+        .Box(foot + kUp * (size.y * 0.68f), {size.x + 0.1f, size.y * 0.28f, size.z + 0.1f}, kFaceWalls);
 }
 
 void ModelYacht(MeshBuilder& mesh, Dice& dice, bool isUnderSail) {
@@ -73,14 +77,16 @@ void ModelTug(MeshBuilder& mesh) {
 void ModelFreighter(MeshBuilder& mesh, Dice& dice) {
     constexpr float kDeck = 11;
     AddHull(mesh, {24, kDeck, 150}, Rgb(0x24446C), Rgb(0x9C4C3C));
-    for (int deck = 0; deck < 4; ++deck) AddCabin(mesh, {0, kDeck + deck * 5, -58}, {deck == 3 ? 24 : 18, 5, 11});
+    for (int deck = 0; deck < 4; ++deck)
+        AddCabin(mesh, {0, kDeck + deck * 5, -58}, {deck == 3 ? 24 : 18, 5, 11});
     mesh.Paint(Rgb(0xD8503C)).Cylinder({0, kDeck, -69}, {0, kDeck + 23, -69}, 3, 6, Caps::End);
     for (float z = -42; z < 48; z += kContainer.x + 0.8f) {
         const int high = dice.Int(2, 4);
         for (int level = 0; level < high; ++level) {
             for (const float x : {-4.6f, 4.6f}) {
                 Cover(mesh, {Surface::Ribbed, dice.Pick(kContainerColors)});
-                mesh.Box({x, kDeck + (level + 0.5f) * kContainer.y, z}, {9, kContainer.y, kContainer.x}, kFaceWalls);
+                mesh.Box({x, kDeck + (level + 0.5f) * kContainer.y, z}, {9, kContainer.y, kContainer.x},
+                         kFaceWalls);
             }
         }
     }
@@ -92,12 +98,15 @@ Shape ModelCrane() {
     MeshBuilder mesh;
     mesh.Paint(Rgb(0xE85838)).Crease(0).Mirrored([&] {
         for (const float z : {-4.0f, 4.0f}) mesh.Box({8, kGirder / 2, z}, {1.5f, kGirder, 1.5f}, kFaceWalls);
-        mesh.Beam({8, 12, -4}, {8, 24, 4}, {0.8f, 0.8f}, Caps::None).Beam({8, 24, 4}, {8, kGirder, -4}, {0.8f, 0.8f}, Caps::None);
+        mesh.Beam({8, 12, -4}, {8, 24, 4}, {0.8f, 0.8f}, Caps::None)
+            .Beam({8, 24, 4}, {8, kGirder, -4}, {0.8f, 0.8f}, Caps::None);
         mesh.Beam({8, kGirder, 4}, kApex, {1, 1}, Caps::None).Box({8, kGirder, 0}, {1.7f, 1.7f, 9.6f});
     });
-    for (const float z : {-4.0f, 4.0f}) mesh.Box({0, 12, z}, {16, 1.6f, 1.3f}).Box({0, kGirder, z}, {16, 1.6f, 1.3f});
+    for (const float z : {-4.0f, 4.0f})
+        mesh.Box({0, 12, z}, {16, 1.6f, 1.3f}).Box({0, kGirder, z}, {16, 1.6f, 1.3f});
     mesh.Paint(kHullWhite).Box({0, kGirder + 2, 12}, {4, 2.2f, 64}).Box({0, kGirder + 5.5f, -13}, {7, 5, 11});
-    for (const float z : {-19.0f, 24.0f, 42.0f}) mesh.Cylinder(kApex, {0, kGirder + 3, z}, 0.3f, 3, Caps::None);
+    for (const float z : {-19.0f, 24.0f, 42.0f})
+        mesh.Cylinder(kApex, {0, kGirder + 3, z}, 0.3f, 3, Caps::None);
     AddCabin(mesh, {0, kGirder - 2.6f, 17}, {3.4f, 3.4f, 4});
     return mesh.Finish();
 }
@@ -141,7 +150,9 @@ void AddQuayWall(Scenery& scenery, const Outline& line) {
 void AddPond(Scenery& scenery, Vec2 centre, Vec2 size) {
     Outline rim = EllipseOutline(size, 20);
     MeshBuilder water(WaterMaterial());
-    water.Panel(kUp * 0.9f, rim, kUp).AttachTo(scenery.buildings->AddChild("Pond", scenery.OnLand(centre)))->castsShadow = false;
+    water.Panel(kUp * 0.9f, rim, kUp)
+        .AttachTo(scenery.buildings->AddChild("Pond", scenery.OnLand(centre)))
+        ->castsShadow = false;
     rim.push_back(rim.front());
     for (Vec2& point : rim) point += centre;
     AddBoundary(scenery, Boundary::Kerb, rim);
@@ -155,7 +166,8 @@ void AddJetty(Scenery& scenery, Vec2 from, Vec2 to) {
     Plain(jetty, Rgb(0x6C5440));
     for (float z = 6; z < length; z += 14) jetty.Box({1.8f, 1.4f, z}, {0.5f, 2.8f, 0.5f}, kFacesButBottom);
     const Vec3 run{to.x - from.x, 0, to.y - from.y};
-    ShowWithin(sight::kBuildings, jetty.Finish(), scenery.buildings->AddChild("Jetty", {from.x, kSeaLevel, from.y}, {0, YawOf(run), 0}));
+    ShowWithin(sight::kBuildings, jetty.Finish(),
+               scenery.buildings->AddChild("Jetty", {from.x, kSeaLevel, from.y}, {0, YawOf(run), 0}));
 }
 
 void AddBoat(Scenery& scenery, Boat kind, Vec2 place, float yaw) {
@@ -171,7 +183,8 @@ void AddBoat(Scenery& scenery, Boat kind, Vec2 place, float yaw) {
     if (kind == Boat::Freighter || kind == Boat::YachtUnderSail) {
         scenery.AddLandmark("Boat", mesh.Finish(), position, yaw);
     } else {
-        ShowWithin(sight::kBuildings, mesh.Finish(), scenery.details->AddChild("Boat", position, {0, yaw, 0}));
+        ShowWithin(sight::kBuildings, mesh.Finish(),
+                   scenery.details->AddChild("Boat", position, {0, yaw, 0}));
     }
 }
 
@@ -193,7 +206,8 @@ void AddContainers(Scenery& scenery, Rect area, int mostHigh) {
         const int high = scenery.dice.Int(1, mostHigh);
         for (int level = 0; level < high; ++level) {
             Cover(stacks, {Surface::Ribbed, scenery.dice.Pick(kContainerColors)});
-            stacks.Box({at.x, (level + 0.5f) * kContainer.y, at.y}, kContainer, level + 1 == high ? kFacesButBottom : kFaceWalls);
+            stacks.Box({at.x, (level + 0.5f) * kContainer.y, at.y}, kContainer,
+                       level + 1 == high ? kFacesButBottom : kFaceWalls);
         }
     }
     const Ref<Object> yard = stacks.AddTo(scenery.buildings, "Containers", scenery.OnLand(area.Center()));

@@ -32,12 +32,15 @@ Outline ContourAround(Rect land, float distance) {
     const Outline corners = CornersOf(land);
     Outline line;
     for (int side = 0; side < 4; ++side) {
-        const auto out = [&](float turn) { return PlaceOf(Euler(0, 270 + 90 * (side + turn), 0) * kForward) * distance; };
+        const auto out = [&](float turn) {
+            return PlaceOf(Euler(0, 270 + 90 * (side + turn), 0) * kForward) * distance;
+        };
         const Vec2 end = corners[(side + 1) % 4];
         for (int i = 0; i < kPointsPerSide; ++i) {
             line.push_back(Lerp(corners[side], end, static_cast<float>(i) / kPointsPerSide) + out(0));
         }
-        for (int i = 0; i < kPointsPerCorner; ++i) line.push_back(end + out(static_cast<float>(i) / kPointsPerCorner));
+        for (int i = 0; i < kPointsPerCorner; ++i)
+            line.push_back(end + out(static_cast<float>(i) / kPointsPerCorner));
     }
     return line;
 }
@@ -62,7 +65,8 @@ void AddHills(Scenery& scenery, Rect land, Coast coast) {
     for (const Contour& contour : kContours) {
         Polyline& ring = rings.emplace_back();
         for (const Vec2 place : ContourAround(land, contour.distance)) {
-            ring.push_back(HillPoint(scenery, contour, place, coast == Coast::None ? 1 : Dryness(land, place)));
+            ring.push_back(
+                HillPoint(scenery, contour, place, coast == Coast::None ? 1 : Dryness(land, place)));
         }
     }
     // In sectors, so that those behind the camera cost nothing.
@@ -98,7 +102,8 @@ void AddFarTowers(Scenery& scenery, Rect area, int count) {
         const float top = dice.Range(60, 150);
         const Outline plan = CornersOf({x, z, side, side});
         AddSkinnedWalls(towers.Paint(dice.Pick(kColors)), TowerSkin::Piers, plan, -5, top, dice);
-        FarPlain(towers, Rgb(0xD0D4D8)).Box({x + side / 2, top + 3, z + side / 2}, {side / 2, 6, side / 2}, kFaceWalls);
+        FarPlain(towers, Rgb(0xD0D4D8))
+            .Box({x + side / 2, top + 3, z + side / 2}, {side / 2, 6, side / 2}, kFaceWalls);
     }
     scenery.AddFarLikeness(towers.Finish(), 0);
 }

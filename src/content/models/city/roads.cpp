@@ -60,7 +60,9 @@ struct Approach {
     Vec2 end;
     Vec2 heading;
 
-    Vec2 At(float right, float back) const { return end + Vec2{heading.y, -heading.x} * right - heading * back; }
+    Vec2 At(float right, float back) const {
+        return end + Vec2{heading.y, -heading.x} * right - heading * back;
+    }
     Outline Area(float left, float right, float nearest, float farthest) const {
         return {At(left, farthest), At(left, nearest), At(right, nearest), At(right, farthest)};
     }
@@ -72,12 +74,15 @@ public:
     StreetMarker(Scenery& town, float streetWidth) : scenery(town), half(streetWidth / 2) {}
 
     /// How much of the street an end's markings take up.
-    static float Room(StreetEnd end) { return end == StreetEnd::Open ? 0 : end == StreetEnd::Junction ? 8 : 9.2f; }
+    static float Room(StreetEnd end) {
+        return end == StreetEnd::Open ? 0 : end == StreetEnd::Junction ? 8 : 9.2f;
+    }
 
     void MarkEnd(const Approach& approach, StreetEnd end) {
         if (end == StreetEnd::Open) return;
         paint.Paint(kWhitePaint);
-        for (float x = -half + 1.25f; x < half; x += 2.5f) Mark(approach.Area(x - 0.65f, x + 0.65f, 0.8f, 6.2f));
+        for (float x = -half + 1.25f; x < half; x += 2.5f)
+            Mark(approach.Area(x - 0.65f, x + 0.65f, 0.8f, 6.2f));
         if (end != StreetEnd::Signals) return;
         Mark(approach.Area(0, half - 0.6f, 8.2f, 9.2f));
         for (float x = kLane / 2; x < half; x += kLane) {
@@ -186,12 +191,14 @@ void AddStreetCurve(Scenery& scenery, Vec2 centre, float radius, float width, fl
     AddBand(Cover(asphalt, kRoadCovering), arc(half + 0.5f, 0), arc(-half - 0.5f, 0), false);
     scenery.AddGround(asphalt);
     MeshBuilder far;
-    AddBand(FarPlain(far, kRoadCovering.color), arc(half, -kFarGroundDrop), arc(-half, -kFarGroundDrop), false);
+    AddBand(FarPlain(far, kRoadCovering.color), arc(half, -kFarGroundDrop), arc(-half, -kFarGroundDrop),
+            false);
     scenery.AddFarLikeness(far.Finish(), kFarGroundFrom);
 
     MeshBuilder paint(RoadPaintMaterial());
     const auto line = [&](float outward, float thickness) {
-        AddBand(paint, arc(outward + thickness / 2, kLayerGap), arc(outward - thickness / 2, kLayerGap), false);
+        AddBand(paint, arc(outward + thickness / 2, kLayerGap), arc(outward - thickness / 2, kLayerGap),
+                false);
     };
     const bool hasFourLanes = half > kLane;
     for (const float side : {-1.0f, 1.0f}) {
@@ -221,7 +228,8 @@ KerbLine KerbAround(Rect block, float cornerRadius) {
         float yaw = 180;
         for (const Vec2 centre : CornersOf(InsetArea(block, inset + radius))) {
             for (int i = 0; i <= kSteps; ++i) {
-                points.push_back(Vec3{centre.x, 0, centre.y} + Euler(0, yaw + 90.0f * i / kSteps, 0) * kForward * radius);
+                points.push_back(Vec3{centre.x, 0, centre.y} +
+                                 Euler(0, yaw + 90.0f * i / kSteps, 0) * kForward * radius);
             }
             yaw += 90;
         }
@@ -265,8 +273,10 @@ void AddKerbRamp(Scenery& scenery, Vec2 from, Vec2 to) {
     const Vec3 up = inward * 0.12f + kUp * kKerbHeight;
     const Vec3 out = inward * -1.2f + kUp * kLayerGap;
     MeshBuilder ramp;
-    Cover(ramp, kYardCovering).Quad(start + out + along, end + out - along, end + up - along, start + up + along);
-    ramp.Triangle(start, start + out + along, start + up + along).Triangle(end, end + up - along, end + out - along);
+    Cover(ramp, kYardCovering)
+        .Quad(start + out + along, end + out - along, end + up - along, start + up + along);
+    ramp.Triangle(start, start + out + along, start + up + along)
+        .Triangle(end, end + up - along, end + out - along);
     scenery.AddGround(ramp);
 }
 

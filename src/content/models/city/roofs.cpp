@@ -14,14 +14,15 @@ constexpr Color kFlatRoof = Rgb(0xA6A49E);
 void AddCornice(BuildingDraft& draft, float height, float reach) {
     const float half = draft.width / 2 + 0.12f;
     Plain(draft.body, draft.facade.trim);
-    draft.body.BoxBetween({-half, draft.eaves - 0.3f, -draft.depth - 0.12f}, {half, draft.eaves + height, reach},
-                          kFaceWalls | kFaceBottom);
+    draft.body.BoxBetween({-half, draft.eaves - 0.3f, -draft.depth - 0.12f},
+                          {half, draft.eaves + height, reach}, kFaceWalls | kFaceBottom);
     draft.body.Paint(kFlatRoof).Panel({0, draft.eaves + height, (reach - draft.depth - 0.12f) / 2},
                                       Vec2{2 * half, draft.depth + reach + 0.12f}, kUp);
 }
 
 void AddChimney(BuildingDraft& draft, float x, float z, float top) {
-    Plain(draft.detail, Rgb(0xA8604A)).BoxBetween({x - 0.6f, draft.eaves, z - 1}, {x + 0.6f, top, z + 1}, kFaceWalls);
+    Plain(draft.detail, Rgb(0xA8604A))
+        .BoxBetween({x - 0.6f, draft.eaves, z - 1}, {x + 0.6f, top, z + 1}, kFaceWalls);
     draft.detail.Paint(Rgb(0xD8D0C2)).Box({x, top + 0.2f, z}, {1.5f, 0.4f, 2.3f}, kFacesButBottom);
 }
 
@@ -41,7 +42,8 @@ void AddRoofPoster(BuildingDraft& draft, Vec3 foot) {
 void AddFlatRoof(BuildingDraft& draft, bool hasClutter) {
     constexpr float kParapet = 1;
     AddCornice(draft, kParapet, 0.7f);
-    FarPlain(draft.far, kFlatRoof).Panel({0, draft.eaves, -draft.depth / 2}, Vec2{draft.width, draft.depth}, kUp);
+    FarPlain(draft.far, kFlatRoof)
+        .Panel({0, draft.eaves, -draft.depth / 2}, Vec2{draft.width, draft.depth}, kUp);
     if (!hasClutter) return;
     const Vec3 spot{draft.dice.Range(-0.25f, 0.25f) * draft.width, draft.eaves + kParapet, -5};
     if (draft.dice.Chance(0.25f)) return AddRoofPoster(draft, {0, spot.y, -1.5f});
@@ -92,8 +94,15 @@ float AddSaddleRoof(BuildingDraft& draft, bool ridgeAlongStreet, float overhang)
     MeshBuilder& far = draft.far;
     const auto bodyPlace = body.At(place);
     const auto farPlace = far.At(place);
-    AddSaddle(body, [&] { Cover(body, {Surface::Tiles, tiles}); }, [&] { Plain(body, draft.facade.wall); }, size, rise, overhang);
-    AddSaddle(far, [&] { FarPlain(far, tiles.Shaded(0.8f)); }, [&] { FarPlain(far, draft.facade.wall); }, size, rise, 0);
+    AddSaddle(
+        body,
+        [&] {
+            Cover(body, {Surface::Tiles, tiles});
+        },
+        [&] { Plain(body, draft.facade.wall); }, size, rise, overhang);
+    AddSaddle(
+        far, [&] { FarPlain(far, tiles.Shaded(0.8f)); }, [&] { FarPlain(far, draft.facade.wall); }, size,
+        rise, 0);
     if (overhang > 0) AddBargeBoards(Plain(body, draft.facade.trim), size, rise, overhang);
     return rise;
 }
@@ -108,9 +117,11 @@ void AddDormers(BuildingDraft& draft, float z, float sill) {
     constexpr float kSize = 2.8f;
     const int count = std::max(1, BaysAlong(draft.width) * 2 / 3);
     for (int i = 0; i < count; ++i) {
-        const Vec3 middle{((i + 0.5f) / count - 0.5f) * draft.width * 0.9f, draft.eaves + sill + kSize / 2, z};
+        const Vec3 middle{((i + 0.5f) / count - 0.5f) * draft.width * 0.9f, draft.eaves + sill + kSize / 2,
+                          z};
         AddLoneWindow(draft, draft.detail, middle, kSize);
-        Plain(draft.detail, draft.facade.trim).Box(middle - kForward * 2.0f, {kSize, kSize, 4}, kFaceLeft | kFaceRight | kFaceTop);
+        Plain(draft.detail, draft.facade.trim)
+            .Box(middle - kForward * 2.0f, {kSize, kSize, 4}, kFaceLeft | kFaceRight | kFaceTop);
     }
 }
 
@@ -122,15 +133,18 @@ void AddSteppedGable(BuildingDraft& draft, float rise) {
         const float half = draft.width / 2 * (kSteps - i) / (kSteps + 0.0f);
         const float bottom = draft.eaves + i * stepHeight;
         draft.body.BoxBetween({-half, bottom, -0.7f}, {half, bottom + stepHeight, 0.03f}, kFaceWalls);
-        Plain(draft.detail, draft.facade.trim).Box({0, bottom + stepHeight, -0.33f}, {2 * half + 0.3f, 0.3f, 0.9f}, kFacesButBottom & ~kFaceBack);
+        Plain(draft.detail, draft.facade.trim)
+            .Box({0, bottom + stepHeight, -0.33f}, {2 * half + 0.3f, 0.3f, 0.9f},
+                 kFacesButBottom & ~kFaceBack);
     }
 }
 
 /// Slopes on all four sides, up to a level top that is `inset` smaller all round.
 void AddHippedRoof(BuildingDraft& draft, Color color, float base, float rise, float inset, float overhang) {
     const Rect plan{-draft.width / 2, -draft.depth, draft.width, draft.depth};
-    const std::vector<Polyline> rings{AcrossY(CornersOf(InsetArea(plan, -overhang)), kUp * (draft.eaves + base)),
-                                      AcrossY(CornersOf(InsetArea(plan, inset)), kUp * (draft.eaves + base + rise))};
+    const std::vector<Polyline> rings{
+        AcrossY(CornersOf(InsetArea(plan, -overhang)), kUp * (draft.eaves + base)),
+        AcrossY(CornersOf(InsetArea(plan, inset)), kUp * (draft.eaves + base + rise))};
     Cover(draft.body, {Surface::Tiles, color}).Crease(0).Loft(rings, Caps::End);
     FarPlain(draft.far, color.Shaded(0.8f)).Crease(0).Loft(rings, Caps::End);
 }
@@ -160,8 +174,12 @@ void AddRoof(BuildingDraft& draft, Roof roof) {
             AddDormers(draft, -0.15f, 0.9f);
             return AddChimney(draft, chimneyX, -draft.depth * 0.3f, draft.eaves + 6.5f);
         case Roof::Hipped:
-            Plain(draft.body, draft.facade.trim).Box({0, draft.eaves, -draft.depth / 2}, {draft.width + 2 * overhang, 0.5f, draft.depth + 2 * overhang}, kFaceWalls | kFaceBottom);
-            AddHippedRoof(draft, draft.dice.Pick(kTileColors), 0.25f, 5, std::min(draft.width, draft.depth) / 2 - 0.2f, overhang);
+            Plain(draft.body, draft.facade.trim)
+                .Box({0, draft.eaves, -draft.depth / 2},
+                     {draft.width + 2 * overhang, 0.5f, draft.depth + 2 * overhang},
+                     kFaceWalls | kFaceBottom);
+            AddHippedRoof(draft, draft.dice.Pick(kTileColors), 0.25f, 5,
+                          std::min(draft.width, draft.depth) / 2 - 0.2f, overhang);
             return AddChimney(draft, chimneyX * 0.6f, -draft.depth * 0.5f, draft.eaves + 6);
     }
 }

@@ -51,7 +51,9 @@ void Scenery::AddGround(const MeshBuilder& mesh) {
     AddMeshCollider(object, *shape.mesh);
 }
 
-void Scenery::AddFooting(const MeshBuilder& mesh) { AddMeshCollider(ground->AddChild(groundName), *mesh.Build()); }
+void Scenery::AddFooting(const MeshBuilder& mesh) {
+    AddMeshCollider(ground->AddChild(groundName), *mesh.Build());
+}
 
 void Scenery::AddFarLikeness(const Shape& shape, float from, Vec3 position, float yaw) {
     const Ref<MeshRenderer> renderer = shape.AttachTo(skyline->AddChild("Far", position, {0, yaw, 0}));
@@ -85,10 +87,14 @@ bool IsWithinAny(const std::vector<Rect>& areas, Vec2 place, float margin) {
 }
 
 MeshBuilder& Cover(MeshBuilder& mesh, const Covering& covering) {
-    return mesh.Use(SurfaceMaterial(covering.surface)).Tile(SurfaceRepeat(covering.surface)).Paint(covering.color);
+    return mesh.Use(SurfaceMaterial(covering.surface))
+        .Tile(SurfaceRepeat(covering.surface))
+        .Paint(covering.color);
 }
 
-MeshBuilder& Plain(MeshBuilder& mesh, Color color) { return mesh.Use(MatteMaterial()).Texel({0, 0}).Paint(color); }
+MeshBuilder& Plain(MeshBuilder& mesh, Color color) {
+    return mesh.Use(MatteMaterial()).Texel({0, 0}).Paint(color);
+}
 
 MeshBuilder& FarPlain(MeshBuilder& mesh, Color color) {
     constexpr Vec2 kBareWall{0.004f, 0.06f};

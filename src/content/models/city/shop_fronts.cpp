@@ -67,7 +67,8 @@ constexpr std::array<Poster, 4> kPosters{{
 constexpr std::array<uint32_t, 6> kAwningColors{0xD23C36, 0x2C8458, 0x2C6CB4, 0xF0A82C, 0xE0709C, 0x343A44};
 constexpr std::array<uint32_t, 8> kDoorColors{0xB8322C, 0x1F5C4D, 0x24406B, 0xE8B030,
                                               0x2A2E36, 0x6A4428, 0x3C9CA8, 0x7C3050};
-constexpr std::array<uint32_t, 7> kGoods{0xE0523E, 0xF2B63C, 0x58A860, 0x4686C8, 0xF4EEE0, 0xD87CA8, 0x8A5A3A};
+constexpr std::array<uint32_t, 7> kGoods{0xE0523E, 0xF2B63C, 0x58A860, 0x4686C8,
+                                         0xF4EEE0, 0xD87CA8, 0x8A5A3A};
 
 // The atlas is a grid of tiles, with the awnings in a thin row beneath them.
 constexpr Vec2 kAtlas{2048, 1024};
@@ -104,9 +105,11 @@ public:
         p.Fill(Solid(Rgb(0x808080)));
         for (int i = 0; i < std::ssize(kShops); ++i) In(TileArea(i)).PaintShop(kShops[i]);
         for (int i = 0; i < kLobbies; ++i) In(TileArea(kFirstLobby + i)).PaintLobby(i);
-        for (int i = 0; i < std::ssize(kPosters); ++i) In(TileArea(kFirstPoster + i)).PaintPoster(kPosters[i]);
+        for (int i = 0; i < std::ssize(kPosters); ++i)
+            In(TileArea(kFirstPoster + i)).PaintPoster(kPosters[i]);
         for (int i = 0; i < std::ssize(kDoorColors); ++i) In(DoorArea(i)).PaintDoor(Rgb(kDoorColors[i]));
-        for (int i = 0; i < std::ssize(kAwningColors); ++i) In(AwningArea(i)).PaintAwning(Rgb(kAwningColors[i]));
+        for (int i = 0; i < std::ssize(kAwningColors); ++i)
+            In(AwningArea(i)).PaintAwning(Rgb(kAwningColors[i]));
         In(TileArea(kLoadingDoor)).PaintLoadingDoor();
         In(ClockArea()).PaintClock();
     }
@@ -132,7 +135,8 @@ private:
         p.Use(Brush::Replace).Box(room, LinearGradient({0, room.y}, top, {0, room.y + room.height}, bottom));
         p.Use(Brush::Over);
         for (float x = room.x + 22; x < room.x + room.width - 10; x += 46) {
-            p.Line({x, room.y}, {x, room.y + 9}, 1, Solid(Rgb(0x20242A))).Disc({x, room.y + 12}, 4, Rgb(0xFFE9B0));
+            p.Line({x, room.y}, {x, room.y + 9}, 1, Solid(Rgb(0x20242A)))
+                .Disc({x, room.y + 12}, 4, Rgb(0xFFE9B0));
         }
     }
 
@@ -149,7 +153,8 @@ private:
     void PaintTables(Rect room) {
         const float floor = room.y + room.height;
         for (float x = room.x + 32; x < room.x + room.width - 20; x += 62) {
-            p.Box({x - 13, floor - 22, 26, 4}, Indoors(kWhite)).Box({x - 1.5f, floor - 18, 3, 18}, Solid(kBlack));
+            p.Box({x - 13, floor - 22, 26, 4}, Indoors(kWhite))
+                .Box({x - 1.5f, floor - 18, 3, 18}, Solid(kBlack));
             for (const float seat : {x - 20, x + 20}) {
                 if (dice.Chance(0.3f)) continue;
                 p.Box({seat - 6, floor - 31, 12, 31}, Indoors(Rgb(dice.Pick(kGoods)).Shaded(0.8f)), 5);
@@ -162,8 +167,12 @@ private:
         const float floor = room.y + room.height;
         for (float x = room.x + 22; x < room.x + room.width - 12; x += 38) {
             p.Box({x - 1.5f, floor - 20, 3, 20}, Indoors(kWhite)).Disc({x, floor - 58}, 5, Indoors(kWhite));
-            p.Polygon({{x - 9, floor - 52}, {x + 9, floor - 52}, {x + 5, floor - 38}, {x + 12, floor - 14},
-                       {x - 12, floor - 14}, {x - 5, floor - 38}},
+            p.Polygon({{x - 9, floor - 52},
+                       {x + 9, floor - 52},
+                       {x + 5, floor - 38},
+                       {x + 12, floor - 14},
+                       {x - 12, floor - 14},
+                       {x - 5, floor - 38}},
                       Indoors(Rgb(dice.Pick(kGoods))));
         }
     }
@@ -184,7 +193,8 @@ private:
         const float x = glass.x + glass.width * 0.3f;
         const float bottom = glass.y + glass.height;
         p.Use(Brush::Tint).Box({glass.x, glass.y, glass.width, 4}, kShade);
-        p.Polygon({{x + 20, glass.y}, {x + 42, glass.y}, {x + 2, bottom}, {x - 20, bottom}}, kWhite.WithAlpha(0.12f));
+        p.Polygon({{x + 20, glass.y}, {x + 42, glass.y}, {x + 2, bottom}, {x - 20, bottom}},
+                  kWhite.WithAlpha(0.12f));
         p.Use(Brush::Over);
     }
 
@@ -199,8 +209,10 @@ private:
         }
         p.Box({doorX, 50, 44, 110}, Solid(paint.Shaded(0.6f)));
         PaintRoom({doorX + 6, 56, 32, 78});
-        p.Box({doorX + 4, 72, 36, 3}, Solid(paint.Shaded(0.6f))).Box({doorX + 33, 106, 3, 14}, Solid(Rgb(0xE8C868)));
-        for (const float x : {0.0f, 309.0f}) p.Box({x, 0, 11, 160}, Solid(paint)).Frame({x, 44, 11, 116}, 1, kShade);
+        p.Box({doorX + 4, 72, 36, 3}, Solid(paint.Shaded(0.6f)))
+            .Box({doorX + 33, 106, 3, 14}, Solid(Rgb(0xE8C868)));
+        for (const float x : {0.0f, 309.0f})
+            p.Box({x, 0, 11, 160}, Solid(paint)).Frame({x, 44, 11, 116}, 1, kShade);
         PaintFascia(shop);
     }
 
@@ -230,14 +242,16 @@ private:
     void PaintPoster(const Poster& poster) {
         p.Fill(LinearGradient({0, 160}, Rgb(poster.from), {320, 0}, Rgb(poster.to)));
         p.Disc({70, 80}, 54, kWhite.WithAlpha(0.22f)).Icon(poster.icon, {70, 80}, 78, kWhite);
-        p.FitText(poster.headline, {136, 36, 168, 52}, kWhite).FitText(poster.byline, {136, 96, 168, 22}, kWhite);
+        p.FitText(poster.headline, {136, 36, 168, 52}, kWhite)
+            .FitText(poster.byline, {136, 96, 168, 22}, kWhite);
         p.Frame({0, 0, 320, 160}, 5, Solid(Rgb(0xF4F4F0)));
     }
 
     void PaintDoor(Color paint) {
         p.Fill(Solid(Rgb(0xF6F2E8))).Box({0, 14, 80, 3}, kShade).Box({11, 48, 58, 104}, Solid(paint));
         PaintRoom({13, 22, 54, 21});
-        for (const float x : {17.0f, 43.0f}) p.Frame({x, 56, 20, 40}, 2, kShade).Frame({x, 108, 20, 36}, 2, kShade);
+        for (const float x : {17.0f, 43.0f})
+            p.Frame({x, 56, 20, 40}, 2, kShade).Frame({x, 108, 20, 36}, 2, kShade);
         p.Disc({62, 102}, 2.5f, Solid(Rgb(0xE8C868))).Box({0, 152, 80, 8}, Solid(Rgb(0xA8A49C)));
     }
 
@@ -305,7 +319,8 @@ MaterialPtr SignMaterial(const SignFace& face) {
     MaterialPtr& material = made[face.words];
     if (!material) {
         const TexturePtr picture = PaintTexture(512, 128, [face](Painter& p) { PaintSign(p, face); });
-        material = MakeMaterial({.texture = picture, .nightEmission = Rgb(0xD8D8D8), .nightTexture = picture});
+        material =
+            MakeMaterial({.texture = picture, .nightEmission = Rgb(0xD8D8D8), .nightTexture = picture});
     }
     return material;
 }

@@ -14,7 +14,8 @@ constexpr Color kYellow = Rgb(0xFFC629);
 void AddRoom(MeshBuilder& mesh) {
     mesh.Paint([](Vec3 p) { return Lerp(Rgb(0x66768E), Rgb(0x232A35), SmoothStep(5, 24, Length(p))); });
     mesh.Lathe({{kRoomRadius, 0}, {20, 0}, {14, 0}, {10, 0}, {kStandRadius, 0}}, 32);
-    mesh.Gradient(Rgb(0x3C4C68), 0, Rgb(0x14181F), 14).Lathe({{0, 24}, {kRoomRadius, 14}, {kRoomRadius, 0}}, 32);
+    mesh.Gradient(Rgb(0x3C4C68), 0, Rgb(0x14181F), 14)
+        .Lathe({{0, 24}, {kRoomRadius, 14}, {kRoomRadius, 0}}, 32);
     mesh.Paint(kYellow).Lathe({{kRoomRadius - 0.2f, 0.5f}, {kRoomRadius - 0.2f, 0.3f}}, 32);
     mesh.Gradient(Rgb(0xC8DCF8), 1, Rgb(0x2C3850), 12);
     for (float yaw = 0; yaw < 360; yaw += 11.25f) {

@@ -19,7 +19,8 @@ constexpr Color kGreen = Rgb(0x30F080);
 std::array<Vec3, 2> HeadsOf(float reach) { return {{{0, 4.6f, 0.45f}, {reach, kArmHeight, 0.4f}}}; }
 
 void AddLens(MeshBuilder& mesh, Vec3 head, int row, float proud, int sides) {
-    mesh.Panel(head + Vec3{0, row * kLensSpacing, 0.25f + proud}, EllipseOutline({0.66f, 0.66f}, sides), kForward);
+    mesh.Panel(head + Vec3{0, row * kLensSpacing, 0.25f + proud}, EllipseOutline({0.66f, 0.66f}, sides),
+               kForward);
 }
 
 Shape ModelPole(float reach) {
@@ -42,7 +43,8 @@ Ref<Object> AddLamp(Ref<Object> pole, const char* name, Color color, int row, fl
     MeshBuilder lenses(GlowingMaterial());
     for (const Vec3 head : HeadsOf(reach)) {
         AddLens(lenses.Paint(color), head, row, 0.06f, 8);
-        const Ref<Flare> flare = lamp->AddChild("Flare", head + Vec3{0, row * kLensSpacing, 0.5f})->Add<Flare>();
+        const Ref<Flare> flare =
+            lamp->AddChild("Flare", head + Vec3{0, row * kLensSpacing, 0.5f})->Add<Flare>();
         flare->color = color;
         flare->isDirectional = true;
     }

@@ -24,8 +24,10 @@ void AddMarketSquare(Scenery& scenery, Rect area) {
     AddPlaza(scenery, area);
     for (const float side : {-1.0f, 1.0f}) {
         for (const float along : {-12.0f, -4.0f, 4.0f, 12.0f}) {
-            AddProp(scenery, Prop::MarketStall, area.Center() + Vec2{side * (area.width / 2 - 10), along}, side * -90);
-            AddProp(scenery, Prop::CafeTable, area.Center() + Vec2{along * 1.2f, side * (area.height / 2 - 12)});
+            AddProp(scenery, Prop::MarketStall, area.Center() + Vec2{side * (area.width / 2 - 10), along},
+                    side * -90);
+            AddProp(scenery, Prop::CafeTable,
+                    area.Center() + Vec2{along * 1.2f, side * (area.height / 2 - 12)});
         }
     }
 }

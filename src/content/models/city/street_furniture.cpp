@@ -24,7 +24,10 @@ void ModelBench(MeshBuilder& m) {
 }
 
 void ModelBin(MeshBuilder& m) {
-    m.Paint(Rgb(0x2E6E52)).Lathe({{0.42f, 0}, {0.5f, 1.25f}}, 6).Paint(kIron).Lathe({{0.54f, 1.25f}, {0, 1.55f}}, 6);
+    m.Paint(Rgb(0x2E6E52))
+        .Lathe({{0.42f, 0}, {0.5f, 1.25f}}, 6)
+        .Paint(kIron)
+        .Lathe({{0.54f, 1.25f}, {0, 1.55f}}, 6);
 }
 
 void ModelHydrant(MeshBuilder& m) {
@@ -33,8 +36,12 @@ void ModelHydrant(MeshBuilder& m) {
 }
 
 void ModelPostBox(MeshBuilder& m) {
-    m.Paint(Rgb(0xF2BC2C)).Crease(70).ExtrudeX({{-0.4f, 0.6f}, {-0.4f, 1.7f}, {0, 1.95f}, {0.4f, 1.7f}, {0.4f, 0.6f}}, -0.5f, 0.5f);
-    m.Paint(kIron).Box({0, 0.3f, 0}, {0.3f, 0.6f, 0.3f}, kFaceWalls).Panel({0, 1.5f, 0.42f}, Vec2{0.7f, 0.12f}, kForward);
+    m.Paint(Rgb(0xF2BC2C))
+        .Crease(70)
+        .ExtrudeX({{-0.4f, 0.6f}, {-0.4f, 1.7f}, {0, 1.95f}, {0.4f, 1.7f}, {0.4f, 0.6f}}, -0.5f, 0.5f);
+    m.Paint(kIron)
+        .Box({0, 0.3f, 0}, {0.3f, 0.6f, 0.3f}, kFaceWalls)
+        .Panel({0, 1.5f, 0.42f}, Vec2{0.7f, 0.12f}, kForward);
 }
 
 void ModelPlanter(MeshBuilder& m) {
@@ -43,7 +50,9 @@ void ModelPlanter(MeshBuilder& m) {
     m.Ellipsoid({0, 1, 0}, {1.55f, 0.8f, 0.6f}, 6);
 }
 
-void ModelBollard(MeshBuilder& m) { m.Paint(kIron).Lathe({{0.42f, 0}, {0.3f, 0.7f}, {0.55f, 0.95f}, {0, 1.15f}}, 6); }
+void ModelBollard(MeshBuilder& m) {
+    m.Paint(kIron).Lathe({{0.42f, 0}, {0.3f, 0.7f}, {0.55f, 0.95f}, {0, 1.15f}}, 6);
+}
 
 void ModelPosterColumn(MeshBuilder& m) {
     m.Paint(Rgb(0x24584A)).Box({0, 1.9f, 0}, {0.35f, 3.8f, 1.6f}, kFacesButBottom);
@@ -66,10 +75,13 @@ void ModelPhoneBox(MeshBuilder& m) {
 }
 
 void ModelCafeTable(MeshBuilder& m) {
-    m.Paint(kWhite).Lathe({{0.1f, 0}, {0.1f, 1}, {0.9f, 1.1f}, {0, 1.12f}}, 6).Lathe({{0.05f, 1}, {0.05f, 3.6f}}, 3);
+    m.Paint(kWhite)
+        .Lathe({{0.1f, 0}, {0.1f, 1}, {0.9f, 1.1f}, {0, 1.12f}}, 6)
+        .Lathe({{0.05f, 1}, {0.05f, 3.6f}}, 3);
     m.Paint(Rgb(0xF05A48)).Crease(0).Lathe({{0, 3.6f}, {2.3f, 3.3f}, {0, 4.3f}}, 6);
     m.Paint(kTimber).Mirrored([&] {
-        m.Box({1.4f, 0.35f, 0}, {0.7f, 0.7f, 0.7f}, kFacesButBottom).Box({1.75f, 1, 0}, {0.1f, 0.8f, 0.7f}, kFaceLeft | kFaceRight);
+        m.Box({1.4f, 0.35f, 0}, {0.7f, 0.7f, 0.7f}, kFacesButBottom)
+            .Box({1.75f, 1, 0}, {0.1f, 0.8f, 0.7f}, kFaceLeft | kFaceRight);
     });
 }
 
@@ -78,7 +90,9 @@ void ModelMarketStall(MeshBuilder& m) {
     m.Paint(kTimber).Box({0, 0.65f, 0}, {6, 1.3f, 3}, kFacesButBottom);
     m.Mirrored([&] { m.Box({2.9f, 2.8f, 0}, {0.15f, 3, 0.15f}, kFaceWalls); });
     for (int i = 0; i < 3; ++i) {
-        Cover(m, {Surface::Leaves, kProduce[i]}).Tile({2.5f, 2.5f}).Box({(i - 1) * 1.85f, 1.5f, 0}, {1.6f, 0.4f, 2.6f}, kFacesButBottom);
+        Cover(m, {Surface::Leaves, kProduce[i]})
+            .Tile({2.5f, 2.5f})
+            .Box({(i - 1) * 1.85f, 1.5f, 0}, {1.6f, 0.4f, 2.6f}, kFacesButBottom);
     }
     m.Use(ShopFrontMaterial()).Cell(AwningCell(3)).Paint(kWhite);
     for (const float yaw : {0.0f, 180.0f}) {
@@ -94,9 +108,13 @@ void ModelShelter(MeshBuilder& m) {
     m.Box({4.6f, 2.4f, 0.9f}, {0.12f, 4.8f, 0.12f}, kFaceWalls);
     m.Paint(kTimber).Box({0, 0.75f, -0.7f}, {5, 0.15f, 0.7f}, kFacesButBottom);
     m.Paint(Rgb(0xA4C8D8)).Box({0, 2.1f, -1.1f}, {7.3f, 3.2f, 0.06f}, kFaceFront | kFaceBack);
-    m.Use(ShopFrontMaterial()).Cell(PosterCell(0)).Paint(kWhite).Panel({0, 2.4f, -1.02f}, Vec2{4.4f, 2.2f}, kForward);
+    m.Use(ShopFrontMaterial())
+        .Cell(PosterCell(0))
+        .Paint(kWhite)
+        .Panel({0, 2.4f, -1.02f}, Vec2{4.4f, 2.2f}, kForward);
     m.Use(SignMaterial({"BUS", "directions_bus", Rgb(0x2468B0)}));
-    m.Cell({0.03f, 0.08f, 0.215f, 0.84f}).Box({4.6f, 5.3f, 0.9f}, {0.14f, 1.3f, 1.3f}, kFaceLeft | kFaceRight);
+    m.Cell({0.03f, 0.08f, 0.215f, 0.84f})
+        .Box({4.6f, 5.3f, 0.9f}, {0.14f, 1.3f, 1.3f}, kFaceLeft | kFaceRight);
 }
 
 void ModelCrates(MeshBuilder& m) {
@@ -109,7 +127,9 @@ void ModelCrates(MeshBuilder& m) {
 void ModelBarrel(MeshBuilder& m) { m.Paint(Rgb(0x3474B4)).Lathe({{0.6f, 0}, {0.6f, 1.6f}, {0, 1.6f}}, 8); }
 
 void ModelCone(MeshBuilder& m) {
-    m.Paint(Rgb(0xFF6A24)).Box({0, 0.05f, 0}, {0.9f, 0.1f, 0.9f}, kFacesButBottom).Lathe({{0.34f, 0.1f}, {0.23f, 0.55f}}, 7);
+    m.Paint(Rgb(0xFF6A24))
+        .Box({0, 0.05f, 0}, {0.9f, 0.1f, 0.9f}, kFacesButBottom)
+        .Lathe({{0.34f, 0.1f}, {0.23f, 0.55f}}, 7);
     m.Lathe({{0.16f, 0.82f}, {0.04f, 1.25f}}, 7).Paint(kWhite).Lathe({{0.23f, 0.55f}, {0.16f, 0.82f}}, 7);
 }
 
@@ -144,7 +164,8 @@ constexpr Vec3 kLanternLight{0, 6.7f, 0};
 
 Shape ModelMast() {
     MeshBuilder m;
-    m.Paint(kSteel).Tube({{0, -0.3f, 0}, {0, 10.2f, 0}, {0, 11.3f, 1}, {0, 11.55f, 3}}, {0.22f, 0.14f, 0.12f, 0.1f}, 4, Caps::None);
+    m.Paint(kSteel).Tube({{0, -0.3f, 0}, {0, 10.2f, 0}, {0, 11.3f, 1}, {0, 11.55f, 3}},
+                         {0.22f, 0.14f, 0.12f, 0.1f}, 4, Caps::None);
     m.Box(kMastLight + kUp * 0.35f, {0.75f, 0.25f, 1.7f}, kFacesButBottom);
     m.Paint(Rgb(0xF4F0E0)).Panel(kMastLight + kUp * 0.225f, Vec2{0.75f, 1.7f}, -kUp);
     return m.Finish();
@@ -152,7 +173,10 @@ Shape ModelMast() {
 
 Shape ModelLantern() {
     MeshBuilder m;
-    m.Paint(kIron).Lathe({{0.34f, -0.3f}, {0.14f, 1.5f}, {0.1f, 6.2f}}, 4).Crease(0).Lathe({{0.68f, 7.2f}, {0, 7.8f}}, 4);
+    m.Paint(kIron)
+        .Lathe({{0.34f, -0.3f}, {0.14f, 1.5f}, {0.1f, 6.2f}}, 4)
+        .Crease(0)
+        .Lathe({{0.68f, 7.2f}, {0, 7.8f}}, 4);
     m.Use(LampGlassMaterial()).Paint(Rgb(0xF8ECC8)).Lathe({{0.28f, 6.2f}, {0.56f, 7.2f}}, 4);
     return m.Finish();
 }
@@ -204,7 +228,8 @@ void AddLampPost(Scenery& scenery, LampPost kind, Vec2 place, float yaw) {
     scenery.lampGlows.push_back(glow);
 }
 
-void DressKerb(Scenery& scenery, Vec2 from, Vec2 to, const KerbDressing& dressing, const std::vector<Rect>& keepClear) {
+void DressKerb(Scenery& scenery, Vec2 from, Vec2 to, const KerbDressing& dressing,
+               const std::vector<Rect>& keepClear) {
     constexpr float kEndRoom = 17;  // For the crossing and its signal.
     constexpr float kLampSpacing = 40;
     const float length = Distance(from, to) - 2 * kEndRoom;

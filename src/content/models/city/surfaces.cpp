@@ -51,7 +51,8 @@ void PaintTiles(Painter& p) {
 
 void PaintRibs(Painter& p) {
     p.Fill(Grey(0.92f));
-    for (float x = 0; x < kSize; x += 32) p.Box({x, 0, 8, kSize}, Grey(0.7f)).Box({x + 8, 0, 4, kSize}, kWhite);
+    for (float x = 0; x < kSize; x += 32)
+        p.Box({x, 0, 8, kSize}, Grey(0.7f)).Box({x + 8, 0, 4, kSize}, kWhite);
     p.Mottle(0.05f, 3);
 }
 

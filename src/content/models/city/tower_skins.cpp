@@ -42,7 +42,8 @@ void PaintSkin(Painter& p, const SkinLook& look) {
         for (const Rect& pane : look.panes) {
             const Color glass = look.glass.Shaded(0.72f + 0.5f * cloud + dice.Range(-0.05f, 0.05f));
             p.Use(Brush::Replace).Box(pane, glass.WithAlpha(kGlassAlpha)).Use(Brush::Tint);
-            if (dice.Chance(0.2f)) p.Box({pane.x, pane.y, pane.width, dice.Range(8, 24)}, kWhite.WithAlpha(0.3f));
+            if (dice.Chance(0.2f))
+                p.Box({pane.x, pane.y, pane.width, dice.Range(8, 24)}, kWhite.WithAlpha(0.3f));
             p.Box({pane.x, pane.y, pane.width, 3}, kBlack.WithAlpha(0.25f)).Use(Brush::Over);
         }
     });
@@ -70,7 +71,8 @@ const MaterialPtr& TowerMaterial(TowerSkin skin) {
              .gloss = 0.7f,
              .isGlossMasked = true,
              .nightEmission = kWhite,
-             .nightTexture = PaintTexture(256, 256, [index](Painter& p) { PaintLitSkin(p, kSkins[index]); })});
+             .nightTexture =
+                 PaintTexture(256, 256, [index](Painter& p) { PaintLitSkin(p, kSkins[index]); })});
     }
     return materials[index];
 }

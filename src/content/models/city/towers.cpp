@@ -42,13 +42,16 @@ void AddCrown(MeshBuilder& mesh, const TowerLook& look, Rect roof, float height)
                   Caps::None);
         return;
     }
-    FarPlain(mesh, Rgb(0xB4BAC0)).Box(middle + kUp * 2.0f, {roof.width * 0.5f, 4, roof.height * 0.5f}, kFacesButBottom);
-    if (look.crown == Crown::Mast) mesh.Paint(kWhite).Cone(middle, middle + kUp * 26.0f, 0.8f, 0.15f, 3, Caps::None);
+    FarPlain(mesh, Rgb(0xB4BAC0))
+        .Box(middle + kUp * 2.0f, {roof.width * 0.5f, 4, roof.height * 0.5f}, kFacesButBottom);
+    if (look.crown == Crown::Mast)
+        mesh.Paint(kWhite).Cone(middle, middle + kUp * 26.0f, 0.8f, 0.15f, 3, Caps::None);
 }
 
 }  // namespace
 
-void AddSkinnedWalls(MeshBuilder& mesh, TowerSkin skin, const Outline& plan, float bottom, float top, Dice& dice) {
+void AddSkinnedWalls(MeshBuilder& mesh, TowerSkin skin, const Outline& plan, float bottom, float top,
+                     Dice& dice) {
     const int storeys = static_cast<int>(std::round((top - bottom) / kStoreyHeight));
     mesh.Use(TowerMaterial(skin));
     for (size_t i = 0; i < plan.size(); ++i) {
@@ -56,7 +59,8 @@ void AddSkinnedWalls(MeshBuilder& mesh, TowerSkin skin, const Outline& plan, flo
         const Vec2 left = plan[(i + 1) % plan.size()];
         const int firstBay = dice.Int(0, 7);
         mesh.Cell(TowerCell(firstBay, dice.Int(0, 7), BaysAlong(Distance(left, right)), storeys));
-        mesh.Quad({left.x, bottom, left.y}, {left.x, top, left.y}, {right.x, top, right.y}, {right.x, bottom, right.y});
+        mesh.Quad({left.x, bottom, left.y}, {left.x, top, left.y}, {right.x, top, right.y},
+                  {right.x, bottom, right.y});
     }
 }
 
@@ -72,7 +76,8 @@ void AddTower(BuildingDraft& draft, int storeys) {
         const int share = tier == look.tiers ? storeys : storeys * 2 / 3;
         const float top = height + share * kStoreyHeight;
         const Outline plan = ChamferedPlan(area, look.chamfer);
-        AddSkinnedWalls(tower.Gradient(color.Shaded(0.8f), draft.eaves, color, draft.eaves + 60), look.skin, plan, height, top, draft.dice);
+        AddSkinnedWalls(tower.Gradient(color.Shaded(0.8f), draft.eaves, color, draft.eaves + 60), look.skin,
+                        plan, height, top, draft.dice);
         FarPlain(tower, Lerp(color, kWhite, 0.6f)).Crease(0).ExtrudeY(plan, top, top + kCoping, Caps::End);
         storeys -= share;
         height = top + kCoping;

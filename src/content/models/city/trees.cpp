@@ -36,7 +36,8 @@ void AddClump(MeshBuilder& mesh, Vec3 centre, Vec3 radii, Vec3 crownCentre, Dice
     const auto corner = [&](Vec3 direction) {
         const Vec3 out = turn * direction;
         const Vec3 position = centre + out * radii;
-        return MeshBuilder::Corner{position, Normalized(out + Normalized(position - crownCentre) + kUp * 0.4f), {}};
+        return MeshBuilder::Corner{
+            position, Normalized(out + Normalized(position - crownCentre) + kUp * 0.4f), {}};
     };
     const auto ring = [&](int i) {
         const float angle = i * kPi / 5;
@@ -55,7 +56,8 @@ void AddRoundCrown(MeshBuilder& mesh, const Species& species, bool isFull) {
     if (!isFull) return AddClump(mesh, centre, radii * 1.08f, centre - kUp, dice);
     AddClump(mesh, centre + kUp * radii * 0.25f, radii * 0.82f, centre, dice);
     for (int i = 0; i < 4; ++i) {
-        const Vec3 out = Euler(0, i * 90 + dice.Range(-15, 15), 0) * Vec3{0, i % 2 == 0 ? -0.38f : -0.15f, 0.5f};
+        const Vec3 out =
+            Euler(0, i * 90 + dice.Range(-15, 15), 0) * Vec3{0, i % 2 == 0 ? -0.38f : -0.15f, 0.5f};
         AddClump(mesh, centre + out * radii, radii * 0.62f, centre, dice);
     }
 }
@@ -92,7 +94,9 @@ void AddFronds(MeshBuilder& mesh, const Species& species, bool isFull) {
 
 Shape ModelTree(const Species& species, bool isFull) {
     MeshBuilder mesh(SurfaceMaterial(Surface::Leaves));
-    mesh.Project([](Vec3 p) { return Vec2{p.x + 0.6f * p.z, p.y + 0.5f * p.z} / SurfaceRepeat(Surface::Leaves); });
+    mesh.Project([](Vec3 p) {
+        return Vec2{p.x + 0.6f * p.z, p.y + 0.5f * p.z} / SurfaceRepeat(Surface::Leaves);
+    });
     if (species.trunk > 0) {
         const float height = species.trunk + (species.habit == Habit::Fronds ? 0.2f : 1.5f);
         mesh.Paint(kBark).Cone({0, -0.5f, 0}, kUp * height, 0.45f, 0.27f, isFull ? 5 : 3, Caps::None);
@@ -127,7 +131,8 @@ const TreeShapes& ShapesOf(Tree kind) {
     static std::array<TreeShapes, kSpecies.size()> made;
     const auto index = static_cast<size_t>(kind);
     const Species& species = kSpecies[index];
-    if (!made[index].full.mesh) made[index] = {ModelTree(species, true), ModelTree(species, false), ModelFarTree(species)};
+    if (!made[index].full.mesh)
+        made[index] = {ModelTree(species, true), ModelTree(species, false), ModelFarTree(species)};
     return made[index];
 }
 

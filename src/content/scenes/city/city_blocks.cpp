@@ -19,16 +19,36 @@ DistrictLook LookOf(District district, Dice& dice) {
     using enum Prop;
     switch (district) {
         case District::OldTown:
-            return {dice.Chance(0.5f) ? &style::kBrickTerrace : &style::kHarbourTerrace, &style::kBrickTerrace, kCobbleCovering, kCobbleCovering,
-                    {LampPost::Lantern, dice.Pick(std::array{Tree::Lime, Tree::Lime, Tree::Blossom, Tree::Plane}), {Bench, Planter, PostBox, Bin, Hydrant}}};
+            return {dice.Chance(0.5f) ? &style::kBrickTerrace : &style::kHarbourTerrace,
+                    &style::kBrickTerrace,
+                    kCobbleCovering,
+                    kCobbleCovering,
+                    {LampPost::Lantern,
+                     dice.Pick(std::array{Tree::Lime, Tree::Lime, Tree::Blossom, Tree::Plane}),
+                     {Bench, Planter, PostBox, Bin, Hydrant}}};
         case District::Quay:
-            return {&style::kHarbourTerrace, &style::kHarbourTerrace, kPlazaCovering, kPlazaCovering, {LampPost::Lantern, Tree::Palm, {Bench, Planter, Bin}}};
+            return {&style::kHarbourTerrace,
+                    &style::kHarbourTerrace,
+                    kPlazaCovering,
+                    kPlazaCovering,
+                    {LampPost::Lantern, Tree::Palm, {Bench, Planter, Bin}}};
         case District::Port:
-            return {&style::kWarehouses, &style::kWarehouses, kYardCovering, kPavementCovering, {LampPost::Mast, std::nullopt, {Barrel, Hydrant, Bin}}};
+            return {&style::kWarehouses,
+                    &style::kWarehouses,
+                    kYardCovering,
+                    kPavementCovering,
+                    {LampPost::Mast, std::nullopt, {Barrel, Hydrant, Bin}}};
         case District::Hill:
-            return {&style::kHouses, &style::kHouses, kLawnCovering, kPavementCovering, {LampPost::Lantern, std::nullopt, {}}};
+            return {&style::kHouses,
+                    &style::kHouses,
+                    kLawnCovering,
+                    kPavementCovering,
+                    {LampPost::Lantern, std::nullopt, {}}};
         default:
-            return {&style::kTowers, dice.Chance(0.5f) ? &style::kMansions : &style::kFlats, kPavementCovering, kPavementCovering,
+            return {&style::kTowers,
+                    dice.Chance(0.5f) ? &style::kMansions : &style::kFlats,
+                    kPavementCovering,
+                    kPavementCovering,
                     {LampPost::Mast, Tree::Plane, {Bench, PosterColumn, PhoneBox, Planter, Bin, Hydrant}}};
     }
 }
@@ -71,7 +91,8 @@ void AddBlock(Scenery& scenery, const PlanBlock& block) {
     const DistrictLook look = LookOf(block.district, scenery.dice);
     const Rect area = InsetArea(block.bounds, kPavementWidth);
     std::vector<Rect> reserved = ReservedLots();
-    AddBlockGround(scenery, [&](float inset) { return block.Outline(inset); }, look.land, look.pavement);
+    AddBlockGround(
+        scenery, [&](float inset) { return block.Outline(inset); }, look.land, look.pavement);
     AddCornerGardens(scenery, block, reserved);
     LineBlock(scenery, area, *look.northAndSouth, *look.eastAndWest, reserved);
     DressBlockKerbs(scenery, block, look.kerb);

@@ -39,7 +39,8 @@ void AddOuterLand(Scenery& scenery) {
     for (const Rect margin : kMargins) {
         AddLand(scenery, CornersOf(margin), kLawnCovering);
         ScatterTrees(scenery, margin, 22, kWoodTrees, [](Vec2 place) {
-            return place.y > kTownEnd && !InsetArea(kCityRim, -26).Contains(place) && !IsWithinAny({kMuseumLot, kRadioTowerLot}, place);
+            return place.y > kTownEnd && !InsetArea(kCityRim, -26).Contains(place) &&
+                   !IsWithinAny({kMuseumLot, kRadioTowerLot}, place);
         });
     }
 }
@@ -66,7 +67,13 @@ void CloseTheEdge(Scenery& scenery) {
     const Outline corners = CornersOf(InsetArea(kCityRim, -kBehind));
     const float west = corners[1].x;
     const float east = corners[2].x;
-    AddBoundary(scenery, Boundary::HighWall, {{kWest - 10, kTownEnd}, {west, kTownEnd}, corners[1], corners[2], {east, kTownEnd}, {kEast + 10, kTownEnd}});
+    AddBoundary(scenery, Boundary::HighWall,
+                {{kWest - 10, kTownEnd},
+                 {west, kTownEnd},
+                 corners[1],
+                 corners[2],
+                 {east, kTownEnd},
+                 {kEast + 10, kTownEnd}});
     for (int side = 0; side < 3; ++side) scenery.AddInvisibleWall(corners[side], corners[side + 1]);
 }
 
@@ -79,10 +86,13 @@ void AddOutskirts(Scenery& scenery) {
     const float kerbSouth = kCityRim.y + kPavementWidth;
     const float kerbNorth = kNorth - kPavementWidth;
     constexpr float kBend = 55;
-    DressKerb(scenery, {kerbWest + kBend, kerbSouth}, {-kerbWest - kBend, kerbSouth}, {LampPost::Lantern, Tree::Palm, {Prop::Planter, Prop::Bin}}, Driveways());
+    DressKerb(scenery, {kerbWest + kBend, kerbSouth}, {-kerbWest - kBend, kerbSouth},
+              {LampPost::Lantern, Tree::Palm, {Prop::Planter, Prop::Bin}}, Driveways());
     DressKerb(scenery, {-kerbWest, kerbSouth + kBend}, {-kerbWest, kerbNorth - kBend}, {});
-    DressKerb(scenery, {-kerbWest - kBend, kerbNorth}, {kerbWest + kBend, kerbNorth}, {LampPost::Lantern, std::nullopt, {}});
-    DressKerb(scenery, {kerbWest, kerbNorth - kBend}, {kerbWest, kerbSouth + kBend}, {LampPost::Lantern, Tree::Lime});
+    DressKerb(scenery, {-kerbWest - kBend, kerbNorth}, {kerbWest + kBend, kerbNorth},
+              {LampPost::Lantern, std::nullopt, {}});
+    DressKerb(scenery, {kerbWest, kerbNorth - kBend}, {kerbWest, kerbSouth + kBend},
+              {LampPost::Lantern, Tree::Lime});
 
     AddBendCorners(scenery, outside);
     AddOuterLand(scenery);

@@ -60,7 +60,8 @@ void AddCircus(Scenery& scenery, Vec2 centre) {
         AddProp(scenery, Prop::Bench, centre + out * 13.5f, yaw + 180);
         AddFlowerBed(scenery, centre + out * 19.0f, 3.2f);
     }
-    for (const float side : {-1.0f, 1.0f}) AddLampPost(scenery, LampPost::Lantern, centre + Vec2{0, side * 14});
+    for (const float side : {-1.0f, 1.0f})
+        AddLampPost(scenery, LampPost::Lantern, centre + Vec2{0, side * 14});
 }
 
 }  // namespace
@@ -69,8 +70,10 @@ void AddPark(Scenery& scenery) {
     const StreetPlan& plan = OpenCityPlan();
     for (const PlanBlock& block : plan.blocks) {
         if (block.district != District::Park) continue;
-        AddBlockGround(scenery, [&](float inset) { return block.Outline(inset); }, kLawnCovering, kPlazaCovering);
-        DressBlockKerbs(scenery, block, {LampPost::Lantern, std::nullopt, {Prop::Bench, Prop::Planter, Prop::Bin}});
+        AddBlockGround(
+            scenery, [&](float inset) { return block.Outline(inset); }, kLawnCovering, kPlazaCovering);
+        DressBlockKerbs(scenery, block,
+                        {LampPost::Lantern, std::nullopt, {Prop::Bench, Prop::Planter, Prop::Bin}});
     }
     const std::vector<Outline> paths = Footpaths();
     const std::vector<Outline> drives = Drives(plan);

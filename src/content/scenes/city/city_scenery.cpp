@@ -26,18 +26,19 @@ Rect JunctionArea(const PlanNode& node) {
     const auto reach = [&](Compass side) { return node.HasArm(side) ? StreetPlan::kCornerRadius : 0; };
     const Vec2 low = PlaceOf(node.centre) - node.size / 2.0f;
     const Vec2 high = low + node.size;
-    return AreaBetween(low.x - reach(Compass::West), low.y - reach(Compass::South), high.x + reach(Compass::East),
-                       high.y + reach(Compass::North));
+    return AreaBetween(low.x - reach(Compass::West), low.y - reach(Compass::South),
+                       high.x + reach(Compass::East), high.y + reach(Compass::North));
 }
 
 void AddRoads(Scenery& scenery, const StreetPlan& plan) {
     for (const PlanStreet& street : plan.streets) {
-        AddStreet(scenery, {PlaceOf(street.from), PlaceOf(street.to), street.width, EndAt(plan.nodes[street.fromNode]),
-                            EndAt(plan.nodes[street.toNode])});
+        AddStreet(scenery, {PlaceOf(street.from), PlaceOf(street.to), street.width,
+                            EndAt(plan.nodes[street.fromNode]), EndAt(plan.nodes[street.toNode])});
     }
     for (const PlanNode& node : plan.nodes) {
         if (node.kind == PlanNode::Kind::Curve) {
-            AddStreetCurve(scenery, PlaceOf(node.ArcCentre()), node.radius, node.size.x, YawOf(Turned(node.stem, 2)));
+            AddStreetCurve(scenery, PlaceOf(node.ArcCentre()), node.radius, node.size.x,
+                           YawOf(Turned(node.stem, 2)));
         } else {
             AddJunction(scenery, JunctionArea(node));
         }
@@ -48,7 +49,8 @@ void AddForecourts(CityScenery& city, const StreetPlan& plan) {
     for (const PlanPlot& plot : plan.plots) {
         const ForecourtSite site{PlaceOf(plot.gate), YawOf(plot.facing)};
         if (plot.kind == PlotKind::Fuel) city.fuelStations.push_back(AddFuelStation(city.scenery, site));
-        if (plot.kind == PlotKind::Service) city.serviceGarages.push_back(AddServiceGarage(city.scenery, site));
+        if (plot.kind == PlotKind::Service)
+            city.serviceGarages.push_back(AddServiceGarage(city.scenery, site));
         if (plot.kind == PlotKind::Dealer) city.dealers.push_back(AddDealer(city.scenery, site));
     }
 }
@@ -63,12 +65,15 @@ std::vector<Rect> Driveways() {
 }
 
 void DressBlockKerbs(Scenery& scenery, const PlanBlock& block, const KerbDressing& dressing) {
-    const auto bend = [](const PlanBlock::Corner& corner) { return corner.radius - StreetPlan::kCornerRadius; };
+    const auto bend = [](const PlanBlock::Corner& corner) {
+        return corner.radius - StreetPlan::kCornerRadius;
+    };
     for (size_t i = 0; i < block.corners.size(); ++i) {
         const PlanBlock::Corner& from = block.corners[i];
         const PlanBlock::Corner& to = block.corners[(i + 1) % block.corners.size()];
         const Vec3 heading = DirectionOf(from.out);
-        DressKerb(scenery, PlaceOf(from.point + heading * bend(from)), PlaceOf(to.point - heading * bend(to)), dressing, Driveways());
+        DressKerb(scenery, PlaceOf(from.point + heading * bend(from)), PlaceOf(to.point - heading * bend(to)),
+                  dressing, Driveways());
     }
 }
 

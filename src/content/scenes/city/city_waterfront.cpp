@@ -25,7 +25,8 @@ Outline EdgeOf(Rect pier) {
 }
 
 void AddQuay(Scenery& scenery) {
-    AddLand(scenery, CornersOf(AreaBetween(kCityRim.x, kShore, kCityRim.x + kCityRim.width, kCityRim.y)), kPlazaCovering);
+    AddLand(scenery, CornersOf(AreaBetween(kCityRim.x, kShore, kCityRim.x + kCityRim.width, kCityRim.y)),
+            kPlazaCovering);
     Outline edge{{kBay.x, kShore}};
     for (const Rect pier : {PierOf(PlotKind::Home), kPleasurePier, PierOf(PlotKind::FreightYard)}) {
         AddLand(scenery, CornersOf(pier), pier == kPleasurePier ? kPlazaCovering : kYardCovering);
@@ -37,7 +38,8 @@ void AddQuay(Scenery& scenery) {
     for (const PlotKind kind : {PlotKind::Home, PlotKind::FreightYard}) {
         const Rect plot = PlotArea(kind);
         const float kerb = kCityRim.y + kPavementWidth;
-        AddPatch(scenery, CornersOf(AreaBetween(plot.x, kShore, plot.x + plot.width, kCityRim.y)), kYardCovering);
+        AddPatch(scenery, CornersOf(AreaBetween(plot.x, kShore, plot.x + plot.width, kCityRim.y)),
+                 kYardCovering);
         AddKerbRamp(scenery, {plot.x + 2, kerb}, {plot.x + plot.width - 2, kerb});
     }
     AddBoundary(scenery, Boundary::Railing, EdgeOf(InsetArea(PierOf(PlotKind::Home), 0.4f)));
@@ -104,7 +106,8 @@ void AddBay(Scenery& scenery) {
     AddBoat(scenery, Boat::Tug, {160, -493}, 90);
     AddBoat(scenery, Boat::Launch, {-40, -490}, 270);
     AddBoat(scenery, Boat::Tug, {450, -530}, 200);
-    for (const Vec3 boat : {Vec3{-250, 60, -640}, {-70, 290, -610}, {-420, 110, -720}, {90, 250, -790}, {-160, 80, -860}}) {
+    for (const Vec3 boat :
+         {Vec3{-250, 60, -640}, {-70, 290, -610}, {-420, 110, -720}, {90, 250, -790}, {-160, 80, -860}}) {
         AddBoat(scenery, Boat::YachtUnderSail, PlaceOf(boat), boat.y);
     }
     AddSuspensionBridge(scenery, {-1000, -760}, {-480, -1250});
