@@ -22,7 +22,7 @@ constexpr Covering kAshlar{Surface::Setts, Rgb(0xF4E2C0)};
 class WheelTurner : public Component {
     static constexpr float kDegreesPerSecond = 3;
 
-    void OnFrame() override { object->Rotate({0, 0, kDegreesPerSecond * Clock::Delta()}); }
+    void OnFrame() override { object->Rotate({0, 0, kDegreesPerSecond * Time::Delta()}); }
 };
 
 /// Runs `shapes` towards each of the four sides of a point.
