@@ -1,6 +1,8 @@
 #include "platform/render/particles.h"
 
+#include "platform/physics/physics.h"
 #include "platform/render/stage.h"
+#include "platform/scene/message.h"
 #include "platform/time/clock.h"
 
 namespace kerb {
@@ -32,6 +34,7 @@ void ParticleEmitter::OnDisable() {
 void ParticleEmitter::OnLateFrame() {
     if (isPaused || Time::Delta() <= 0) return;
     EmitDue(Time::Delta());
+    if (style.collidesWith != 0 && !style.movesWithEmitter) Collide(Time::Delta());
     Advance(Time::Delta());
 }
 
@@ -48,6 +51,24 @@ void ParticleEmitter::EmitDue(float seconds) {
     }
     playTime += seconds;
     if (playTime >= style.duration) isEmitting = false;
+}
+
+void ParticleEmitter::Collide(float seconds) {
+    std::vector<Ref<Object>> struck;
+    std::erase_if(particles, [&](const Particle& particle) {
+        // A little further than it will get, since it also speeds up in this frame.
+        const Vec3 next =
+            particle.position + (particle.velocity + style.acceleration * seconds) * (seconds * 1.1f);
+        const std::optional<RayHit> hit = Physics::Linecast(particle.position, next, style.collidesWith);
+        if (hit && std::ranges::count(struck, hit->collider->object) == 0)
+            struck.push_back(hit->collider->object);
+        return hit.has_value();
+    });
+    // Not SendMessage(): most of what a jet hits does not care, and that is no error.
+    const Message message{kHitMessage, "", object};
+    for (const Ref<Object>& target : struck) {
+        for (size_t i = 0; i < target->Components().size(); ++i) target->Components()[i]->OnMessage(message);
+    }
 }
 
 void ParticleEmitter::Advance(float seconds) {

@@ -37,7 +37,7 @@ struct ParticleStyle {
     Blend blend = Blend::Alpha;    ///< blended particles darken at night, additive ones glow
 
     bool movesWithEmitter = false;
-    LayerMask collidesWith = 0;  ///< a particle that meets a collider on these layers ends there
+    LayerMask collidesWith = 0;  ///< a particle that meets a solid collider on these layers ends there
 };
 
 /// Smoke, flames, rain and spray. It runs on game time, and with no picture drawn too.
@@ -79,6 +79,7 @@ private:
     void OnDisable() override;
     void OnLateFrame() override;
     void Advance(float seconds);
+    void Collide(float seconds);
     void EmitDue(float seconds);
     Particle NewParticle();
 
