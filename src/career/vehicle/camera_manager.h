@@ -38,18 +38,26 @@ public:
     static void RespawnUpdate();
     static void FastOutCameraUpdate();
 
-    static void SetCameraOutTarget(Vec3 position, bool local) { Put(INSTANCE->cameraOutTarget, position, local); }
-    static void SetCameraOutPosition(Vec3 position, bool local) { Put(INSTANCE->cameraOutPosition, position, local); }
+    static void SetCameraOutTarget(Vec3 position, bool local) {
+        Put(INSTANCE->cameraOutTarget, position, local);
+    }
+    static void SetCameraOutPosition(Vec3 position, bool local) {
+        Put(INSTANCE->cameraOutPosition, position, local);
+    }
     static Vec3 GetCameraOutTarget(bool local) { return PlaceOf(INSTANCE->cameraOutTarget, local); }
     static Vec3 GetCameraOutPosition(bool local) { return PlaceOf(INSTANCE->cameraOutPosition, local); }
     static Vec3 GetCameraOutTargetStart(bool local) { return PlaceOf(INSTANCE->cameraOutTargetStart, local); }
-    static Vec3 GetCameraOutPositionStart(bool local) { return PlaceOf(INSTANCE->cameraOutPositionStart, local); }
+    static Vec3 GetCameraOutPositionStart(bool local) {
+        return PlaceOf(INSTANCE->cameraOutPositionStart, local);
+    }
 
 private:
     void OnStart() override;
     void ShowView(bool isInside);
     static void Put(Ref<Object> point, Vec3 position, bool local);
-    static Vec3 PlaceOf(Ref<Object> point, bool local) { return local ? point->LocalPosition() : point->Position(); }
+    static Vec3 PlaceOf(Ref<Object> point, bool local) {
+        return local ? point->LocalPosition() : point->Position();
+    }
 };
 
 }  // namespace kerb

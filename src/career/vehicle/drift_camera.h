@@ -4,8 +4,8 @@
 
 namespace kerb {
 
-/// The chase camera. It waits, disabled, at a fixed pose until the shift starts; then it follows a point behind
-/// the car, and swings round to the front while the car reverses.
+/// The chase camera. It waits, disabled, at a fixed pose until the shift starts; then it follows a point
+/// behind the car, and swings round to the front while the car reverses.
 class DriftCamera : public Component {
 public:
     struct AdvancedOptions {
@@ -13,7 +13,7 @@ public:
         bool updateCameraInLateUpdate = false;
     };
 
-    float smoothing = 6;  ///< share of the distance to the chase point made up per second
+    float smoothing = 6;         ///< share of the distance to the chase point made up per second
     Ref<Object> lookAtTarget;    ///< a child of the car
     Ref<Object> positionTarget;  ///< the chase point, a child of the car
     AdvancedOptions advancedOptions;

@@ -13,7 +13,8 @@ class hands : public Component {
 public:
     float ikWeightLeft1 = 1, ikWeightRight1 = 1;
     /// Each hand's goal, which this moves, then the points prepared for it. All turn with the wheel. The hand
-    /// that is carried down passes 2 to grip at 3; the hand that is carried over the top passes 4 to grip at 5.
+    /// that is carried down passes 2 to grip at 3; the hand that is carried over the top passes 4 to grip
+    /// at 5.
     Ref<Object> leftIkTarget, leftIkTarget2, leftIkTarget3, leftIkTarget4, leftIkTarget5;
     Ref<Object> rightIkTarget, rightIkTarget2, rightIkTarget3, rightIkTarget4, rightIkTarget5;
     Ref<Object> hintLeft, hintRight;  ///< where the elbows point

@@ -14,8 +14,8 @@ public:
     Ref<Object> tireFL, tireFR, tireBL, tireBR;
     /// The meshes that spin inside them.
     Ref<Object> tireFL_IN, tireFR_IN, tireBL_IN, tireBR_IN;
-    float speed = 1;        ///< degrees a frame at the shown speed 160
-    float wheelAngle = 25;  ///< degrees at full lock
+    float speed = 1;                          ///< degrees a frame at the shown speed 160
+    float wheelAngle = 25;                    ///< degrees at full lock
     Vec3 tireFLV, tireFRV, tireBLV, tireBRV;  ///< the axis each spins about
     Ref<VehicleControl> vc;
 

@@ -170,7 +170,7 @@ private:
     float curTorque = 100;
     float lastSpeed = -10;
     float wantedRPM = 0;
-    float w_rotate = 0;  ///< the spin at which a braked wheel's model is held
+    float w_rotate = 0;    ///< the spin at which a braked wheel's model is held
     float shiftDelay = 0;  ///< scene time before which no gear changes
     Vec3 steerCurAngle;
     bool exhaustShootAvalilable = true;
