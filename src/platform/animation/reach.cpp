@@ -28,7 +28,7 @@ void Reach::Apply() const {
     const Vec3 shoulder = upperArm.Position();
     const Vec3 elbow = forearm.Position();
     const Vec3 wrist = hand->Position();
-    const Quat handRotation = Slerp(hand->Rotation(), goal->Rotation(), weight);
+    const Quat handRotation = Slerp(hand->Rotation(), goal->Rotation() * twist, weight);
 
     const Vec3 target = Lerp(wrist, goal->Position(), weight);
     const Vec3 bend = hint ? Lerp(elbow, hint->Position(), weight) : elbow;

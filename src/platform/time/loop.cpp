@@ -1,5 +1,6 @@
 #include "platform/time/loop.h"
 
+#include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/net/analytics.h"
@@ -61,6 +62,7 @@ void Loop::Frame(double realSeconds, const std::function<void()>& draw) {
     RunFixedSteps();
     Lifecycle::RunHook(kHookFrame);
     RunWaitsAndTweens();
+    Animator::AdvanceAll();
     Lifecycle::RunHook(kHookLateFrame);
     Audio::Update(realSeconds);
     Present(draw);

@@ -2,10 +2,9 @@
 // skeleton, one SkinnedMeshRenderer and an Animator, all of which survive Copy(). Game components are the
 // caller's to add.
 //
-// Every figure knows "idle" (its first state unless said), "walk", "run", "wave", "turn 90 left", "turn 90
-// right", "turn 180 left", "Turn 180", "stepping up", "stepping down", "carSitLow", "carSitLow Mirror" and
-// "GetOffFromCar". Gaits follow the speed at which the figure is moved. Turns move the root, so they need
-// Animator::applyRootMotion, which starts on.
+// All that go on foot know "idle" (their first state unless said), "walk", "run", "wave" and "turn 180 left". Gaits
+// follow the speed at which the figure is moved. Turns move the root, so they need Animator::applyRootMotion,
+// which starts on.
 #pragma once
 
 #include <array>
@@ -27,7 +26,8 @@ inline constexpr float kSeatedHipHeight = 0.75f;
 enum class Sex { Man, Woman };
 
 /// Bodies 0 and 1 are women and 2 and 3 men, each with eight outfits in a 4 × 4 atlas: pick one with the
-/// renderer's `uvOffset`. Bodies 4 to 9 are the VIPs.
+/// renderer's `uvOffset`. Bodies 4 to 9 are the VIPs. They also know "turn 90 left", "turn 90 right",
+/// "Turn 180", "stepping up", "stepping down", "carSitLow Mirror" and "GetOffFromCar".
 inline constexpr int kClientBodyCount = 10;
 void BuildClientBody(Ref<Object> root, int body);
 bool ClientBodyIsWoman(int body);
