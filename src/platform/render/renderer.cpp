@@ -5,6 +5,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "platform/animation/animator.h"
 #include "platform/render/gl/gpu_texture.h"
 #include "platform/render/gl/pipeline.h"
 #include "platform/render/screen.h"
@@ -26,6 +27,7 @@ gl::Pipeline& OpenPipeline() {
 }  // namespace
 
 void Renderer::DrawFrame(const std::function<void()>& drawInterface) {
+    Animator::PoseAll();
     OpenPipeline().DrawFrame(drawInterface);
     for (const std::string& path : Screen::TakeScreenshotRequests()) SavePng(Capture(), path);
 }

@@ -9,7 +9,8 @@ namespace kerb::figure {
 Ref<SkinnedMeshRenderer> Assemble(Ref<Object> root, Role role, Sex sex, MeshPtr mesh, MaterialPtr material) {
     root->isStatic = false;
     const std::vector<Ref<Object>> bones = AddSkeleton(root, sex);
-    const Ref<SkinnedMeshRenderer> skin = root->Add<SkinnedMeshRenderer>(std::move(mesh), std::move(material));
+    const Ref<SkinnedMeshRenderer> skin =
+        root->Add<SkinnedMeshRenderer>(std::move(mesh), std::move(material));
     skin->Bind(bones);
     bones[kPelvis]->SetLocalScale(Vec3(SizeOf(role, sex)));
 
@@ -21,7 +22,9 @@ Ref<SkinnedMeshRenderer> Assemble(Ref<Object> root, Role role, Sex sex, MeshPtr 
 }
 
 MaterialPtr MaterialOf(const Look& look) {
-    return MakeMaterial({.texture = PortraitAtlas(1, 256, [look](const Portrait& portrait, size_t) { PaintLook(portrait, look); })});
+    return MakeMaterial({.texture = PortraitAtlas(1, 256, [look](const Portrait& portrait, size_t) {
+                             PaintLook(portrait, look);
+                         })});
 }
 
 }  // namespace kerb::figure

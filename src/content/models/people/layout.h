@@ -1,12 +1,13 @@
-// Where each part of a person lies in its picture. People are symmetrical, so a part takes only one half: across
-// it runs from the middle of its front round to the middle of its back.
+// Where each part of a person lies in its picture. People are symmetrical, so a part takes only one half:
+// across it runs from the middle of its front round to the middle of its back.
 #pragma once
 
 #include "platform/math/math.h"
 
 namespace kerb::figure {
 
-/// One part's place, and its own coordinates in millimetres: across from 0 to `width`, up from `bottom` to `top`.
+/// One part's place, and its own coordinates in millimetres: across from 0 to `width`, up from `bottom` to
+/// `top`.
 struct Region {
     Rect area;  ///< fractions of the picture, from the top left
     float width;
@@ -35,7 +36,9 @@ inline constexpr Region kShoeRegion{{0.3125f, 0.5f, 0.1875f, 0.5f}, 100, -85, 21
 inline constexpr Region kHairRegion{{0.5f, 0.5f, 0.1875f, 0.5f}, 300, 0, 400};
 
 /// Patches of one colour, for small parts.
-constexpr Region Swatch(int index) { return {{0.6875f, 0.5f + 0.1f * static_cast<float>(index), 0.125f, 0.1f}, 1, 0, 1}; }
+constexpr Region Swatch(int index) {
+    return {{0.6875f, 0.5f + 0.1f * static_cast<float>(index), 0.125f, 0.1f}, 1, 0, 1};
+}
 inline constexpr Region kSkinSwatch = Swatch(0);
 inline constexpr Region kCollarSwatch = Swatch(1);
 inline constexpr Region kCordSwatch = Swatch(2);

@@ -68,7 +68,19 @@ struct Hair {
     Color color;
 };
 
-enum class BeardCut { None, Stubble, Moustache, Handlebar, SoulPatch, Goatee, Circle, ChinStrap, Chops, Short, Full };
+enum class BeardCut {
+    None,
+    Stubble,
+    Moustache,
+    Handlebar,
+    SoulPatch,
+    Goatee,
+    Circle,
+    ChinStrap,
+    Chops,
+    Short,
+    Full
+};
 struct Beard {
     BeardCut cut = BeardCut::None;
     Color color = kBlack;
@@ -108,7 +120,10 @@ constexpr float HemY(BottomCut cut) {
 
 /// 0 for a shoe that ends below the ankle.
 constexpr float ShaftY(ShoeCut cut) {
-    return cut == ShoeCut::TallBoots ? 0.39f : cut == ShoeCut::Boots ? 0.21f : cut == ShoeCut::HighTops ? 0.155f : 0;
+    return cut == ShoeCut::TallBoots  ? 0.39f
+           : cut == ShoeCut::Boots    ? 0.21f
+           : cut == ShoeCut::HighTops ? 0.155f
+                                      : 0;
 }
 
 }  // namespace kerb::figure

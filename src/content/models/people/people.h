@@ -2,9 +2,9 @@
 // skeleton, one SkinnedMeshRenderer and an Animator, all of which survive Copy(). Game components are the
 // caller's to add.
 //
-// All that go on foot know "idle" (their first state unless said), "walk", "run", "wave" and "turn 180 left". Gaits
-// follow the speed at which the figure is moved. Turns move the root, so they need Animator::applyRootMotion,
-// which starts on.
+// All that go on foot know "idle" (their first state unless said), "walk", "run", "wave" and "turn 180 left".
+// Gaits follow the speed at which the figure is moved. Turns move the root, so they need
+// Animator::applyRootMotion, which starts on.
 #pragma once
 
 #include <array>

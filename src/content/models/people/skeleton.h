@@ -14,7 +14,19 @@ enum Side { kLeftSide = -1, kRightSide = 1 };
 inline constexpr Side kSides[] = {kLeftSide, kRightSide};
 
 enum TrunkBone { kPelvis, kSpine, kChest, kHead, kTrunkBoneCount };
-enum LimbBone { kUpperArm, kForearm, kHand, kFingers, kFingertips, kThumb, kThigh, kCalf, kFoot, kToes, kLimbBoneCount };
+enum LimbBone {
+    kUpperArm,
+    kForearm,
+    kHand,
+    kFingers,
+    kFingertips,
+    kThumb,
+    kThigh,
+    kCalf,
+    kFoot,
+    kToes,
+    kLimbBoneCount
+};
 
 inline constexpr int kBoneCount = int{kTrunkBoneCount} + 2 * kLimbBoneCount;
 constexpr int BoneOf(LimbBone bone, Side side) {

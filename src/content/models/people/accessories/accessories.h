@@ -14,7 +14,14 @@ inline constexpr Vec3 kOnWrist{0, kWristY + 0.024f - kElbowY, 0};
 inline constexpr Vec3 kInFist{-0.026f, kKnuckleY - kElbowY, 0};
 
 inline constexpr size_t kHatCount = 16;
-enum NamedHat : size_t { kPanama = 8, kTopHat = 10, kSunHat = 12, kHardHat = 13, kCrown = 15, kFireHelmet = 16 };
+enum NamedHat : size_t {
+    kPanama = 8,
+    kTopHat = 10,
+    kSunHat = 12,
+    kHardHat = 13,
+    kCrown = 15,
+    kFireHelmet = 16
+};
 Shape Hat(size_t number);
 Shape ScooterHelmet(Color color);
 
@@ -29,8 +36,8 @@ Shape Headphones(size_t number);
 inline constexpr size_t kWatchCount = 13;
 Shape Watch(size_t number);
 
-/// How an arm takes a thing: hanging at the side, or bent at the elbow. The thing is modelled upright either way,
-/// around the middle of the fist.
+/// How an arm takes a thing: hanging at the side, or bent at the elbow. The thing is modelled upright either
+/// way, around the middle of the fist.
 enum class Grasp { Carry, Hold };
 
 inline constexpr size_t kHandItemCount = 25;

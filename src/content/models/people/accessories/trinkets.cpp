@@ -33,7 +33,7 @@ struct HeadphonesDesign {
 };
 
 constexpr HeadphonesDesign kHeadphones[kHeadphonesCount] = {
-    {kCoal, kScarlet, 0.046f}, {kSnow, kGold, 0.038f},         {kSlate, kCoal, 0.03f, true},
+    {kCoal, kScarlet, 0.046f},           {kSnow, kGold, 0.038f},     {kSlate, kCoal, 0.03f, true},
     {kPink, kSnow, 0.044f, false, true}, {kCobalt, kOrange, 0.034f}, {kGrass, kCoal, 0.05f, true},
 };
 
@@ -46,10 +46,12 @@ struct WatchDesign {
 };
 
 constexpr WatchDesign kWatches[kWatchCount] = {
-    {Dial::Round, kCocoa, kSilver, kSnow},  {Dial::Square, kCoal, kCoal, kMint},    {Dial::Round, kGold, kGold, kCoal},
-    {Dial::None, kScarlet, kSnow, kSnow},   {Dial::Round, kSilver, kSilver, kCobalt}, {Dial::Square, kOrange, kSlate, kSky},
-    {Dial::Round, kPink, kGold, kSnow},     {Dial::None, kCocoa, kTeal, kSnow},     {Dial::Square, kSnow, kSilver, kViolet},
-    {Dial::Round, kOlive, kCoal, kCream},   {Dial::Square, kLemon, kCoal, kLemon},  {Dial::None, kGold, kScarlet, kSnow},
+    {Dial::Round, kCocoa, kSilver, kSnow},    {Dial::Square, kCoal, kCoal, kMint},
+    {Dial::Round, kGold, kGold, kCoal},       {Dial::None, kScarlet, kSnow, kSnow},
+    {Dial::Round, kSilver, kSilver, kCobalt}, {Dial::Square, kOrange, kSlate, kSky},
+    {Dial::Round, kPink, kGold, kSnow},       {Dial::None, kCocoa, kTeal, kSnow},
+    {Dial::Square, kSnow, kSilver, kViolet},  {Dial::Round, kOlive, kCoal, kCream},
+    {Dial::Square, kLemon, kCoal, kLemon},    {Dial::None, kGold, kScarlet, kSnow},
     {Dial::Round, kNavy, kScarlet, kSnow},
 };
 
@@ -61,9 +63,11 @@ void AddDial(MeshBuilder& watch, const WatchDesign& design) {
     watch.Paint(design.face).Panel(out * 0.0435f, SquircleOutline(size * 0.8f, squareness, 16), out);
     watch.Paint(design.face == kCoal || design.face == kCobalt ? kSnow : kCoal);
     if (design.dial == Dial::Round) {
-        for (const Vec3 tip : {Vec3(0, 0.009f, 0.01f), Vec3(0, 0.005f, -0.008f)}) watch.Cylinder(out * 0.044f, out * 0.044f + tip, 0.0011f, 4);
+        for (const Vec3 tip : {Vec3(0, 0.009f, 0.01f), Vec3(0, 0.005f, -0.008f)})
+            watch.Cylinder(out * 0.044f, out * 0.044f + tip, 0.0011f, 4);
     } else {
-        for (const float z : {-0.011f, -0.005f, 0.005f, 0.011f}) watch.Panel({-0.044f, 0, z}, Vec2(0.004f, 0.012f), out);
+        for (const float z : {-0.011f, -0.005f, 0.005f, 0.011f})
+            watch.Panel({-0.044f, 0, z}, Vec2(0.004f, 0.012f), out);
     }
 }
 
@@ -74,16 +78,23 @@ Shape Glasses(size_t number) {
     Polyline lens;
     for (const Vec2 p : SquircleOutline(design.size, design.squareness, 16)) {
         const float x = 0.043f + p.x;
-        lens.push_back({x, p.y + design.droop * std::min(0.0f, p.y) * (1 + p.x / 0.034f), 0.119f - 0.16f * x});
+        lens.push_back(
+            {x, p.y + design.droop * std::min(0.0f, p.y) * (1 + p.x / 0.034f), 0.119f - 0.16f * x});
     }
     Polyline rim = lens;
     rim.push_back(lens.front());
     const float hinge = 0.043f + design.size.x / 2;
     MeshBuilder glasses(SatinMaterial());
     glasses.Mirrored([&] {
-        glasses.Use(SatinMaterial()).Paint(design.frame).Tube(rim, design.rim, 4, Caps::None)
+        glasses.Use(SatinMaterial())
+            .Paint(design.frame)
+            .Tube(rim, design.rim, 4, Caps::None)
             .Tube({{0, 0.012f, 0.118f}, {0.043f - design.size.x / 2, 0.007f, 0.117f}}, design.rim, 4)
-            .Tube({{hinge, 0.008f, 0.107f}, {0.097f, 0.01f, 0.088f}, {0.105f, 0.012f, -0.005f}, {0.1f, -0.008f, -0.034f}}, design.rim, 4);
+            .Tube({{hinge, 0.008f, 0.107f},
+                   {0.097f, 0.01f, 0.088f},
+                   {0.105f, 0.012f, -0.005f},
+                   {0.1f, -0.008f, -0.034f}},
+                  design.rim, 4);
         glasses.Use(ClearGlassMaterial()).Paint(design.lens).Polygon(lens);
     });
     return glasses.Finish();
@@ -92,7 +103,8 @@ Shape Glasses(size_t number) {
 Shape Headphones(size_t number) {
     const HeadphonesDesign& design = kHeadphones[number - 1];
     const Vec3 ear{0.104f, -0.014f, -0.012f};
-    const Polyline band = SplineThrough({{0.132f, 0, ear.z}, {0.122f, 0.075f, ear.z}, {0.075f, 0.142f, ear.z}, {0, 0.162f, ear.z}}, 3);
+    const Polyline band = SplineThrough(
+        {{0.132f, 0, ear.z}, {0.122f, 0.075f, ear.z}, {0.075f, 0.142f, ear.z}, {0, 0.162f, ear.z}}, 3);
     MeshBuilder phones(SatinMaterial());
     phones.Mirrored([&] {
         {
@@ -100,13 +112,18 @@ Shape Headphones(size_t number) {
             phones.Paint(design.main).Tube(band, 0.0075f, 6);
         }
         phones.Paint(kCoal).Ellipsoid(ear + kRight * 0.01f, {0.018f, design.cup * 1.1f, design.cup}, 12);
-        phones.Paint(design.main).Ellipsoid(ear + kRight * 0.027f, {0.02f, design.cup, design.cup * 0.9f}, 12);
-        phones.Paint(design.trim).Ellipsoid(ear + kRight * 0.04f, {0.009f, design.cup * 0.55f, design.cup * 0.5f}, 10);
-        if (design.hasCatEars) phones.Paint(design.main).Cone({0.07f, 0.14f, ear.z}, {0.098f, 0.205f, ear.z}, 0.03f, 0.002f, 6);
+        phones.Paint(design.main)
+            .Ellipsoid(ear + kRight * 0.027f, {0.02f, design.cup, design.cup * 0.9f}, 12);
+        phones.Paint(design.trim)
+            .Ellipsoid(ear + kRight * 0.04f, {0.009f, design.cup * 0.55f, design.cup * 0.5f}, 10);
+        if (design.hasCatEars)
+            phones.Paint(design.main).Cone({0.07f, 0.14f, ear.z}, {0.098f, 0.205f, ear.z}, 0.03f, 0.002f, 6);
     });
     if (design.hasMicrophone) {
         const Vec3 mouth{-0.042f, -0.082f, 0.122f};
-        phones.Paint(kCoal).Tube(SplineThrough({{-0.135f, -0.025f, 0}, {-0.108f, -0.068f, 0.078f}, mouth}, 3), 0.0035f, 5).Ellipsoid(mouth, {0.015f, 0.01f, 0.01f}, 8);
+        phones.Paint(kCoal)
+            .Tube(SplineThrough({{-0.135f, -0.025f, 0}, {-0.108f, -0.068f, 0.078f}, mouth}, 3), 0.0035f, 5)
+            .Ellipsoid(mouth, {0.015f, 0.01f, 0.01f}, 8);
     }
     return phones.Finish();
 }
@@ -118,7 +135,8 @@ Shape Watch(size_t number) {
     if (design.dial != Dial::None) {
         AddDial(watch, design);
     } else {
-        for (const Vec2 p : EllipseOutline({0.068f, 0.077f}, 10)) watch.Paint(design.casing).Sphere({p.x, 0, p.y}, 0.007f, 6);
+        for (const Vec2 p : EllipseOutline({0.068f, 0.077f}, 10))
+            watch.Paint(design.casing).Sphere({p.x, 0, p.y}, 0.007f, 6);
     }
     return watch.Finish();
 }

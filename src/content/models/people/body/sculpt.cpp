@@ -7,7 +7,8 @@ namespace kerb::figure {
 Vec3 Section::Point(float angle, float squareness) const {
     const float across = std::sin(Radians(angle));
     const float ahead = std::cos(Radians(angle));
-    const float reach = std::pow(std::pow(std::abs(across), squareness) + std::pow(std::abs(ahead), squareness), -1 / squareness);
+    const float reach = std::pow(
+        std::pow(std::abs(across), squareness) + std::pow(std::abs(ahead), squareness), -1 / squareness);
     return {halfWidth * reach * across, y, (front + back) / 2 + (front - back) / 2 * reach * ahead};
 }
 
@@ -25,7 +26,8 @@ BoneWeights Between(int bone, int other, float share) {
 
 std::vector<float> Spaced(float from, float to, int count) {
     std::vector<float> values;
-    for (int i = 0; i <= count; ++i) values.push_back(Lerp(from, to, static_cast<float>(i) / static_cast<float>(count)));
+    for (int i = 0; i <= count; ++i)
+        values.push_back(Lerp(from, to, static_cast<float>(i) / static_cast<float>(count)));
     return values;
 }
 
@@ -34,14 +36,16 @@ void Sculpt::Wrap(const std::vector<float>& rows, int columns, const Surface& su
     const size_t firstIndex = mesh.indices.size();
     for (const float row : rows) {
         for (int column = 0; column < columns; ++column) {
-            const SkinPoint point = surface(row, 360.0f * static_cast<float>(column) / static_cast<float>(columns) - 180);
+            const SkinPoint point =
+                surface(row, 360.0f * static_cast<float>(column) / static_cast<float>(columns) - 180);
             mesh.vertices.push_back({point.position, kZero, point.uv, kWhite.Shaded(point.shade)});
             mesh.skin.push_back(point.weights);
         }
     }
     const auto addTriangle = [this](uint32_t a, uint32_t b, uint32_t c) {
         const auto at = [this](uint32_t index) { return mesh.vertices[index].position; };
-        if (Length(Cross(at(b) - at(a), at(c) - at(a))) > 1e-8f) mesh.indices.insert(mesh.indices.end(), {a, b, c});
+        if (Length(Cross(at(b) - at(a), at(c) - at(a))) > 1e-8f)
+            mesh.indices.insert(mesh.indices.end(), {a, b, c});
     };
     const auto width = static_cast<uint32_t>(columns);
     for (uint32_t row = 0; row + 1 < rows.size(); ++row) {
@@ -59,12 +63,14 @@ void Sculpt::Wrap(const std::vector<float>& rows, int columns, const Surface& su
     SmoothNormals(firstVertex, firstIndex, width);
 }
 
-void Sculpt::Tube(const Polyline& path, const std::vector<float>& radii, int sides, const Dressing& dressing) {
+void Sculpt::Tube(const Polyline& path, const std::vector<float>& radii, int sides,
+                  const Dressing& dressing) {
     const int last = static_cast<int>(path.size()) - 1;
     std::vector<Quat> frames;
     for (int i = 0; i <= last; ++i) {
         const Vec3 tangent = path[std::min(i + 1, last)] - path[std::max(i - 1, 0)];
-        frames.push_back(i == 0 ? LookRotation(tangent, {0.1f, 0.7f, 0.7f}) : FromToRotation(frames.back() * kForward, tangent) * frames.back());
+        frames.push_back(i == 0 ? LookRotation(tangent, {0.1f, 0.7f, 0.7f})
+                                : FromToRotation(frames.back() * kForward, tangent) * frames.back());
     }
     Wrap(Spaced(0, static_cast<float>(last), last), sides, [&](float row, float angle) {
         const auto i = static_cast<size_t>(std::lround(row));
@@ -75,18 +81,22 @@ void Sculpt::Tube(const Polyline& path, const std::vector<float>& radii, int sid
 
 void Sculpt::Blob(Vec3 center, Vec3 radii, int sides, const Dressing& dressing) {
     Wrap(Spaced(90, -90, sides / 2 + 1), sides, [&](float pitch, float angle) {
-        return dressing(center + Euler(pitch, angle, 0) * kForward * radii, 0.5f + pitch / 180, std::abs(angle) / 180);
+        return dressing(center + Euler(pitch, angle, 0) * kForward * radii, 0.5f + pitch / 180,
+                        std::abs(angle) / 180);
     });
 }
 
 void Sculpt::FaceOutward(size_t firstVertex, size_t firstIndex) {
     Bounds bounds;
-    for (const Vertex& vertex : std::span(mesh.vertices).subspan(firstVertex)) bounds.Include(vertex.position);
+    for (const Vertex& vertex : std::span(mesh.vertices).subspan(firstVertex))
+        bounds.Include(vertex.position);
     const auto corner = [&](size_t i) { return mesh.vertices[mesh.indices[i]].position - bounds.Center(); };
     float volume = 0;
-    for (size_t i = firstIndex; i < mesh.indices.size(); i += 3) volume += Dot(corner(i), Cross(corner(i + 1), corner(i + 2)));
+    for (size_t i = firstIndex; i < mesh.indices.size(); i += 3)
+        volume += Dot(corner(i), Cross(corner(i + 1), corner(i + 2)));
     if (volume >= 0) return;
-    for (size_t i = firstIndex; i < mesh.indices.size(); i += 3) std::swap(mesh.indices[i], mesh.indices[i + 1]);
+    for (size_t i = firstIndex; i < mesh.indices.size(); i += 3)
+        std::swap(mesh.indices[i], mesh.indices[i + 1]);
 }
 
 void Sculpt::SmoothNormals(size_t firstVertex, size_t firstIndex, size_t columns) {

@@ -30,12 +30,18 @@ Motion GettingIn(const Boarding& times, Side carSide) {
     const FootPose leftByTheSill{{0.02f, 0, 0.3f}, 40};
     const FootPose rightByTheSill{{0.34f, 0, 0.26f}, 85};
 
-    const Stance atTheHandle =
-        Stance{.hips = {0, 0.89f, 0.1f}, .turn = {6, 5, 0}, .spine = {14, 6, 0}, .head = {8, 14, 0}, .leftFoot = leftByTheSill}
-            .Holding(kRightSide, {0.28f, 0.95f, 0.46f});
-    const Stance pulling =
-        Stance{.hips = {0.03f, 0.9f, 0.15f}, .turn = {0, 42, 0}, .spine = {4, 18, 0}, .head = {6, -25, 0}, .leftFoot = leftByTheSill}
-            .Holding(kRightSide, {0.52f, 1.05f, -0.08f});
+    const Stance atTheHandle = Stance{.hips = {0, 0.89f, 0.1f},
+                                      .turn = {6, 5, 0},
+                                      .spine = {14, 6, 0},
+                                      .head = {8, 14, 0},
+                                      .leftFoot = leftByTheSill}
+                                   .Holding(kRightSide, {0.28f, 0.95f, 0.46f});
+    const Stance pulling = Stance{.hips = {0.03f, 0.9f, 0.15f},
+                                  .turn = {0, 42, 0},
+                                  .spine = {4, 18, 0},
+                                  .head = {6, -25, 0},
+                                  .leftFoot = leftByTheSill}
+                               .Holding(kRightSide, {0.52f, 1.05f, -0.08f});
     const Stance steppingUp = Stance{.hips = {0.16f, 0.88f, 0.28f},
                                      .turn = {6, 70, 0},
                                      .spine = {14, 0, 0},
@@ -141,7 +147,8 @@ Motion RidingScooter(bool isPillion) {
                             .head = {-6, (isPillion ? 25.0f : 0.0f) + 4 * sway, 0},
                             .leftFoot = {{-foot.x, foot.y, foot.z}, isPillion ? -45.0f : -10.0f},
                             .rightFoot = {foot, isPillion ? 45.0f : 10.0f}};
-        return stance.Holding(kLeftSide, {-grip.x, grip.y, grip.z}, 0.7f, hand).Holding(kRightSide, grip, 0.7f, hand);
+        return stance.Holding(kLeftSide, {-grip.x, grip.y, grip.z}, 0.7f, hand)
+            .Holding(kRightSide, grip, 0.7f, hand);
     };
 }
 

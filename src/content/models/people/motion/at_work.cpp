@@ -3,7 +3,8 @@
 namespace kerb::figure {
 namespace {
 
-/// Feet apart and knees bent, leaning by `lean`, with both hands on a tool that the wrists tip down by `tilt`.
+/// Feet apart and knees bent, leaning by `lean`, with both hands on a tool that the wrists tip down by
+/// `tilt`.
 Stance Braced(float lean, float twist, Vec3 rightHand, Vec3 leftHand, float tilt) {
     const Stance stance{.hips = {0, kHipY - 0.05f - lean / 600, -lean / 500},
                         .turn = {lean / 3, 10 + twist / 2, 0},
@@ -11,11 +12,16 @@ Stance Braced(float lean, float twist, Vec3 rightHand, Vec3 leftHand, float tilt
                         .head = {12 - lean / 3, -twist / 2, 0},
                         .leftFoot = {{-0.16f, 0, 0.2f}, -5},
                         .rightFoot = {{0.18f, 0, -0.18f}, 30}};
-    return stance.Holding(kRightSide, rightHand, 0.85f, {tilt, 0, 0}).Holding(kLeftSide, leftHand, 0.85f, {tilt, 0, 0});
+    return stance.Holding(kRightSide, rightHand, 0.85f, {tilt, 0, 0})
+        .Holding(kLeftSide, leftHand, 0.85f, {tilt, 0, 0});
 }
 
 Motion ToAndFro(const Stance& a, const Stance& b, float turningTime) {
-    return Through({{-kWorkPeriod + turningTime, b}, {0, a}, {turningTime, b}, {kWorkPeriod, a}, {kWorkPeriod + turningTime, b}});
+    return Through({{-kWorkPeriod + turningTime, b},
+                    {0, a},
+                    {turningTime, b},
+                    {kWorkPeriod, a},
+                    {kWorkPeriod + turningTime, b}});
 }
 
 }  // namespace
@@ -24,7 +30,8 @@ Motion Chopping() {
     const Stance ready = Braced(12, 0, {0.06f, 1.08f, 0.3f}, {-0.02f, 1.0f, 0.24f}, 30);
     const Stance raised = Braced(-8, 35, {0.28f, 1.62f, 0.02f}, {0.17f, 1.52f, 0.14f}, -10);
     const Stance struck = Braced(38, -12, {0.02f, 0.86f, 0.46f}, {-0.05f, 0.88f, 0.36f}, 50);
-    return Through({{0, ready}, {0.5f, raised}, {kAxeBlowTime, struck}, {0.88f, struck}, {kWorkPeriod, ready}});
+    return Through(
+        {{0, ready}, {0.5f, raised}, {kAxeBlowTime, struck}, {0.88f, struck}, {kWorkPeriod, ready}});
 }
 
 Motion Sawing() {

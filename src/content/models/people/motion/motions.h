@@ -7,11 +7,11 @@ namespace kerb::figure {
 
 /// A way of walking or running on the spot.
 struct Gait {
-    float pace;         ///< the speed at which the planted foot moves back
-    float period;       ///< seconds for two steps
-    float contact;      ///< the share of the period that each foot is on the ground
-    float hipsLow;      ///< how far the hips sink as a heel lands,
-    float hipsHigh;     ///< and halfway between two landings
+    float pace;      ///< the speed at which the planted foot moves back
+    float period;    ///< seconds for two steps
+    float contact;   ///< the share of the period that each foot is on the ground
+    float hipsLow;   ///< how far the hips sink as a heel lands,
+    float hipsHigh;  ///< and halfway between two landings
     float footLift;
     float lean;
     float armSwing;

@@ -16,7 +16,9 @@ FootPose StridingFoot(const Gait& gait, float phase, float x) {
     if (phase < gait.contact) {
         const float t = phase / gait.contact;
         const float push = InverseLerp(0.5f, 1, t);
-        return {{x, 0, front - stride * phase}, yaw, kLandingPitch * (1 - SmoothStep(0, 0.25f, t)) + kPushPitch * push * push};
+        return {{x, 0, front - stride * phase},
+                yaw,
+                kLandingPitch * (1 - SmoothStep(0, 0.25f, t)) + kPushPitch * push * push};
     }
     // Over the ground the foot eases from one footprint to the next.
     const float t = InverseLerp(gait.contact, 1, phase);
@@ -40,7 +42,8 @@ Motion Striding(const Gait& gait, Sex sex) {
         for (const Side side : kSides) {
             const float own = Repeat(side == kRightSide ? phase : phase + 0.5f, 1);
             stance.Foot(side) = StridingFoot(gait, own, track * static_cast<float>(side));
-            stance.Arm(side) = Hanging(-gait.armSwing * Cosine(own) - 4, 7 + sway, gait.elbowBend - 11 * Cosine(own - 0.08f));
+            stance.Arm(side) = Hanging(-gait.armSwing * Cosine(own) - 4, 7 + sway,
+                                       gait.elbowBend - 11 * Cosine(own - 0.08f));
             stance.Arm(side).curl = gait.elbowBend / 130 + 0.15f;
         }
         return stance;
@@ -72,7 +75,10 @@ Motion Waving() {
                       .spine = {1, -6, 8 + 1.2f * swing},
                       .head = {-4, 5, -5},
                       .leftArm = Hanging(-6, 10, 22),
-                      .rightArm = {{0.24f + 0.11f * swing, 0.39f - 0.045f * swing, 0.12f}, {1, -0.5f, 0}, {16 * lag, 10, 0}, 0},
+                      .rightArm = {{0.24f + 0.11f * swing, 0.39f - 0.045f * swing, 0.12f},
+                                   {1, -0.5f, 0},
+                                   {16 * lag, 10, 0},
+                                   0},
                       .leftFoot = {{-0.1f, 0, 0.02f}, -9},
                       .rightFoot = {{0.13f, 0, -0.03f}, 14, 14 + 5 * bounce}};
     };

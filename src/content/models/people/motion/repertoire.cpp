@@ -7,8 +7,8 @@
 namespace kerb::figure {
 namespace {
 
-// Each is timed to the door that it opens: a client's swings in 0.5 s and shuts in 0.7 s, the driver's takes 1 s
-// each way, and that of a level's taxi stands open from 1.7 s to 4.2 s.
+// Each is timed to the door that it opens: a client's swings in 0.5 s and shuts in 0.7 s, the driver's takes
+// 1 s each way, and that of a level's taxi stands open from 1.7 s to 4.2 s.
 constexpr Boarding kClientBoarding{0.4f, 1.05f, 1.45f, 1.85f, 2.2f, 2.5f, 3.2f};
 constexpr Boarding kDriverBoarding{0.35f, 1.25f, 1.7f, 2.1f, 2.5f, 2.85f, 3.8f};
 constexpr Boarding kBystanderBoarding{0.5f, 1.9f, 2.5f, 3.1f, 3.6f, 4.1f, 4.7f};
@@ -33,13 +33,18 @@ public:
             Striding(gait, sex));
     }
     void Turn(std::string name, float degrees, float seconds, std::string endEvent) {
-        Add({.name = std::move(name), .length = seconds, .events = {{seconds, std::move(endEvent)}}, .next = "idle"},
+        Add({.name = std::move(name),
+             .length = seconds,
+             .events = {{seconds, std::move(endEvent)}},
+             .next = "idle"},
             Turning(degrees, seconds), RootTurn::Yes);
     }
     void Board(std::string name, const Boarding& times, const Motion& motion) {
         Add({.name = std::move(name),
              .length = times.doorShut,
-             .events = {{times.handOnDoor, "StartDoorOpen"}, {times.settled, "StartDoorClose"}, {times.doorShut, "DoorClosed"}}},
+             .events = {{times.handOnDoor, "StartDoorOpen"},
+                        {times.settled, "StartDoorClose"},
+                        {times.doorShut, "DoorClosed"}}},
             motion);
     }
     void Overlay(const std::string& what, const ArmPose& arm, LimbBone firstBone) {
@@ -84,7 +89,8 @@ void AddWorkClips(Rehearsal& rehearsal) {
     rehearsal.Loop("saw", kWorkPeriod, Sawing());
     rehearsal.Loop("extinguish", kWorkPeriod, Spraying());
     rehearsal.Loop("dig", kWorkPeriod, Digging());
-    rehearsal.Loop("wrench", 3 * kWorkPeriod, [pull = Wrenching()](float time) { return pull(Repeat(time, kWorkPeriod)); },
+    rehearsal.Loop("wrench", 3 * kWorkPeriod,
+                   [pull = Wrenching()](float time) { return pull(Repeat(time, kWorkPeriod)); },
                    {{0, "WrenchLong"}, {kWorkPeriod, "WrenchMedium"}, {2 * kWorkPeriod, "WrenchShort"}});
     rehearsal.Loop("lie", kIdlePeriod, Lying());
 }
@@ -96,10 +102,12 @@ ArmPose Curled(ArmPose arm, float curl) {
 
 void AddDriverClips(Rehearsal& rehearsal) {
     // Once the door is open the game slides the driver's root to the seat, so the clip takes that much back.
-    rehearsal.Board("carSitLow", kDriverBoarding, [gettingIn = GettingIn(kDriverBoarding, kLeftSide)](float time) {
-        const float slideStart = kDriverBoarding.handOnDoor + 1;
-        return gettingIn(time).Placed(-SeatFromDoor(kLeftSide) * InverseLerp(slideStart, slideStart + 1.5f, time));
-    });
+    rehearsal.Board("carSitLow", kDriverBoarding,
+                    [gettingIn = GettingIn(kDriverBoarding, kLeftSide)](float time) {
+                        const float slideStart = kDriverBoarding.handOnDoor + 1;
+                        return gettingIn(time).Placed(-SeatFromDoor(kLeftSide) *
+                                                      InverseLerp(slideStart, slideStart + 1.5f, time));
+                    });
     rehearsal.Overlay("Carry", Curled(Hanging(-1, 15, 5), 0.95f), kUpperArm);
     rehearsal.Overlay("Hold", Curled(Hanging(-4, 12, 92), 0.62f), kUpperArm);
 }
@@ -117,7 +125,8 @@ AnimationSetPtr Rehearse(Role role, Sex sex) {
         AddEverydayClips(rehearsal, role == Role::Walker);
     }
     if (role == Role::Client) AddClientClips(rehearsal);
-    if (role == Role::Bystander) rehearsal.Board("carSitLow", kBystanderBoarding, GettingIn(kBystanderBoarding, kRightSide));
+    if (role == Role::Bystander)
+        rehearsal.Board("carSitLow", kBystanderBoarding, GettingIn(kBystanderBoarding, kRightSide));
     if (role == Role::Tradesman) AddWorkClips(rehearsal);
     if (role == Role::Driver) AddDriverClips(rehearsal);
     return rehearsal.Finish();

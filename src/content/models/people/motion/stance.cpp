@@ -1,7 +1,6 @@
 #include "content/models/people/motion/stance.h"
 
 #include <array>
-#include <bit>
 
 #include "content/models/kit/outline.h"
 #include "platform/animation/reach.h"
@@ -16,10 +15,11 @@ constexpr Vec3 kMirror{-1, 1, 1};
 constexpr Vec3 kMirroredAngles{1, -1, -1};
 
 using BoneRotations = std::array<Quat, kBoneCount>;
-using Channels = std::array<float, sizeof(Stance) / sizeof(float)>;
 
 Vec3 OnSide(Vec3 point, Side side) { return side == kLeftSide ? point * kMirror : point; }
-Quat TurnOnSide(Vec3 angles, Side side) { return Euler(side == kLeftSide ? angles * kMirroredAngles : angles); }
+Quat TurnOnSide(Vec3 angles, Side side) {
+    return Euler(side == kLeftSide ? angles * kMirroredAngles : angles);
+}
 
 /// Of a bone that runs from `joint` to `tip` and bends about `hinge`.
 Quat BoneRotation(Vec3 joint, Vec3 tip, Vec3 hinge) {
@@ -45,7 +45,8 @@ void PoseArm(BoneRotations& bones, const ArmPose& arm, Side side) {
 
 Vec3 AnkleOf(const FootPose& foot) {
     const Vec3 pivot{0, 0, foot.pitch > 0 ? kBallZ : kHeelZ};
-    return foot.place + Euler(0, foot.yaw, 0) * (pivot + Euler(foot.pitch, 0, 0) * (Vec3(0, kAnkleY, 0) - pivot));
+    return foot.place +
+           Euler(0, foot.yaw, 0) * (pivot + Euler(foot.pitch, 0, 0) * (Vec3(0, kAnkleY, 0) - pivot));
 }
 
 void PoseLeg(BoneRotations& bones, const Stance& stance, const FootPose& foot, Side side) {
@@ -77,10 +78,27 @@ BoneRotations RotationsOf(Stance stance) {
     return bones;
 }
 
+/// Every number of a stance, always in the same order.
+std::vector<float*> NumbersOf(Stance& stance) {
+    std::vector<float*> numbers;
+    const auto add = [&](auto&... vectors) {
+        (numbers.insert(numbers.end(), {&vectors.x, &vectors.y, &vectors.z}), ...);
+    };
+    add(stance.hips, stance.turn, stance.spine, stance.head);
+    for (const Side side : kSides) {
+        ArmPose& arm = stance.Arm(side);
+        FootPose& foot = stance.Foot(side);
+        add(arm.wrist, arm.elbow, arm.hand, foot.place);
+        numbers.insert(numbers.end(), {&arm.curl, &foot.yaw, &foot.pitch});
+    }
+    return numbers;
+}
+
 Stance StanceAt(const std::vector<Outline>& curves, float time) {
-    Channels channels;
-    for (size_t i = 0; i < channels.size(); ++i) channels[i] = CurveAt(curves[i], time);
-    return std::bit_cast<Stance>(channels);
+    Stance stance;
+    const std::vector<float*> numbers = NumbersOf(stance);
+    for (size_t i = 0; i < numbers.size(); ++i) *numbers[i] = CurveAt(curves[i], time);
+    return stance;
 }
 
 }  // namespace
@@ -88,24 +106,27 @@ Stance StanceAt(const std::vector<Outline>& curves, float time) {
 ArmPose Hanging(float forward, float outward, float bend) {
     const Quat upper = Euler(0, 0, outward) * Euler(-forward, 0, 0);
     const Vec3 elbow = upper * Vec3(0, -kUpperArmLength, 0);
-    return {.wrist = elbow + upper * Euler(-bend, 0, 0) * Vec3(0, -kForearmLength, 0), .elbow = upper * -kForward};
+    return {.wrist = elbow + upper * Euler(-bend, 0, 0) * Vec3(0, -kForearmLength, 0),
+            .elbow = upper * -kForward};
 }
 
 Stance Stance::Holding(Side side, Vec3 point, float curl, Vec3 hand) const {
     const Quat pelvis = Euler(turn);
     const Quat waist = pelvis * Euler(spine / 2.0f);
     const Quat chest = waist * Euler(spine / 2.0f);
-    const Vec3 shoulder = hips + pelvis * Vec3(0, kSpineY - kHipY, 0) + waist * Vec3(0, kChestY - kSpineY, 0) +
+    const Vec3 shoulder = hips + pelvis * Vec3(0, kSpineY - kHipY, 0) +
+                          waist * Vec3(0, kChestY - kSpineY, 0) +
                           chest * OnSide({ShoulderX(Sex::Man), kShoulderY - kChestY, 0}, side);
     Stance holding = *this;
-    holding.Arm(side) = {OnSide(Inverse(chest) * (point - shoulder), side), {0.45f, -0.6f, -0.65f}, hand, curl};
+    holding.Arm(side) = {
+        OnSide(Inverse(chest) * (point - shoulder), side), {0.45f, -0.6f, -0.65f}, hand, curl};
     return holding;
 }
 
 Stance Stance::Mirrored() const {
     const auto mirror = [](FootPose foot) { return FootPose{foot.place * kMirror, -foot.yaw, foot.pitch}; };
-    return {hips * kMirror, turn * kMirroredAngles, spine * kMirroredAngles, head * kMirroredAngles,
-            rightArm,       leftArm,                mirror(rightFoot),       mirror(leftFoot)};
+    return {hips * kMirror, turn * kMirroredAngles, spine * kMirroredAngles, head * kMirroredAngles, rightArm,
+            leftArm,        mirror(rightFoot),      mirror(leftFoot)};
 }
 
 Stance Stance::Placed(Vec3 offset, float yaw) const {
@@ -121,10 +142,11 @@ Stance Stance::Placed(Vec3 offset, float yaw) const {
 }
 
 Motion Through(const std::vector<KeyStance>& keys) {
-    std::vector<Outline> curves(std::tuple_size_v<Channels>);
-    for (const KeyStance& key : keys) {
-        const auto channels = std::bit_cast<Channels>(key.stance);
-        for (size_t i = 0; i < channels.size(); ++i) curves[i].push_back({key.time, channels[i]});
+    std::vector<Outline> curves;
+    for (KeyStance key : keys) {
+        const std::vector<float*> numbers = NumbersOf(key.stance);
+        curves.resize(numbers.size());
+        for (size_t i = 0; i < numbers.size(); ++i) curves[i].push_back({key.time, *numbers[i]});
     }
     return [curves = std::move(curves)](float time) {
         constexpr float kMoment = 0.02f;
@@ -163,7 +185,8 @@ AnimationClip ArmOverlay(const std::string& parameter, Side side, const ArmPose&
     PoseArm(rotations, arm, side);
     AnimationClip clip{.name = parameter, .length = 0.18f, .parameter = parameter};
     for (int bone = BoneOf(firstBone, side); bone <= BoneOf(kThumb, side); ++bone) {
-        clip.tracks.push_back({.target = BoneName(bone), .rotations = {{0, rotations[static_cast<size_t>(bone)]}}});
+        clip.tracks.push_back(
+            {.target = BoneName(bone), .rotations = {{0, rotations[static_cast<size_t>(bone)]}}});
     }
     return clip;
 }

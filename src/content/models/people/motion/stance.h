@@ -1,4 +1,5 @@
-// Poses as an animator thinks of them: where the hips, feet and wrists are. Baking turns them into bone tracks.
+// Poses as an animator thinks of them: where the hips, feet and wrists are. Baking turns them into bone
+// tracks.
 #pragma once
 
 #include <functional>
@@ -12,8 +13,8 @@ namespace kerb::figure {
 /// The same numbers serve both arms: points count from the shoulder along the chest's axes, with x outward.
 struct ArmPose {
     Vec3 wrist;
-    Vec3 elbow;         ///< the way it points
-    Vec3 hand = kZero;  ///< Euler angles at the wrist; a positive y turns the palm to the front
+    Vec3 elbow;          ///< the way it points
+    Vec3 hand = kZero;   ///< Euler angles at the wrist; a positive y turns the palm to the front
     float curl = 0.25f;  ///< 0 is a flat hand, 1 a fist
 };
 
@@ -21,12 +22,12 @@ struct ArmPose {
 ArmPose Hanging(float forward, float outward, float bend);
 
 struct FootPose {
-    Vec3 place;       ///< below the ankle of the flat foot, at the height of the sole
+    Vec3 place;  ///< below the ankle of the flat foot, at the height of the sole
     float yaw = 0;
     float pitch = 0;  ///< positive lifts the heel, negative the toes
 };
 
-/// Plain floats throughout, so that stances can be blended number by number.
+/// By default, standing at ease.
 struct Stance {
     Vec3 hips{0, kHipY - 0.006f, 0};
     Vec3 turn = kZero;   ///< Euler angles of the hips

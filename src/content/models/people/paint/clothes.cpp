@@ -21,8 +21,12 @@ void Pocket(Sheet& sheet, Vec2 low, Vec2 high) {
 
 void PaintSuitFront(Sheet& torso, const Top& top, Sex sex) {
     const bool hasLapels = top.cut == TopCut::Suit;
-    if (hasLapels) torso.Centered({{0, 1490}, {62, 1490}, {102, 1400}, {84, 1385}, {96, 1360}, {0, 1130}}, top.main.Shaded(0.78f));
-    torso.Centered({{0, 1490}, {52, 1490}, {56, 1390}, {0, 1180}}, sex == Sex::Man || !hasLapels ? kLinen : top.trim)
+    if (hasLapels)
+        torso.Centered({{0, 1490}, {62, 1490}, {102, 1400}, {84, 1385}, {96, 1360}, {0, 1130}},
+                       top.main.Shaded(0.78f));
+    torso
+        .Centered({{0, 1490}, {52, 1490}, {56, 1390}, {0, 1180}},
+                  sex == Sex::Man || !hasLapels ? kLinen : top.trim)
         .Line({{0, 1180}, {0, 1040}, {26, kWaist}}, 5, kShadow)
         .Line({{84, 1070}, {156, 1070}}, 7, kShadow);
     Buttons(torso, 1060, 1150, top.main.Shaded(0.45f));
@@ -42,7 +46,8 @@ void PaintTopFront(Sheet& torso, const Top& top, Sex sex) {
             Pocket(torso, {56, 1250}, {132, 1340});
             break;
         case TopCut::Hoodie:
-            torso.Centered({{0, 1150}, {72, 1150}, {112, 1075}, {112, 1035}, {0, 1035}}, top.main.Shaded(0.88f));
+            torso.Centered({{0, 1150}, {72, 1150}, {112, 1075}, {112, 1035}, {0, 1035}},
+                           top.main.Shaded(0.88f));
             [[fallthrough]];
         case TopCut::Sweater: torso.Band(kWaist, kWaist + 40, seam); break;
         case TopCut::Jacket:
@@ -55,7 +60,10 @@ void PaintTopFront(Sheet& torso, const Top& top, Sex sex) {
         case TopCut::Suit:
         case TopCut::Waistcoat: PaintSuitFront(torso, top, sex); break;
         case TopCut::Workwear:
-            torso.Band(1060, 1112, top.trim).Band(1076, 1096, kReflector).Band(1250, 1302, top.trim).Band(1266, 1286, kReflector)
+            torso.Band(1060, 1112, top.trim)
+                .Band(1076, 1096, kReflector)
+                .Band(1250, 1302, top.trim)
+                .Band(1266, 1286, kReflector)
                 .Line({{0, kWaist}, {0, kNeckline}}, 9, kShadow);
             break;
         default: torso.Line({{-50, kWaist + 16}, {550, kWaist + 16}}, 3, kShadow.WithAlpha(0.12f)); break;
@@ -80,10 +88,13 @@ void CutNeck(Sheet& torso, const Top& top, Sex sex) {
 void PaintSleeve(Sheet sleeve, const Top& top) {
     const float cuff = CuffY(top.sleeves) * 1000 - 2;
     const Color cloth = top.cut == TopCut::Waistcoat ? kLinen : top.main;
-    const Color edge = top.cut == TopCut::Suit ? kLinen : top.cut == TopCut::Polo ? top.trim : cloth.Shaded(0.82f);
+    const Color edge = top.cut == TopCut::Suit   ? kLinen
+                       : top.cut == TopCut::Polo ? top.trim
+                                                 : cloth.Shaded(0.82f);
     sleeve.Band(cuff, 1500, cloth);
     if (top.cut != TopCut::Waistcoat && top.pattern != Pattern::Chequer) sleeve.Print(top.pattern, top.trim);
-    if (top.cut == TopCut::Workwear) sleeve.Band(cuff + 70, cuff + 112, top.trim).Band(cuff + 83, cuff + 99, kReflector);
+    if (top.cut == TopCut::Workwear)
+        sleeve.Band(cuff + 70, cuff + 112, top.trim).Band(cuff + 83, cuff + 99, kReflector);
     sleeve.Band(cuff, cuff + (top.sleeves == Sleeves::Rolled ? 40.0f : 18.0f), edge);
 }
 
@@ -111,7 +122,9 @@ void PaintLeg(Sheet leg, const Bottom& bottom) {
             break;
         case BottomCut::Trousers: leg.Line({{0, 0}, {0, 840}}, 5, kWhite.WithAlpha(0.12f)); break;
         case BottomCut::Cargo: Pocket(leg, {side - 42, 590}, {side + 42, 730}); break;
-        case BottomCut::Track: leg.Box({side - 16, 0}, {side + 16, 1020}, bottom.trim).Band(hem, hem + 40, kShadow); break;
+        case BottomCut::Track:
+            leg.Box({side - 16, 0}, {side + 16, 1020}, bottom.trim).Band(hem, hem + 40, kShadow);
+            break;
         case BottomCut::Workwear: leg.Band(240, 296, bottom.trim).Band(258, 278, kReflector); break;
         case BottomCut::Shorts: leg.Band(hem, hem + 26, kShadow.WithAlpha(0.15f)); break;
         default: break;
@@ -122,7 +135,10 @@ void PaintLeg(Sheet leg, const Bottom& bottom) {
 
 void PaintTop(const Portrait& portrait, const Top& top, Sex sex) {
     const bool hasWhiteCollar = top.cut == TopCut::Waistcoat || (top.cut == TopCut::Suit && sex == Sex::Man);
-    portrait.On(kCollarSwatch).Fill(hasWhiteCollar ? kLinen : top.cut == TopCut::Polo ? top.trim : top.main.Shaded(0.92f));
+    portrait.On(kCollarSwatch)
+        .Fill(hasWhiteCollar            ? kLinen
+              : top.cut == TopCut::Polo ? top.trim
+                                        : top.main.Shaded(0.92f));
     portrait.On(kCordSwatch).Fill(kLinen);
     if (top.sleeves != Sleeves::None) PaintSleeve(portrait.On(kArmRegion), top);
 
@@ -137,7 +153,10 @@ void PaintBottom(const Portrait& portrait, const Bottom& bottom) {
     PaintLeg(portrait.On(kLegRegion), bottom);
     if (!IsSkirt(bottom.cut)) return;
     const float hem = HemY(bottom.cut) * 1000;
-    portrait.On(kSkirtRegion).Fill(bottom.main).Print(bottom.pattern, bottom.trim).Band(0, hem + 26, bottom.trim);
+    portrait.On(kSkirtRegion)
+        .Fill(bottom.main)
+        .Print(bottom.pattern, bottom.trim)
+        .Band(0, hem + 26, bottom.trim);
 }
 
 void PaintShoes(const Portrait& portrait, const Shoes& shoes) {
@@ -145,8 +164,10 @@ void PaintShoes(const Portrait& portrait, const Shoes& shoes) {
     portrait.On(kLaceSwatch).Fill(isSporty ? kLinen : shoes.trim);
     if (const float shaft = ShaftY(shoes.cut) * 1000 + 2; shaft > 2) {
         Sheet leg = portrait.On(kLegRegion);
-        leg.Band(0, shaft, shoes.main).Band(shaft - 22, shaft, isSporty ? shoes.trim : shoes.main.Shaded(0.72f));
-        for (float y = 100; y < shaft - 25 && shoes.cut != ShoeCut::TallBoots; y += 22) leg.Line({{-26, y}, {26, y}}, 7, isSporty ? kLinen : shoes.trim);
+        leg.Band(0, shaft, shoes.main)
+            .Band(shaft - 22, shaft, isSporty ? shoes.trim : shoes.main.Shaded(0.72f));
+        for (float y = 100; y < shaft - 25 && shoes.cut != ShoeCut::TallBoots; y += 22)
+            leg.Line({{-26, y}, {26, y}}, 7, isSporty ? kLinen : shoes.trim);
     }
 
     Sheet shoe = portrait.On(kShoeRegion);
@@ -155,11 +176,15 @@ void PaintShoes(const Portrait& portrait, const Shoes& shoes) {
     } else {
         shoe.Fill(shoes.main).Glow({0, 160}, {34, 50}, kWhite.WithAlpha(isSporty ? 0.1f : 0.3f));
     }
-    if (isSporty) shoe.Line({{50, -20}, {32, 25}}, 8, shoes.trim).Line({{50, 10}, {32, 55}}, 8, shoes.trim).Band(-90, -52, shoes.trim);
+    if (isSporty)
+        shoe.Line({{50, -20}, {32, 25}}, 8, shoes.trim)
+            .Line({{50, 10}, {32, 55}}, 8, shoes.trim)
+            .Band(-90, -52, shoes.trim);
     if (shoes.cut == ShoeCut::HighTops) shoe.Band(160, 220, kLinen);
     if (shoes.cut == ShoeCut::Leather) shoe.Band(132, 137, kShadow);
     if (shoes.cut == ShoeCut::Pumps) shoe.Use(Brush::Erase).Oval({0, 10}, {40, 112}, kWhite).Use(Brush::Over);
-    shoe.Box({isSporty ? 56.0f : 60.0f, -90}, {120, 220}, isSporty ? kLinen : shoes.trim).Box({80, -90}, {120, 220}, kShadow);
+    shoe.Box({isSporty ? 56.0f : 60.0f, -90}, {120, 220}, isSporty ? kLinen : shoes.trim)
+        .Box({80, -90}, {120, 220}, kShadow);
 }
 
 }  // namespace kerb::figure

@@ -1,5 +1,6 @@
 // Skin, hair and beards.
 #include "content/models/people/paint/sheet.h"
+#include "platform/math/random.h"
 
 namespace kerb::figure {
 namespace {
@@ -16,7 +17,8 @@ Points Joined(Points first, const Points& second) {
 
 Color Eyeball(const Face& face, Vec2 point, float lidHeight) {
     const float fromPupil = Distance(point, kPupil);
-    const Color iris = Lerp(face.iris.Shaded(1.25f), face.iris.Shaded(0.5f), SmoothStep(5, 11.5f, fromPupil + 0.3f * point.y));
+    const Color iris = Lerp(face.iris.Shaded(1.25f), face.iris.Shaded(0.5f),
+                            SmoothStep(5, 11.5f, fromPupil + 0.3f * point.y));
     Color color = Lerp(iris, Rgb(0xFAF7F2), SmoothStep(10, 11, fromPupil));
     color = Lerp(Rgb(0x120C0A), color, SmoothStep(4.8f, 5.8f, fromPupil));
     color = color.Shaded(1 - 0.3f * SmoothStep(lidHeight - 7, lidHeight, point.y));
@@ -32,13 +34,16 @@ void PaintEye(Sheet& sheet, const Face& face, Sex sex) {
     sheet.Glow({41, 6}, {32, 22}, shadow.WithAlpha(isWoman ? 0.6f : 0.42f))
         .Shape(Joined(upper, lower), [&](Vec2 point) { return Eyeball(face, point, lid); })
         .Line(lower, 1.1f, shadow.WithAlpha(0.8f))
-        .Line(Smooth({{27, 0.7f * lid + 3}, {42, lid + 5.5f}, {57, 0.7f * lid + 3.5f}}), 1.1f, shadow.WithAlpha(0.8f))
+        .Line(Smooth({{27, 0.7f * lid + 3}, {42, lid + 5.5f}, {57, 0.7f * lid + 3.5f}}), 1.1f,
+              shadow.WithAlpha(0.8f))
         .Line(upper, isWoman ? 3.2f : 2.3f, kLashes);
     if (isWoman) sheet.Shape({{52, 0.72f * lid + 2}, {68, 7}, {61, -1.5f}}, kLashes);
 
     const float weight = isWoman ? 4.5f : 8;
     const float arch = isWoman ? 33 : 29;
-    sheet.Shape(Joined(Smooth({{19, 25 + weight}, {46, arch + 0.85f * weight}, {68, 26}}), Smooth({{68, 26}, {46, arch}, {21, 25}, {19, 25 + weight}})), face.brows);
+    sheet.Shape(Joined(Smooth({{19, 25 + weight}, {46, arch + 0.85f * weight}, {68, 26}}),
+                       Smooth({{68, 26}, {46, arch}, {21, 25}, {19, 25 + weight}})),
+                face.brows);
 }
 
 void PaintMouth(Sheet& sheet, const Face& face, Sex sex) {
@@ -47,10 +52,18 @@ void PaintMouth(Sheet& sheet, const Face& face, Sex sex) {
     const float corner = isWoman ? 24 : 27;
     const float full = isWoman ? 1 : 0.7f;
     sheet.Glow({0, -97}, {20, 7}, (face.skin * Rgb(0xC8A098)).WithAlpha(0.45f))
-        .Centered(Joined(Smooth({{0, -79 + 5.5f * full}, {6, -79 + 7.5f * full}, {15, -77 + 4 * full}, {corner, -73.5f}}),
-                         Smooth({{corner, -73.5f}, {14, -78 - 8 * full}, {0, -80 - 9.5f * full}, {0, -80 - 9.6f * full}})), lips)
+        .Centered(
+            Joined(
+                Smooth(
+                    {{0, -79 + 5.5f * full}, {6, -79 + 7.5f * full}, {15, -77 + 4 * full}, {corner, -73.5f}}),
+                Smooth({{corner, -73.5f},
+                        {14, -78 - 8 * full},
+                        {0, -80 - 9.5f * full},
+                        {0, -80 - 9.6f * full}})),
+            lips)
         .Glow({0, -85}, {11, 3.5f}, kWhite.WithAlpha(isWoman ? 0.28f : 0.1f))
-        .Line(Smooth({{-corner, -73.5f}, {-14, -78.5f}, {0, -80}, {14, -78.5f}, {corner + 1, -72.5f}}), 1.9f, lips.Shaded(0.48f));
+        .Line(Smooth({{-corner, -73.5f}, {-14, -78.5f}, {0, -80}, {14, -78.5f}, {corner + 1, -72.5f}}), 1.9f,
+              lips.Shaded(0.48f));
 }
 
 /// The lower face from the sideburns down, with its upper edge at `cheek`.
@@ -96,16 +109,21 @@ void PaintBeard(const Portrait& portrait, const Beard& beard) {
         case BeardCut::Stubble: sheet.Centered(Jaw(-56), color.WithAlpha(0.3f)); break;
         case BeardCut::SoulPatch: sheet.Centered({{0, -93}, {10, -93}, {5, -110}, {0, -113}}, color); break;
         case BeardCut::Goatee: sheet.Centered(chin, color); break;
-        case BeardCut::Circle: sheet.Centered(Smooth({{0, -58}, {24, -61}, {37, -80}, {32, -125}, {0, -150}}), color); break;
+        case BeardCut::Circle:
+            sheet.Centered(Smooth({{0, -58}, {24, -61}, {37, -80}, {32, -125}, {0, -150}}), color);
+            break;
         case BeardCut::ChinStrap:
             sheet.Centered(Jaw(-56), color).Use(Brush::Erase).Oval({0, -40}, {76, 74}, kWhite);
             break;
-        case BeardCut::Chops: sheet.Shape({{90, 0}, {82, 0}, {76, -36}, {48, -66}, {54, -104}, {90, -90}}, color); break;
+        case BeardCut::Chops:
+            sheet.Shape({{90, 0}, {82, 0}, {76, -36}, {48, -66}, {54, -104}, {90, -90}}, color);
+            break;
         case BeardCut::Short: sheet.Centered(Jaw(-62), color.WithAlpha(0.88f)); break;
         case BeardCut::Full: sheet.Centered(Jaw(-52), color); break;
         default: break;
     }
-    sheet.Use(Brush::Erase).Centered(Smooth({{0, -72}, {16, -71.5f}, {29, -72}, {19, -87}, {0, -91}}), kWhite);
+    sheet.Use(Brush::Erase)
+        .Centered(Smooth({{0, -72}, {16, -71.5f}, {29, -72}, {19, -87}, {0, -91}}), kWhite);
 }
 
 }  // namespace kerb::figure

@@ -8,7 +8,8 @@ namespace {
 /// How much of the pattern's colour lies at a point.
 float Ink(Pattern pattern, Vec2 p) {
     const auto bar = [](float at, float period, float width) {
-        return SmoothStep(width / 2 + 2, width / 2 - 2, std::abs(Repeat(at + period / 2, period) - period / 2));
+        return SmoothStep(width / 2 + 2, width / 2 - 2,
+                          std::abs(Repeat(at + period / 2, period) - period / 2));
     };
     // From the nearest of a staggered grid of spots.
     const auto fromSpot = [p](float period) {
@@ -18,7 +19,9 @@ float Ink(Pattern pattern, Vec2 p) {
     switch (pattern) {
         case Pattern::Stripes: return bar(p.y, 52, 22);
         case Pattern::Pinstripes: return 0.5f * bar(p.x, 30, 5);
-        case Pattern::Plaid: return 0.42f * (bar(p.x + 45, 90, 42) + bar(p.y, 90, 42)) + 0.15f * (bar(p.x, 90, 5) + bar(p.y + 45, 90, 5));
+        case Pattern::Plaid:
+            return 0.42f * (bar(p.x + 45, 90, 42) + bar(p.y, 90, 42)) +
+                   0.15f * (bar(p.x, 90, 5) + bar(p.y + 45, 90, 5));
         case Pattern::Dots: return SmoothStep(13, 9, Length(fromSpot(56)));
         case Pattern::Flowers: {
             const Vec2 d = fromSpot(96);
@@ -27,10 +30,13 @@ float Ink(Pattern pattern, Vec2 p) {
         }
         case Pattern::Band: return bar(p.y - 1300, 2000, 84);
         case Pattern::Camouflage: {
-            const auto blot = [p](uint32_t seed) { return SmoothStep(0.53f, 0.56f, TileNoise(p / 1000.0f, 14, 2, seed)); };
+            const auto blot = [p](uint32_t seed) {
+                return SmoothStep(0.53f, 0.56f, TileNoise(p / 1000.0f, 14, 2, seed));
+            };
             return std::max(blot(1), 0.5f * blot(2));
         }
-        case Pattern::Chequer: return bar(p.y - 1290, 2000, 72) * std::abs(bar(p.x, 72, 36) - bar(p.y - 1308, 72, 36));
+        case Pattern::Chequer:
+            return bar(p.y - 1290, 2000, 72) * std::abs(bar(p.x, 72, 36) - bar(p.y - 1308, 72, 36));
         default: return 0;
     }
 }
@@ -39,8 +45,9 @@ float Ink(Pattern pattern, Vec2 p) {
 
 Sheet::Sheet(Painter& picture, float pixels, const Region& part) : painter(picture), region(part) {
     const Rect& area = region.area;
-    painter.Use(Brush::Over).Within({area.x * pixels, area.y * pixels, area.width * pixels, area.height * pixels},
-                                    {region.width + 2 * region.Margin(), region.top - region.bottom});
+    painter.Use(Brush::Over)
+        .Within({area.x * pixels, area.y * pixels, area.width * pixels, area.height * pixels},
+                {region.width + 2 * region.Margin(), region.top - region.bottom});
 }
 
 Sheet& Sheet::Use(Brush brush) {
@@ -48,7 +55,9 @@ Sheet& Sheet::Use(Brush brush) {
     return *this;
 }
 
-Sheet& Sheet::Band(float low, float high, Color color) { return Box({-region.width, low}, {2 * region.width, high}, color); }
+Sheet& Sheet::Band(float low, float high, Color color) {
+    return Box({-region.width, low}, {2 * region.width, high}, color);
+}
 
 Sheet& Sheet::Fade(float from, Color fromColor, float to, Color toColor) {
     painter.Box({0, region.top - std::max(from, to), 2 * region.width, std::abs(to - from)},
@@ -83,7 +92,9 @@ Sheet& Sheet::Shape(const Points& corners, Color color) {
 }
 
 Sheet& Sheet::Shape(const Points& corners, std::function<Color(Vec2)> colorAt) {
-    painter.Polygon(At(corners), Paint([&](Vec2 p) { return colorAt({p.x - region.Margin(), region.top - p.y}); }));
+    painter.Polygon(At(corners), Paint([&](Vec2 p) {
+                        return colorAt({p.x - region.Margin(), region.top - p.y});
+                    }));
     return *this;
 }
 
@@ -100,7 +111,9 @@ Sheet& Sheet::Icon(std::string_view name, Vec2 center, float size, Color color) 
 Sheet& Sheet::Print(Pattern pattern, Color color) {
     if (pattern == Pattern::Plain) return *this;
     painter.Use(Brush::Tint)
-        .Fill(Paint([&](Vec2 p) { return color.WithAlpha(Clamp01(Ink(pattern, {p.x - region.Margin(), region.top - p.y}))); }))
+        .Fill(Paint([&](Vec2 p) {
+            return color.WithAlpha(Clamp01(Ink(pattern, {p.x - region.Margin(), region.top - p.y})));
+        }))
         .Use(Brush::Over);
     return *this;
 }
@@ -134,7 +147,8 @@ TexturePtr PortraitAtlas(int grid, int cellPixels, std::function<void(const Port
             paint({painter, static_cast<float>(cellPixels)}, static_cast<size_t>(cell));
             const Bitmap picture = painter.Finish();
             for (int row = 0; row < cellPixels; ++row) {
-                std::copy_n(&picture.At(0, row), cellPixels, &atlas.At(cell % grid * cellPixels, cell / grid * cellPixels + row));
+                std::copy_n(&picture.At(0, row), cellPixels,
+                            &atlas.At(cell % grid * cellPixels, cell / grid * cellPixels + row));
             }
         }
         return atlas;
