@@ -48,8 +48,10 @@ private:
 
 class Sequence::promise_type {
 public:
-    template <class... Others>
-    explicit promise_type(Component& owner, Others&... /*others*/) : id(Enlist(owner)) {}
+    // For a method, g++ 12 hands `*this` over as an rvalue.
+    template <class Owner, class... Others>
+    requires std::is_base_of_v<Component, std::remove_reference_t<Owner>>
+    explicit promise_type(Owner&& owner, Others&... /*others*/) : id(Enlist(owner)) {}
     template <class T, class... Others>
     explicit promise_type(Ref<T> owner, Others&... /*others*/) : id(Enlist(*owner)) {}
     promise_type(const promise_type&) = delete;
