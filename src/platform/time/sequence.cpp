@@ -82,7 +82,9 @@ void Component::StopSequences() {
     routines.ForEach([this](Routine& routine) { routine.isStopped |= routine.owner.Pointer() == this; });
 }
 
-uint64_t Sequence::promise_type::Enlist(Component& owner) { return routines.Add({.owner = owner}); }
+uint64_t Sequence::promise_type::Enlist(const Ref<Component>& owner) {
+    return routines.Add({.owner = *owner});
+}
 
 Sequence::promise_type::~promise_type() { Sequence(id).Stop(); }
 

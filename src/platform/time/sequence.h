@@ -48,12 +48,9 @@ private:
 
 class Sequence::promise_type {
 public:
-    // For a method, g++ 12 hands `*this` over as an rvalue.
+    // g++ 12 passes a method's object in a way that only an unconstrained forwarding reference accepts.
     template <class Owner, class... Others>
-    requires std::is_base_of_v<Component, std::remove_reference_t<Owner>>
-    explicit promise_type(Owner&& owner, Others&... /*others*/) : id(Enlist(owner)) {}
-    template <class T, class... Others>
-    explicit promise_type(Ref<T> owner, Others&... /*others*/) : id(Enlist(*owner)) {}
+    explicit promise_type(Owner&& owner, Others&&... /*others*/) : id(Enlist(Ref<Component>(owner))) {}
     promise_type(const promise_type&) = delete;
     promise_type& operator=(const promise_type&) = delete;
     ~promise_type();
@@ -78,7 +75,7 @@ public:
     void unhandled_exception() const;
 
 private:
-    static uint64_t Enlist(Component& owner);
+    static uint64_t Enlist(const Ref<Component>& owner);
 
     uint64_t id;
 };
