@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/scene/object.h"
@@ -9,6 +10,7 @@
 
 namespace kerb {
 
+struct CityScenery;
 class Ridu2017CarSettings;
 class Ridu2017GameCore;
 class Ridu2017GameplayMenager;
@@ -36,6 +38,7 @@ struct CareerScene {
     Ref<Ridu2017GameplayMenager> gameplay;
 
     // The place
+    std::shared_ptr<CityScenery> city;  ///< content/scenes/city/city_scenery.h
 
     // The player's car
 
@@ -51,6 +54,7 @@ struct CareerScene {
 void AddCareerState(CareerScene& scene);
 
 // The place
+void AddScenery(CareerScene& scene);
 
 // The player's car
 

@@ -23,6 +23,7 @@ void BuildMainScene() {
     AddCareerState(scene);
 
     // The place
+    AddScenery(scene);
 
     // The player's car
 
