@@ -74,6 +74,8 @@ TEST(Waits, EndOnTheFrameTheyAreDueAndInOrderInALongFrame) {
     PlayFrames(59);
     EXPECT_EQ(*count, 1);
     PlayFrames();
+    EXPECT_EQ(*count, 2);
+    PlayFrames();
     EXPECT_EQ(*count, 20);
 
     std::string order;
