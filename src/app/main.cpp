@@ -1,1 +1,44 @@
-int main() {}
+#include <random>
+
+#include "app/frame_pacer.h"
+#include "app/game.h"
+#include "platform/audio/audio.h"
+#include "platform/device/application.h"
+#include "platform/input/event_pump.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
+#include "platform/time/loop.h"
+#include "platform/ui/interface.h"
+
+namespace kerb {
+namespace {
+
+void PlayUntilClosed(Window& window) {
+    FramePacer pacer;
+    while (!Application::IsQuitRequested()) {
+        const double seconds = pacer.NextFrame();
+        const WindowNews news = PumpEvents();
+        if (news.wasClosed) return;
+        if (news.isAway) Loop::SetPaused(*news.isAway);
+        window.SyncScreen();
+        Loop::Frame(seconds, [&] {
+            Renderer::DrawFrame(Interface::Draw);
+            window.Present();
+        });
+    }
+}
+
+void PlayInWindow(Options options) {
+    if (!options.seed) options.seed = std::random_device()();
+    Game::Configure(options);
+    Window window({.width = options.width, .height = options.height, .isFullscreen = options.isFullscreen});
+    window.SyncScreen();
+    Audio::OpenDevice();
+    const Game game;
+    PlayUntilClosed(window);
+}
+
+}  // namespace
+}  // namespace kerb
+
+int main(int argc, char** argv) { return kerb::RunProgram(argc, argv, kerb::PlayInWindow); }

@@ -100,12 +100,14 @@ void Player::Place(Vec3 position, float yaw) {
     if (const Ref<Rigidbody> body = vehicle->Get<Rigidbody>()) body->Stop();
 }
 
+void Player::OpenWindow() {
+    if (window) return;
+    window = std::make_unique<Window>(
+        WindowOptions{.width = Screen::Width(), .height = Screen::Height(), .isOffscreen = true});
+}
+
 void Player::Draw() {
-    if (!window) {
-        const WindowOptions offscreen{
-            .width = Screen::Width(), .height = Screen::Height(), .isOffscreen = true};
-        window = std::make_unique<Window>(offscreen);
-    }
+    OpenWindow();
     Renderer::DrawFrame(Interface::Draw);
 }
 
@@ -116,7 +118,8 @@ void Player::Shot(const std::string& file) {
 
 BenchFigures Player::Bench(float seconds, const std::function<void()>& steer) {
     if (FramesIn(seconds) < 1) throw PlayError("that is less than a frame");
-    Draw();  // The first picture of all pays for the window and the shaders.
+    OpenWindow();
+    Renderer::WarmUp(Interface::Draw);
     BenchFigures figures{.floorMs = Renderer::MeasureFloorMs()};
     std::vector<double> frameMs;
     for (int frames = FramesIn(seconds); frames > 0; --frames) {

@@ -58,6 +58,8 @@ public:
     /// Puts the player's vehicle there, at rest.
     void Place(Vec3 position, float yaw);
 
+    /// Happens by itself for the first picture. Until then the game's own photographs come out blank.
+    void OpenWindow();
     /// Writes the current frame as a PNG file.
     void Shot(const std::string& file);
     /// Plays for so long, drawing and finishing every frame. `steer` is called before each.

@@ -1,8 +1,14 @@
 #include "playtest/probe.h"
 
+#include "career/dispatch/taxi_gameplay.h"
+#include "career/jobs/client_manager.h"
+#include "career/jobs/spots.h"
 #include "career/state/car_settings.h"
 #include "career/state/data_store.h"
+#include "career/state/game_core.h"
+#include "career/state/game_switch.h"
 #include "career/state/gameplay_manager.h"
+#include "career/vehicle/car.h"
 
 namespace kerb {
 namespace {
@@ -18,18 +24,38 @@ void CollectCalled(const std::vector<Ref<Object>>& objects, std::string_view nam
     }
 }
 
+/// The spot of the one client there is: where it waits or, once it has boarded, where it is going.
+std::optional<Vec3> ClientSpot() {
+    const Ref<Ridu2017ClientMenager> clients = Ridu2017ClientMenager::INSTANCE;
+    Ref<Object> client = clients ? clients->activeClient : nullptr;
+    if (!Ridu2017GameSwitch::GameIsEngineV2()) {
+        const Ref<Ridu2017TaxiV1Gameplay> dispatcher = Ridu2017GameCore::INSTANCE->taxiV1Gameplay;
+        client = dispatcher ? dispatcher->clientSpot : nullptr;
+    }
+    const auto spot = client ? client->GetInChildren<Ridu2017PassengerCarDetectior>() : nullptr;
+    return spot ? std::optional(spot->object->Position()) : std::nullopt;
+}
+
 GameState ReadCareer() {
-    return {.wallet = Ridu2017DataStore::WALLET,
+    const Object& car = *Ridu2017GameCore::INSTANCE->car->object;
+    return {.car = {{.position = car.Position(),
+                     .yaw = car.Euler().y,
+                     .speed = Ridu2017Car::speed,
+                     .status = std::string(NameOf(Ridu2017CarSettings::carStatus))}},
+            .wallet = Ridu2017DataStore::WALLET,
             .fuel = Ridu2017CarSettings::GetFuel(),
             .condition = Ridu2017CarSettings::GetCondition(),
-            .isRiding = !Ridu2017GameplayMenager::carIsEmpty};
+            .isRiding = !Ridu2017GameplayMenager::carIsEmpty,
+            .target = ClientSpot()};
 }
 
 }  // namespace
 
-GameState ReadState() { return Ridu2017CarSettings::INSTANCE ? ReadCareer() : GameState{}; }
+GameState ReadState() { return Ridu2017GameCore::INSTANCE ? ReadCareer() : GameState{}; }
 
-Ref<Object> PlayerVehicle() { return FindObjectWithTag("Player"); }
+Ref<Object> PlayerVehicle() {
+    return Ridu2017GameCore::INSTANCE ? Ridu2017GameCore::INSTANCE->car->object : nullptr;
+}
 
 std::vector<Ref<Object>> ObjectsCalled(std::string_view name) {
     std::vector<Ref<Object>> found;
