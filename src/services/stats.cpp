@@ -1,13 +1,11 @@
 #include "services/stats.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "platform/device/application.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
 #include "platform/net/analytics.h"
 #include "platform/store/store.h"
+#include "services/statistics/stored_count.h"
 
 namespace kerb {
 namespace {
@@ -31,10 +29,7 @@ void Ridu2017Stats::SendNewCustomEvent(std::string_view eventName, std::string_v
 }
 
 int Ridu2017Stats::CountLaunch() {
-    if (runCount == 0) {
-        runCount = std::clamp(Store::GetInt(kRunCountKey), 0, std::numeric_limits<int>::max() - 1) + 1;
-        Store::SetInt(kRunCountKey, runCount);
-    }
+    if (runCount == 0) runCount = RaiseStoredCount(kRunCountKey);
     return runCount;
 }
 

@@ -16,6 +16,8 @@ float Quint(float t) { return t * Quart(t); }
 float Expo(float t) { return std::exp2(10 * (t - 1)); }
 float Elastic(float t) { return Expo(t) * std::cos((t - 1) * 2 * kPi / 0.3f); }
 
+float Spring(float t) { return Cubic(t) * std::cos((1 - t) * 3 * kPi); }
+
 float Back(float t) {
     constexpr float kOvershoot = 1.70158f;  // a tenth past the end
     return t * t * ((kOvershoot + 1) * t - kOvershoot);
@@ -57,6 +59,7 @@ float Eased(Ease ease, float t) {
         case Ease::OutBack: return Out(Back, t);
         case Ease::OutElastic: return Out(Elastic, t);
         case Ease::OutBounce: return OutBounce(t);
+        case Ease::Spring: return Out(Spring, t);
     }
     return t;
 }

@@ -22,6 +22,7 @@ enum class Ease {
     OutBack,
     OutElastic,
     OutBounce,
+    Spring,
 };
 
 /// Maps time 0 to 1 onto progress 0 to 1; the back and elastic eases overshoot on the way.
