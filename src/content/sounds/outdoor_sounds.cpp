@@ -53,16 +53,16 @@ Wave Gull(float pitch, int cries) {
 
 Wave CityAmbience(float length) {
     Wave city(length);
-    city.Add(0, Noise(length).LowPass(170).Waver(0.5f, 0.3f), 0.8f)
-        .Add(0, Noise(length, 2).BandPass(600, 0.5f).LowPass(2000).Waver(0.4f, 0.4f, 2), 0.45f);
+    city.Add(0, Noise(length).LowPass(170).Waver(0.5f, 0.3f), 0.5f)
+        .Add(0, Noise(length, 2).BandPass(600, 0.5f).LowPass(2000).Waver(0.4f, 0.4f, 2), 0.35f);
     uint64_t seed = 3;
     for (const float time : {0.4f, 4.6f, 7.2f, 12.5f, 15.3f, 18.8f}) {
         city.Add(time, PassingCar(60 + 2 * time, seed), seed % 2 == 0 ? 0.75f : 0.5f);
         ++seed;
     }
-    return city.Add(6.1f, FarHorn(370, 0.16f), 0.14f)
-        .Add(6.4f, FarHorn(370, 0.3f), 0.14f)
-        .Add(17.3f, FarHorn(300, 0.55f), 0.1f)
+    return city.Add(6.1f, FarHorn(370, 0.16f), 0.3f)
+        .Add(6.4f, FarHorn(370, 0.3f), 0.3f)
+        .Add(17.3f, FarHorn(300, 0.55f), 0.22f)
         .Add(10.8f, Birdsong(1), 0.05f)
         .Add(21.5f, Birdsong(2), 0.04f);
 }

@@ -29,10 +29,10 @@ Wave Extinguisher(float length) {
 
 Wave WaterJet(float length) {
     return Wave(length)
-        .Add(0, Hiss(length, 2400).Waver(35, 0.35f), 1)
+        .Add(0, Hiss(length, 2000).Waver(35, 0.7f), 0.8f)
         .Add(0, Noise(length, 2).LowPass(450).Waver(12, 0.4f), 0.6f)
         .Add(0, Crackle(length, 700).BandPass(1900, 3), 0.6f)
-        .Add(0, Bubbling(length, 160, 600, 2400), 0.35f);
+        .Add(0, Bubbling(length, 260, 500, 2400), 0.8f);
 }
 
 Wave Fire(float length) {

@@ -66,11 +66,13 @@ Wave Engine(float seconds, const Curve& firingRate, EngineBuild build) {
     // No two cylinders are alike, and it is their difference that growls.
     const Wave firing = Pulses(seconds, firingRate, {1, 0.72f, 0.9f, 0.62f});
     const Wave gas = Noise(seconds).Times(firing);
+    // Most of the weight is in the overtones: small speakers do not reach down to the boom itself.
     return Wave(seconds)
-        .Add(0, firing.BandPass(build.exhaust, 2), 1)
-        .Add(0, firing.BandPass(build.exhaust * 2.3f, 3), 0.7f)
-        .Add(0, firing.BandPass(build.exhaust * 4.6f, 3), 0.35f)
-        .Add(0, gas.LowPass(build.exhaust * 7), 0.45f)
+        .Add(0, firing.BandPass(build.exhaust, 4), 0.6f)
+        .Add(0, firing.BandPass(build.exhaust * 2.3f, 5).HighPass(build.exhaust * 1.8f), 0.9f)
+        .Add(0, firing.BandPass(build.exhaust * 4.6f, 6).HighPass(build.exhaust * 3.5f), 0.6f)
+        .Add(0, gas.LowPass(build.exhaust * 8), 0.6f)
+        .Add(0, Noise(seconds, 9).BandPass(build.exhaust * 3), 0.15f)
         .Drive(build.rasp)
         .LowPass(build.exhaust * 16)
         .Add(0, gas.BandPass(2400, 1.2f).LowPass(5000), build.clatter);
