@@ -12,7 +12,8 @@ void AdMediationCore::OnStart() {
     Log("Ad service {} in game version {}", AdService::kVersion, Application::version);
     service = object->Add<AdService>();
     service->started.Add(this, &AdMediationCore::OnServiceStarted);
-    service->startFailed.Add(this, [](const std::string& error) { Log("Ad service did not start: {}", error); });
+    service->startFailed.Add(this,
+                             [](const std::string& error) { Log("Ad service did not start: {}", error); });
     service->Start(AdMediationConfig::AppKey());
 }
 
@@ -25,7 +26,8 @@ void AdMediationCore::OnServiceStarted(const std::string& configuration) {
     ad.loaded.Add(this, [] { Log("Interstitial loaded"); });
     ad.loadFailed.Add(this, [](const std::string& error) { Log("Interstitial load failed: {}", error); });
     ad.displayed.Add(this, [] { Log("Interstitial displayed"); });
-    ad.displayFailed.Add(this, [](const std::string& error) { Log("Interstitial display failed: {}", error); });
+    ad.displayFailed.Add(this,
+                         [](const std::string& error) { Log("Interstitial display failed: {}", error); });
     ad.clicked.Add(this, [] { Log("Interstitial clicked"); });
     ad.closed.Add(this, [] { Log("Interstitial closed"); });
     ad.infoChanged.Add(this, [] { Log("Interstitial information changed"); });

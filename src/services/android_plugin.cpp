@@ -34,7 +34,8 @@ void AndroidPlugin::showAlert(const std::string& ObjectName, const std::string& 
     if (Application::isDevelopment) {
         Log("AlertMessage {}", AlertMessage);
     } else {
-        CallActivity("showAlert", {ObjectName, FunctionName, AlertTitle, AlertMessage, PositiveButton, NegativeButton});
+        CallActivity("showAlert",
+                     {ObjectName, FunctionName, AlertTitle, AlertMessage, PositiveButton, NegativeButton});
     }
 }
 

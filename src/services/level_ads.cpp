@@ -36,7 +36,8 @@ void Server::OnStart() {
 }
 
 Sequence Server::DownloadFlags() {
-    const HttpRequest request = HttpRequest::Get(serverURL + "?app=" + PercentEncode(Application::identifier));
+    const HttpRequest request =
+        HttpRequest::Get(serverURL + "?app=" + PercentEncode(Application::identifier));
     co_await request.Finished();
     if (!request.Reply().IsOk()) co_return;
 

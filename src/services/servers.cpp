@@ -21,9 +21,13 @@ bool IsMadeOfLettersDigitsAnd(std::string_view text, std::string_view others) {
 
 }  // namespace
 
-std::string AnalyticsAddress(std::string_view path) { return Address(Application::configuration.analyticsUrl, path); }
+std::string AnalyticsAddress(std::string_view path) {
+    return Address(Application::configuration.analyticsUrl, path);
+}
 
-std::string PromotionAddress(std::string_view path) { return Address(Application::configuration.promotionUrl, path); }
+std::string PromotionAddress(std::string_view path) {
+    return Address(Application::configuration.promotionUrl, path);
+}
 
 std::vector<std::string> SplitReply(std::string_view reply) {
     std::vector<std::string> pieces(1);
@@ -37,11 +41,15 @@ std::vector<std::string> SplitReply(std::string_view reply) {
     return pieces;
 }
 
-std::string_view WithoutLineEnd(std::string_view reply) { return reply.substr(0, reply.find_last_not_of("\r\n") + 1); }
+std::string_view WithoutLineEnd(std::string_view reply) {
+    return reply.substr(0, reply.find_last_not_of("\r\n") + 1);
+}
 
 bool IsPackageIdentifier(std::string_view text) { return IsMadeOfLettersDigitsAnd(text, "._"); }
 
-bool IsPlainFileName(std::string_view text) { return IsMadeOfLettersDigitsAnd(text, "._-@ ") && !text.starts_with('.'); }
+bool IsPlainFileName(std::string_view text) {
+    return IsMadeOfLettersDigitsAnd(text, "._-@ ") && !text.starts_with('.');
+}
 
 std::string StorePageOf(std::string_view packageIdentifier) {
     return std::string("market://details?id=").append(packageIdentifier);

@@ -7,7 +7,8 @@ namespace {
 
 float Peak(std::span<const float> samples) {
     float peak = 0;
-    for (const float sample : samples) peak = std::isfinite(sample) ? std::max(peak, std::abs(sample)) : kInfinity;
+    for (const float sample : samples)
+        peak = std::isfinite(sample) ? std::max(peak, std::abs(sample)) : kInfinity;
     return peak;
 }
 
@@ -34,7 +35,8 @@ TEST(Sounds, EachIsAsLongAsItSaysAndNeitherSilentNorClippedNorClicking) {
         EXPECT_GT(Peak(samples), 0.05f);
         EXPECT_LT(Peak(samples), 0.95f);
         if (source->loop) {
-            const float usual = std::max(SharpestBend(samples.first(kAround)), SharpestBend(samples.last(kAround)));
+            const float usual =
+                std::max(SharpestBend(samples.first(kAround)), SharpestBend(samples.last(kAround)));
             EXPECT_LE(Bend(samples.back(), samples[0], samples[1]), 1.5f * usual + 1e-4f);
         } else {
             EXPECT_LT(Peak(samples.first(1)), 0.001f);

@@ -82,7 +82,8 @@ TEST(Interstitial, LoadsWhenAskedForAndCoversTheScreenUntilClosed) {
 }
 
 TEST_F(Promotion, TheStandByShowsUntilTheDownloadedBannerHasArrived) {
-    server.Answer("/sa/banner", "Banner_Settings*com.maker.ferry*Ferry*Spring*7*wide*" + server.Address("/b.png\n"));
+    server.Answer("/sa/banner",
+                  "Banner_Settings*com.maker.ferry*Ferry*Spring*7*wide*" + server.Address("/b.png\n"));
     server.Answer("/b.png", PngFile(64, 10));
     Scenes::BuildWhole(AddServices);
     const Ref<SelfAdvertisementBanner> banner = NewPauseBanner();
@@ -101,9 +102,11 @@ TEST_F(Promotion, TheStandByShowsUntilTheDownloadedBannerHasArrived) {
     EXPECT_EQ(banner->imageSptrite->texture->Width(), 64);
     EXPECT_EQ(Device::LastOpenedAddress(), "market://details?id=com.maker.ferry");
     EXPECT_EQ(Analytics::TakeNames(),
-              (Names{"Banner - Show - PauseScreen - StandBy - 1", "Banner - Click - PauseScreen - Bus1 - StandBy - 1",
+              (Names{"Banner - Show - PauseScreen - StandBy - 1",
+                     "Banner - Click - PauseScreen - Bus1 - StandBy - 1",
                      "Banner - Show - PauseScreen - StandBy - 1", "Banner - Show - PauseScreen - Spring - 7",
-                     "Banner - Show - PauseScreen - Spring - 7", "Banner - Click - PauseScreen - Ferry - Spring - 7"}));
+                     "Banner - Show - PauseScreen - Spring - 7",
+                     "Banner - Click - PauseScreen - Ferry - Spring - 7"}));
 }
 
 TEST_F(Promotion, ShortOrHostileRepliesLeaveTheCareersOwnBanners) {
@@ -113,7 +116,8 @@ TEST_F(Promotion, ShortOrHostileRepliesLeaveTheCareersOwnBanners) {
         {"", ""},
         {"Banner_Settings*com.maker.ferry*Ferry", "settings*com.a*" + picture + "*A"},
         {"Oops*com.a*A*n*1*t*" + picture, "Oops*com.a*" + picture + "*A*com.b*" + picture + "*B"},
-        {"Banner_Settings*a&ref=x*A*n*1*t*" + picture, "settings*com.a*" + picture + "*A*$(b)*" + picture + "*B"},
+        {"Banner_Settings*a&ref=x*A*n*1*t*" + picture,
+         "settings*com.a*" + picture + "*A*$(b)*" + picture + "*B"},
     };
     for (const auto& [banner, ads] : replies) {
         SCOPED_TRACE(banner);
@@ -200,8 +204,9 @@ TEST_F(Promotion, TheSideBannerAsksAgainInEachSceneUntilAReplyIsSound) {
     EXPECT_EQ(banner->animationPercent, 1);
     EXPECT_EQ(AreaOf("Side banner"), (Rect{1392, 204, 528, 264}));
     TapOn("Side banner");
-    EXPECT_EQ(Analytics::TakeNames(), (Names{"Advanced Show Banner: com.side END", "Advanced Bottom Show Banner:  END",
-                                             "Advanced Go To Market: com.side END"}));
+    EXPECT_EQ(Analytics::TakeNames(),
+              (Names{"Advanced Show Banner: com.side END", "Advanced Bottom Show Banner:  END",
+                     "Advanced Go To Market: com.side END"}));
     banner->Hide();
     PlayFrames();
     EXPECT_EQ(AreaOf("Side banner"), Rect{});

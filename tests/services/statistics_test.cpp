@@ -79,11 +79,12 @@ TEST(Statistics, TheFirstLaunchIsCountedOnceAndPostsTheLaunchAndTheDevice) {
     const auto run = server.RequestsTo("/analytics/v2/srun.php").at(0);
     EXPECT_EQ(run.fields.at("info"), R"({"runCount":1,"firstRun":")" + firstRun + "\"}");
     EXPECT_TRUE(run.body.ends_with("&app=com.tarnwick.taxi.two"));
-    EXPECT_EQ(MemberNames(server.RequestsTo("/analytics/v2/sdevice.php").at(0).fields.at("device")),
-              "appName appVersion appIdentifier engineVersion system systemLanguage deviceModel processorType "
-              "processorFrequency processorCount systemMemorySize graphicsName graphicsVersion graphicsMemorySize "
-              "graphicsMaxTextureSize graphicsShaderLevel screenWidth screenHeight screenRefreshRate screenDpi "
-              "batteryStatus");
+    EXPECT_EQ(
+        MemberNames(server.RequestsTo("/analytics/v2/sdevice.php").at(0).fields.at("device")),
+        "appName appVersion appIdentifier engineVersion system systemLanguage deviceModel processorType "
+        "processorFrequency processorCount systemMemorySize graphicsName graphicsVersion graphicsMemorySize "
+        "graphicsMaxTextureSize graphicsShaderLevel screenWidth screenHeight screenRefreshRate screenDpi "
+        "batteryStatus");
 }
 
 TEST(Statistics, ALaterLaunchPostsNoDeviceAndAFailureIsOnlyLogged) {
@@ -124,9 +125,12 @@ TEST(Statistics, EachChoiceOfACarPostsTheCountsOfThatMoment) {
 
     const auto posts = server.RequestsTo("/analytics/v2/scar.php");
     ASSERT_EQ(posts.size(), 2U);
-    const std::string counts = R"({"carCodeName":["Cab","Van"],"carShow":[1,0],"carShowLock":[0,1],"carIsLock":[0,1],)";
-    EXPECT_EQ(posts[0].fields.at("stats"), counts + R"("carUnlock":[0,0],"carSelect":0,"carSelectName":"Cab"})");
-    EXPECT_EQ(posts[1].fields.at("stats"), counts + R"("carUnlock":[0,1],"carSelect":1,"carSelectName":"Van"})");
+    const std::string counts =
+        R"({"carCodeName":["Cab","Van"],"carShow":[1,0],"carShowLock":[0,1],"carIsLock":[0,1],)";
+    EXPECT_EQ(posts[0].fields.at("stats"),
+              counts + R"("carUnlock":[0,0],"carSelect":0,"carSelectName":"Cab"})");
+    EXPECT_EQ(posts[1].fields.at("stats"),
+              counts + R"("carUnlock":[0,1],"carSelect":1,"carSelectName":"Van"})");
     EXPECT_TRUE(posts[1].body.ends_with("&app=com.tarnwick.taxi.two&appVersion=1.0.0&appIdentifier=3101"));
 }
 
@@ -143,7 +147,8 @@ TEST(RoadSampler, WritesFiveHundredSamplesOnceWhateverThePositions) {
 
     std::ifstream file(ScratchFolder() / "road.json");
     const std::string json(std::istreambuf_iterator<char>(file), {});
-    EXPECT_TRUE(json.starts_with(R"({"pos":[{"x":-1,"y":2,"z":10},{"x":-2147483648,"y":-2147483648,"z":-2147483648})"))
+    EXPECT_TRUE(json.starts_with(
+        R"({"pos":[{"x":-1,"y":2,"z":10},{"x":-2147483648,"y":-2147483648,"z":-2147483648})"))
         << json.substr(0, 100);
     EXPECT_EQ(std::ranges::count(json, 'x'), 500);
     EXPECT_EQ(log.Count("road.json"), 1);

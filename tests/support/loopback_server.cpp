@@ -22,7 +22,8 @@ struct LoopbackServer::State {
 
     void Serve(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
-        requests[request.path].push_back({request.target, request.body, {request.params.begin(), request.params.end()}});
+        requests[request.path].push_back(
+            {request.target, request.body, {request.params.begin(), request.params.end()}});
         const Route route = routes[request.path];
         if (route.hangs) closing.wait(lock, [this] { return isClosing; });
         response.status = route.status;

@@ -7,7 +7,8 @@
 
 namespace kerb {
 
-/// A web server on this machine that answers as it is told, and keeps what it was asked. Any other path is a 404.
+/// A web server on this machine that answers as it is told, and keeps what it was asked. Any other path is a
+/// 404.
 class LoopbackServer {
 public:
     struct Request {

@@ -24,13 +24,16 @@ struct OwnGame {
     const char* icon;
 };
 
-constexpr OwnGame kOpenCity{"com.tarnwick.taxi.two", "Taxi2", "KERBSIDE TAXI", "A whole harbour city is waiting", "local_taxi"};
-constexpr OwnGame kBus{"com.tarnwick.bus.simulator", "Bus1", "KERBSIDE BUS", "Get the whole town to work", "directions_bus"};
+constexpr OwnGame kOpenCity{"com.tarnwick.taxi.two", "Taxi2", "KERBSIDE TAXI",
+                            "A whole harbour city is waiting", "local_taxi"};
+constexpr OwnGame kBus{"com.tarnwick.bus.simulator", "Bus1", "KERBSIDE BUS", "Get the whole town to work",
+                       "directions_bus"};
 
 const OwnGame& GameToPromote() { return Application::identifier == kOpenCity.identifier ? kBus : kOpenCity; }
 
 void PaintDusk(Painter& p, Vec2 size) {
-    p.Box({0, 0, size.x, size.y}, LinearGradient({0, 0}, Rgb(0x1B2F55), size, Rgb(0x3E7FB8)), 12).Use(Brush::Tint);
+    p.Box({0, 0, size.x, size.y}, LinearGradient({0, 0}, Rgb(0x1B2F55), size, Rgb(0x3E7FB8)), 12)
+        .Use(Brush::Tint);
     int tower = 0;
     for (float x = 0; x < size.x; x += 15, ++tower) {
         const float height = size.y * (0.12f + 0.55f * CellNoise(tower, 0) * x / size.x);

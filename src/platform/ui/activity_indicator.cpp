@@ -22,7 +22,8 @@ class ActivityIndicator : public Component {
         for (int dot = 0; dot < kDots; ++dot) {
             const float turn = static_cast<float>(dot) / kDots;
             const Vec2 place = 18.0f * Vec2(std::sin(2 * kPi * turn), -std::cos(2 * kPi * turn));
-            gui.Plate(square(place, 8), {.fill = kWhite.WithAlpha(Repeat(turn - Time::RealNow(), 1)), .radius = kRound});
+            gui.Plate(square(place, 8),
+                      {.fill = kWhite.WithAlpha(Repeat(turn - Time::RealNow(), 1)), .radius = kRound});
         }
     }
 };

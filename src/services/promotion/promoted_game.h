@@ -13,10 +13,12 @@ struct PromotedGame {
     std::string identifier;
     std::string imageName;  ///< without its suffix
 
-    /// Nothing for a reply that is short, or whose pieces could lead anywhere but to a store page and a picture.
+    /// Nothing for a reply that is short, or whose pieces could lead anywhere but to a store page and a
+    /// picture.
     static std::optional<PromotedGame> FromReply(std::string_view reply) {
         const std::vector<std::string> pieces = SplitReply(WithoutLineEnd(reply));
-        if (pieces.size() < 2 || !IsPackageIdentifier(pieces[0]) || !IsPlainFileName(pieces[1])) return std::nullopt;
+        if (pieces.size() < 2 || !IsPackageIdentifier(pieces[0]) || !IsPlainFileName(pieces[1]))
+            return std::nullopt;
         return PromotedGame{pieces[0], pieces[1]};
     }
 };

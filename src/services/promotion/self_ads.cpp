@@ -10,7 +10,16 @@ namespace {
 
 using Ads = Ridu2017SelfAds;
 
-enum Field { kMark, kBottomGame, kBottomImage, kBottomCode, kCornerGame, kCornerImage, kCornerCode, kFieldCount };
+enum Field {
+    kMark,
+    kBottomGame,
+    kBottomImage,
+    kBottomCode,
+    kCornerGame,
+    kCornerImage,
+    kCornerCode,
+    kFieldCount
+};
 
 template <class Value>
 Value Current(bool isDownloaded, const Value& downloaded, Value Ads::*fallback) {

@@ -12,8 +12,9 @@ class Image;
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-/// Downloads a bottom and a corner banner for the maker's other games when it starts. Until a banner's picture
-/// has arrived, its getters answer with the instance's fallbacks, and with nothing when there is no instance.
+/// Downloads a bottom and a corner banner for the maker's other games when it starts. Until a banner's
+/// picture has arrived, its getters answer with the instance's fallbacks, and with nothing when there is no
+/// instance.
 class Ridu2017SelfAds : public Component {
 public:
     static inline Ref<Ridu2017SelfAds> INSTANCE;

@@ -52,7 +52,8 @@ Sequence SelfAdvertisementSettings::Download(std::string projectName) {
     Log("Banner Settings url: {}", address);
     Log("Banner Settings param: {}", reply.text);
     const std::vector<std::string> fields = SplitReply(WithoutLineEnd(reply.text));
-    if (fields[0] != "Banner_Settings" || fields.size() < kFieldCount || !IsPackageIdentifier(fields[1])) co_return;
+    if (fields[0] != "Banner_Settings" || fields.size() < kFieldCount || !IsPackageIdentifier(fields[1]))
+        co_return;
     bannerSettings = {fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
     settingsIsOk = true;
     DownloadComplete.Raise();
@@ -119,8 +120,8 @@ void SelfAdvertisementBanner::Init() {
 }
 
 void SelfAdvertisementBanner::BannerOnClick() {
-    const std::string event = fmt::format("Banner - Click - {} - {} - {} - {}", NameOf(screen), bannerData->gameName,
-                                          bannerData->name, bannerData->version);
+    const std::string event = fmt::format("Banner - Click - {} - {} - {} - {}", NameOf(screen),
+                                          bannerData->gameName, bannerData->name, bannerData->version);
     Log("{} - {}", event, bannerData->gameURL);
     Ridu2017Stats::SendNewEvent(event);
     Device::OpenAddress(StorePageOf(bannerData->gameURL));

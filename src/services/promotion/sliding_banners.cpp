@@ -56,7 +56,8 @@ Sequence SlidingBanner::DownloadTexture() {
     const HttpRequest request = HttpRequest::GetImage(imageUrl);
     co_await request.Finished();
     if (request.Reply().IsOk()) {
-        // Several banners may have asked at once and been told of different games: keep picture and game together.
+        // Several banners may have asked at once and been told of different games: keep picture and game
+        // together.
         SharedByKind().gameURL = pictured;
         SharedByKind().texture = BannerPicture(request.Reply());
     } else if (debug) {
@@ -66,7 +67,8 @@ Sequence SlidingBanner::DownloadTexture() {
 
 void SlidingBanner::SlideIn(bool animation, const std::string& screenName) {
     const Kind kind = SharedByKind();
-    Analytics::SendDesignEvent(fmt::format("{} Show Banner: {} {}", kind.eventPrefix, kind.gameURL, screenName));
+    Analytics::SendDesignEvent(
+        fmt::format("{} Show Banner: {} {}", kind.eventPrefix, kind.gameURL, screenName));
     const bool slides = animation && kind.texture;
     animationPercent = slides ? 0 : 1;
     if (slides) {
@@ -85,7 +87,8 @@ void SlidingBanner::DrawAt(Rect place, Vec2 way) const {
     const Gui gui(depth);
     gui.Picture({place.x + offset.x, place.y + offset.y, place.width, place.height}, kind.texture);
     if (gui.Tapped(place, kind.buttonName)) {
-        Analytics::SendDesignEvent(fmt::format("{} Go To Market: {} {}", kind.eventPrefix, kind.gameURL, screen));
+        Analytics::SendDesignEvent(
+            fmt::format("{} Go To Market: {} {}", kind.eventPrefix, kind.gameURL, screen));
         Device::OpenAddress(StorePageOf(kind.gameURL));
     }
 }

@@ -12,7 +12,8 @@ namespace kerb {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-/// A banner that slides in from an edge of the screen. Without its picture it draws nothing and takes no taps.
+/// A banner that slides in from an edge of the screen. Without its picture it draws nothing and takes no
+/// taps.
 class SlidingBanner : public Component {
 public:
     static constexpr int kBannerSet = 711;

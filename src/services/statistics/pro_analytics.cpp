@@ -31,7 +31,8 @@ void ProAnalytics::SendEvent(std::string_view eventName, float eventValue) {
     SendEvent(fmt::format("{} = {}", eventName, eventValue));
 }
 
-void ProAnalytics::SendEvent(std::string_view eventName, const std::map<std::string, std::string>& customFields) {
+void ProAnalytics::SendEvent(std::string_view eventName,
+                             const std::map<std::string, std::string>& customFields) {
     SendEvent(fmt::format("{} = {}", eventName, customFields));
 }
 

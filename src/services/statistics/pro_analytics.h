@@ -39,7 +39,8 @@ public:
 
     static bool IsRemoteConfigsReady() { return false; }
     /// Empty, not the default.
-    static std::string GetRemoteConfigsValueAsString(std::string_view /*key*/, std::string_view /*defaultValue*/) {
+    static std::string GetRemoteConfigsValueAsString(std::string_view /*key*/,
+                                                     std::string_view /*defaultValue*/) {
         return {};
     }
     static void MyOnRemoteConfigsUpdateFunction() {}

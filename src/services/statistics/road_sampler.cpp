@@ -12,7 +12,8 @@ constexpr int kSampleCount = 500;
 /// The smallest int for what no int can hold.
 int WholeBelow(float coordinate) {
     constexpr int kSmallest = std::numeric_limits<int>::min();
-    return std::abs(coordinate) < -static_cast<float>(kSmallest) ? static_cast<int>(std::floor(coordinate)) : kSmallest;
+    return std::abs(coordinate) < -static_cast<float>(kSmallest) ? static_cast<int>(std::floor(coordinate))
+                                                                 : kSmallest;
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ struct UploadLog {
     const char* error;
 };
 
-inline constexpr UploadLog kPlayerDataLog{"UploadPlayerData Form upload complete! ", "UploadPlayerData Error"};
+inline constexpr UploadLog kPlayerDataLog{"UploadPlayerData Form upload complete! ",
+                                          "UploadPlayerData Error"};
 
 /// Posts the form once and logs what came of it. The request goes on when its sender is destroyed.
 Sequence Upload(Component& sender, std::string address, HttpFields form, UploadLog log);

@@ -16,7 +16,8 @@ Ref<AudioSource> NewHum(Vec3 position = kZero) {
     source->clip = std::make_shared<Clip>("hum", 1, [] {
         ++timesSynthesised;
         Samples samples(kSampleRate);
-        for (int i = 0; i < kSampleRate; ++i) samples[i] = 0.5f * std::sin(2 * kPi * kHertz * i / kSampleRate);
+        for (int i = 0; i < kSampleRate; ++i)
+            samples[i] = 0.5f * std::sin(2 * kPi * kHertz * i / kSampleRate);
         return samples;
     });
     return source;
@@ -116,7 +117,8 @@ TEST(Audio, CuttingInAndOutDoesNotClickAndAPileOfSoundsDoesNotClip) {
     const Ref<AudioSource> hum = NewHum();
     hum->loop = true;
     hum->Play();
-    for (const auto change : {&AudioSource::Pause, &AudioSource::Unpause, &AudioSource::Play, &AudioSource::Stop}) {
+    for (const auto change :
+         {&AudioSource::Pause, &AudioSource::Unpause, &AudioSource::Play, &AudioSource::Stop}) {
         PlayFrames(7);
         ((*hum).*change)();
     }

@@ -19,7 +19,8 @@ TEST(Http, AFormArrivesWithEveryValueWhole) {
     LoopbackServer server;
     server.Answer("/form", "thanks");
     const std::string awkward = "a&b=c +%\"ż\n";
-    EXPECT_EQ(Await(HttpRequest::PostForm(server.Address("/form"), {{"z", awkward}, {"a", "1"}})).text, "thanks");
+    EXPECT_EQ(Await(HttpRequest::PostForm(server.Address("/form"), {{"z", awkward}, {"a", "1"}})).text,
+              "thanks");
 
     const LoopbackServer::Request request = server.RequestsTo("/form").at(0);
     EXPECT_EQ(request.body, "z=a%26b%3Dc%20%2B%25%22%C5%BC%0A&a=1");
@@ -27,7 +28,8 @@ TEST(Http, AFormArrivesWithEveryValueWhole) {
 }
 
 TEST(Http, AFormNeverTravelsInTheClearToAnotherMachine) {
-    for (const char* address : {"http://example.com/", "http://127.0.0.1.example.com/", "http://localhost@example.com/"}) {
+    for (const char* address :
+         {"http://example.com/", "http://127.0.0.1.example.com/", "http://localhost@example.com/"}) {
         const HttpRequest request = HttpRequest::PostForm(address, {});
         EXPECT_EQ(HttpRequest::PendingCount(), 0) << address;
         EXPECT_EQ(request.Reply().error, "Forms are only sent over https") << address;
@@ -57,7 +59,8 @@ TEST(Http, OnlyASoundPictureFromTheWebIsTaken) {
     server.Redirect("/circle", server.Address("/circle"));
     server.Redirect("/to-disk", onDisk);
     std::vector<std::string> addresses = {onDisk, DeadAddress(), "/no-server", ""};
-    for (const char* path : {"/error", "/cut", "/svg", "/many-bytes", "/many-pixels", "/ribbon", "/circle", "/to-disk"}) {
+    for (const char* path :
+         {"/error", "/cut", "/svg", "/many-bytes", "/many-pixels", "/ribbon", "/circle", "/to-disk"}) {
         addresses.push_back(server.Address(path));
     }
     for (const std::string& address : addresses) {

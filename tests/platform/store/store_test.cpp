@@ -30,7 +30,9 @@ std::string Bytes(const std::string& path) {
 struct OtherProgram {
     OtherProgram() { sqlite3_open(File().c_str(), &database); }
     ~OtherProgram() { sqlite3_close(database); }
-    void Run(const char* sql) const { ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK); }
+    void Run(const char* sql) const {
+        ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
 
     sqlite3* database = nullptr;
 };

@@ -52,6 +52,8 @@ struct CareerScene {
 };
 
 void AddCareerState(CareerScene& scene);
+/// Ads, statistics and promotion. All of it is reached through statics.
+void AddServices();
 
 // The place
 void AddScenery(CareerScene& scene);

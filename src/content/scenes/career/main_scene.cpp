@@ -21,6 +21,7 @@ void BuildBootScene() {
 void BuildMainScene() {
     CareerScene scene{.edition = EditionOf(Application::identifier).value_or(GameName::Taxi_2)};
     AddCareerState(scene);
+    AddServices();
 
     // The place
     AddScenery(scene);
