@@ -4,10 +4,12 @@
 #include <set>
 #include <utility>
 
+#include "platform/navigation/path_follower.h"
+
 namespace kerb {
 namespace {
 
-using enum Compass;
+using enum Bearing;
 
 constexpr float kStreet = 15;
 constexpr float kAvenue = 30;
@@ -79,7 +81,7 @@ void AddPlaces(StreetPlan& plan) {
                       {112, kLevel, 182},
                       {146, kLevel, 145}},
                      9};
-    plan.freightLoop = {{{278, kLevel, -488}, {382, kLevel, -488}, {382, kLevel, -534}, {278, kLevel, -534}},
+    plan.freightLoop = {{{278, kLevel, -484}, {382, kLevel, -484}, {382, kLevel, -540}, {278, kLevel, -540}},
                         9};
 }
 
@@ -119,7 +121,7 @@ std::set<std::pair<float, float>> Meetings(const Leg& leg, const std::vector<Leg
 void CutIntoStreets(StreetPlan& plan, const std::vector<Leg>& legs) {
     std::map<std::pair<float, float>, int> nodeAt;
     for (const Leg& leg : legs) {
-        const Compass heading = leg.RunsNorth() ? North : East;
+        const Bearing heading = leg.RunsNorth() ? North : East;
         int previous = -1;
         for (const auto& place : Meetings(leg, legs)) {
             const auto [entry, isNew] = nodeAt.try_emplace(place, static_cast<int>(plan.nodes.size()));
@@ -139,7 +141,7 @@ void CutIntoStreets(StreetPlan& plan, const std::vector<Leg>& legs) {
 
 void Classify(PlanNode& node, const StreetPlan& plan) {
     const auto missing = std::ranges::count(node.arms, PlanNode::kNoStreet);
-    for (const Compass side : kCompass) {
+    for (const Bearing side : kBearings) {
         if (!node.HasArm(side) || node.HasArm(Turned(side, 2))) continue;
         const bool isAvenue = plan.streets[node.Arm(side)].HasFourLanes();
         if (missing == 1) {
@@ -154,18 +156,18 @@ void Classify(PlanNode& node, const StreetPlan& plan) {
 }
 
 /// A node and the arm by which it is left.
-using Departure = std::pair<int, Compass>;
+using Departure = std::pair<int, Bearing>;
 
 /// Follows the right-hand kerb from `start` until it comes round again.
 PlanBlock TraceBlock(const StreetPlan& plan, Departure start, std::set<Departure>& followed) {
     PlanBlock block;
     for (Departure at = start; followed.insert(at).second;) {
-        const Compass in = at.second;
+        const Bearing in = at.second;
         const PlanStreet& street = plan.streets[plan.nodes[at.first].Arm(in)];
         const int next = street.fromNode == at.first ? street.toNode : street.fromNode;
         const PlanNode& node = plan.nodes[next];
         const int turn = node.HasArm(Turned(in, 1)) ? 1 : node.HasArm(in) ? 0 : -1;
-        const Compass out = Turned(in, turn);
+        const Bearing out = Turned(in, turn);
         at = {next, out};
         if (turn == 0) continue;
 
@@ -186,7 +188,7 @@ bool TurnsRight(const PlanBlock::Corner& corner) { return corner.out == Turned(c
 void TraceBlocks(StreetPlan& plan) {
     std::set<Departure> followed;
     for (int node = 0; node < static_cast<int>(plan.nodes.size()); ++node) {
-        for (const Compass side : kCompass) {
+        for (const Bearing side : kBearings) {
             if (!plan.nodes[node].HasArm(side) || followed.contains({node, side})) continue;
             PlanBlock block = TraceBlock(plan, {node, side}, followed);
             const bool isInside = std::ranges::any_of(block.corners, TurnsRight);
@@ -223,7 +225,7 @@ void AddRoundedCorner(std::vector<Vec3>& outline, const PlanBlock::Corner& corne
 
 }  // namespace
 
-Vec3 PlanNode::Mouth(Compass side) const {
+Vec3 PlanNode::Mouth(Bearing side) const {
     const float half = (side == North || side == South ? size.y : size.x) / 2;
     return centre + DirectionOf(side) * (kind == Kind::Curve ? radius : half + StreetPlan::kCornerRadius);
 }
@@ -267,20 +269,7 @@ std::vector<PlanPlot> StreetPlan::Plots(PlotKind kind) const {
 }
 
 std::vector<Vec3> StreetPlan::ParkLoopPoints(int perWaypoint) const {
-    const auto at = [this](size_t i) { return parkLoop.waypoints[i % parkLoop.waypoints.size()]; };
-    const size_t count = parkLoop.waypoints.size();
-    std::vector<Vec3> points;
-    for (size_t i = count; i < 2 * count; ++i) {
-        const Vec3 leave = at(i) + (at(i + 1) - at(i - 1)) / 6.0f;
-        const Vec3 arrive = at(i + 1) - (at(i + 2) - at(i)) / 6.0f;
-        for (int step = 0; step < perWaypoint; ++step) {
-            const float t = static_cast<float>(step) / static_cast<float>(perWaypoint);
-            const float u = 1 - t;
-            points.push_back(at(i) * (u * u * u) + leave * (3 * u * u * t) + arrive * (3 * u * t * t) +
-                             at(i + 1) * (t * t * t));
-        }
-    }
-    return points;
+    return SmoothLoop(parkLoop.waypoints, perWaypoint);
 }
 
 bool StreetPlan::IsOnAsphalt(Vec3 point) const {

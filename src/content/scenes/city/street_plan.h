@@ -9,15 +9,15 @@
 
 namespace kerb {
 
-enum class Compass { North, East, South, West };
-inline constexpr std::array kCompass{Compass::North, Compass::East, Compass::South, Compass::West};
+enum class Bearing { North, East, South, West };
+inline constexpr std::array kBearings{Bearing::North, Bearing::East, Bearing::South, Bearing::West};
 
 /// `quarters` right turns on from `heading`; negative turns left.
-constexpr Compass Turned(Compass heading, int quarters) {
-    return static_cast<Compass>((static_cast<int>(heading) + quarters + 4) % 4);
+constexpr Bearing Turned(Bearing heading, int quarters) {
+    return static_cast<Bearing>((static_cast<int>(heading) + quarters + 4) % 4);
 }
-constexpr float YawOf(Compass heading) { return 90.0f * static_cast<float>(heading); }
-constexpr Vec3 DirectionOf(Compass heading) {
+constexpr float YawOf(Bearing heading) { return 90.0f * static_cast<float>(heading); }
+constexpr Vec3 DirectionOf(Bearing heading) {
     constexpr Vec3 kDirections[]{{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
     return kDirections[static_cast<int>(heading)];
 }
@@ -26,7 +26,7 @@ constexpr Vec3 DirectionOf(Compass heading) {
 struct PlanStreet {
     Vec3 from;  ///< on the centre line, where the node's own asphalt ends
     Vec3 to;
-    Compass heading = Compass::North;
+    Bearing heading = Bearing::North;
     float width = 0;  ///< kerb to kerb: 15 or 30
     int fromNode = 0;
     int toNode = 0;
@@ -49,16 +49,16 @@ struct PlanNode {
     Kind kind = Kind::Crossing;
     Vec3 centre;  ///< where the centre lines meet, or would without the curve
     Vec2 size;    ///< the overlap of the two carriageways; the streets begin kCornerRadius outside it
-    std::array<int, 4> arms{kNoStreet, kNoStreet, kNoStreet, kNoStreet};  ///< street by Compass
-    Compass stem =
-        Compass::North;  ///< of a T, the side arm; of a curve, the arm whose other is Turned(stem, 1)
+    std::array<int, 4> arms{kNoStreet, kNoStreet, kNoStreet, kNoStreet};  ///< street by Bearing
+    Bearing stem =
+        Bearing::North;  ///< of a T, the side arm; of a curve, the arm whose other is Turned(stem, 1)
     float radius = 0;    ///< of a curve's centre line
 
-    int Arm(Compass side) const { return arms[static_cast<size_t>(side)]; }
-    bool HasArm(Compass side) const { return Arm(side) != kNoStreet; }
+    int Arm(Bearing side) const { return arms[static_cast<size_t>(side)]; }
+    bool HasArm(Bearing side) const { return Arm(side) != kNoStreet; }
     Vec3 ArcCentre() const { return centre + (DirectionOf(stem) + DirectionOf(Turned(stem, 1))) * radius; }
     /// The point of the centre line at which the street on that side begins.
-    Vec3 Mouth(Compass side) const;
+    Vec3 Mouth(Bearing side) const;
 };
 
 enum class District { OldTown, Downtown, Park, Quay, Port, Hill };
@@ -67,8 +67,8 @@ enum class District { OldTown, Downtown, Park, Quay, Port, Hill };
 struct PlanBlock {
     struct Corner {
         Vec3 point;  ///< where the two kerb lines would meet
-        Compass in = Compass::North;
-        Compass out = Compass::North;
+        Bearing in = Bearing::North;
+        Bearing out = Bearing::North;
         float radius = 0;
     };
 
@@ -87,7 +87,7 @@ enum class PlotKind { Home, Fuel, Service, Dealer, FreightYard };
 struct PlanPlot {
     PlotKind kind = PlotKind::Home;
     Vec3 gate;                        ///< the middle of the front, at the back of the pavement
-    Compass facing = Compass::North;  ///< from the plot toward its street
+    Bearing facing = Bearing::North;  ///< from the plot toward its street
     float width = 60;
     float depth = 45;
 
