@@ -10,7 +10,6 @@ void CastShadowManager::Apply(Mode mode) {
         if (renderer->object == object) continue;
         renderer->castsShadow = mode != Mode::Off;
         renderer->isShadowOnly = mode == Mode::ShadowOnly;
-        renderer->Refresh();
     }
 }
 

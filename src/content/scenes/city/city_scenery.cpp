@@ -23,11 +23,11 @@ StreetEnd EndAt(const PlanNode& node) {
 
 /// The overlap of the carriageways, out to the mouth of each arm.
 Rect JunctionArea(const PlanNode& node) {
-    const auto reach = [&](Compass side) { return node.HasArm(side) ? StreetPlan::kCornerRadius : 0; };
+    const auto reach = [&](Bearing side) { return node.HasArm(side) ? StreetPlan::kCornerRadius : 0; };
     const Vec2 low = PlaceOf(node.centre) - node.size / 2.0f;
     const Vec2 high = low + node.size;
-    return AreaBetween(low.x - reach(Compass::West), low.y - reach(Compass::South),
-                       high.x + reach(Compass::East), high.y + reach(Compass::North));
+    return AreaBetween(low.x - reach(Bearing::West), low.y - reach(Bearing::South),
+                       high.x + reach(Bearing::East), high.y + reach(Bearing::North));
 }
 
 void AddRoads(Scenery& scenery, const StreetPlan& plan) {
