@@ -1,0 +1,26 @@
+// What the driver sees of the vehicle from inside. It is built in the same space as the vehicle's body.
+#pragma once
+
+#include <array>
+
+#include "platform/scene/object.h"
+
+namespace kerb {
+
+class MeshRenderer;
+
+struct Cockpit {
+    Ref<Object> root;
+    Ref<Object> eye;    ///< the camera's pose, for a field of view of about 60
+    Ref<Object> wheel;  ///< turns about its local y, which points at the driver
+    float rimRadius = 0;
+    Ref<MeshRenderer> mirrorGlass;      ///< faces back; shows the whole texture of its own material, 3 by 1
+    std::array<Ref<Object>, 2> wipers;  ///< swing up by 90 degrees about their local y
+    Ref<Object> seat;                   ///< the driver's hips
+    Ref<MeshRenderer> bonnet;           ///< its tint is the car's paint; a bus has none
+};
+
+Cockpit AddCarCockpit(Ref<Object> parent);
+Cockpit AddBusCockpit(Ref<Object> parent);
+
+}  // namespace kerb
