@@ -112,7 +112,7 @@ void Manager::SetDetectorEnter(Ref<Object> detector, Direction direction) {
     if (detector == activeDetector || carInClientArea) return;
     const Ref<Object> next = detector->Get<Node>()->GetNextDetector(direction);
     activeDetector = next ? detector : nullptr;
-    if (next) CarsCreator::CreateCar(next, direction);
+    if (next) carsCreator->CreateCar(next, direction);
 }
 
 void Manager::SetDetectorExit(Ref<Object> detector) {

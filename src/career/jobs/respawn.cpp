@@ -69,7 +69,7 @@ void Ridu2017CarRespawn::RespawnOnStart() {
 }
 
 void Ridu2017CarRespawn::RespawnV1() {
-    CarsCreator::KillAllCars();
+    carsCreator->KillAllCars();
     if (respawnPointsV1.empty()) return RespawnOnStart();
     const auto distanceToCar = [this](const auto& node) {
         return Distance(node->object->Position(), car->Position());
