@@ -109,7 +109,7 @@ BusParts AddBusBody(Ref<Object> bus, Coachwork& coach, const BusDesign& design) 
                          AddLeaf(doors, coach, "Back Door Right", {split, kBusBackDoorway.to}),
                          MakeDisplayMaterial()};
     AddDisplays(bus, coach, design.displayHeight, parts.displayMaterial);
-    coach.Finish().AddTo(bus, "Shell");
+    coach.Assemble().AddTo(bus, "Shell");
     return parts;
 }
 

@@ -138,7 +138,7 @@ void BuildPlayerTaxi(Ref<Object> root, const VehicleDesign& design, int exhaustP
     AddDoors(*prefab, coach);
     AddRoofSign(*prefab, coach);
     AddPeopleMarkers(*prefab, coach.bounds);
-    coach.Finish().AddTo(prefab->object, "Shell");
+    coach.Assemble().AddTo(prefab->object, "Shell");
 }
 
 Vec3 RoofSignFoot(const Coachwork& coach) {

@@ -244,7 +244,7 @@ void Coachwork::AddPainted(MeshBuilder& target, const BodySkin& piece) const {
     AddFacets(target, piece, 0, [&](BodyView view, Vec3 point) { return UvOnBody(bounds, view, point); });
 }
 
-MeshBuilder Coachwork::Finish() const {
+MeshBuilder Coachwork::Assemble() const {
     MeshBuilder body = mesh;
     AddPainted(body.Use(material), skin);
     return body;

@@ -42,7 +42,8 @@ public:
     /// Wheels that never turn, as part of the body.
     void AddFixedWheels();
 
-    MeshBuilder Finish() const;
+    /// The skin and all that was added.
+    MeshBuilder Assemble() const;
 
     static constexpr float kLensLift = 0.014f;
 
