@@ -20,6 +20,7 @@ constexpr Meeting kMeetings[] = {
     {kLayerDefault, kScenery},
     {kLayerPlayer, kScenery | MaskOf(kLayerPeople, kLayerSpot, kLayerWater, kLayerWreck)},
     {kLayerWheel, MaskOf(kLayerDefault, kLayerGround, kLayerHarmless)},
+    {kLayerCarLamp, MaskOf(kLayerBuilding, kLayerProp, kLayerTree, kLayerWreck)},
     {kLayerPlayerReach, MaskOf(kLayerDetector)},
     {kLayerTraffic, MaskOf(kLayerPlayer, kLayerWreck)},
     {kLayerWreck, kScenery | MaskOf(kLayerWreck)},

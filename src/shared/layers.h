@@ -25,6 +25,7 @@ inline constexpr int kLayerHarmless = 22;   ///< touching it costs the player's 
 inline constexpr int kLayerMap = 23;        ///< seen only by the phone's map and the radar
 inline constexpr int kLayerStopCube = 24;   ///< holds traffic at a red light
 inline constexpr int kLayerDashboard = 25;  ///< seen only by the dashboard's camera
+inline constexpr int kLayerCarLamp = 28;    ///< the triggers that break the lamps of the player's car
 inline constexpr int kLayerWheel = 29;      ///< the player's wheels
 inline constexpr int kLayerRagdoll = 31;    ///< meets nothing
 

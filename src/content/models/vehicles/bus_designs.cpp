@@ -24,7 +24,7 @@ void PaintEngineVents(Livery& livery, Color paint) {
 }
 
 void AddRoofPod(Coachwork& coach, Color color, Interval length, float width) {
-    const Vec3 foot = coach.On(BodyView::Top, {0, (length.from + length.to) / 2});
+    const Vec3 foot = coach.On(BodyView::Top, {0, length.Middle()});
     coach.Trim(color).BevelBox(foot + kUp * 0.04f, {width, 0.5f, length.to - length.from}, 0.16f);
     for (float z = length.from + 0.9f; z < length.to - 0.6f; z += 1.3f) {
         coach.Trim(Rgb(0x3A3F47), Sheen::Matte)

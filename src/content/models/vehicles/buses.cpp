@@ -2,6 +2,7 @@
 
 #include "career/vehicle/car_prefab.h"
 #include "content/art/painter.h"
+#include "content/models/vehicles/bus_stop_gear.h"
 #include "content/models/vehicles/player_model.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -69,7 +70,7 @@ void AddSeats(Coachwork& coach) {
 
 /// A glazed leaf that follows the curve of the side.
 Ref<Object> AddLeaf(Ref<Object> doors, const Coachwork& coach, std::string name, Interval length) {
-    const float middle = (length.from + length.to) / 2;
+    const float middle = length.Middle();
     const Vec3 origin = Flat(coach.On(BodyView::Right, {middle, 1.5f}));
     const auto at = [&](float y, float z, float proud) {
         return Vec3{coach.On(BodyView::Right, {0, y}).x + proud, y, z} - origin;
@@ -97,19 +98,18 @@ Ref<Object> AddLeaf(Ref<Object> doors, const Coachwork& coach, std::string name,
 
 }  // namespace
 
-BusParts AddBusBody(Ref<Object> bus, Coachwork& coach, const BusDesign& design) {
+BusParts AddBusFittings(Ref<Object> bus, Coachwork& coach, Interval displayHeight) {
     AddDoorway(coach, kBusFrontDoorway);
     AddDoorway(coach, kBusBackDoorway);
     AddSeats(coach);
     coach.AddLining(kLining);
     const Ref<Object> doors = bus->AddChild("Doors");
-    const float split = (kBusBackDoorway.from + kBusBackDoorway.to) / 2;
+    const float split = kBusBackDoorway.Middle();
     const BusParts parts{AddLeaf(doors, coach, "Front Door", kBusFrontDoorway),
                          AddLeaf(doors, coach, "Back Door Left", {kBusBackDoorway.from, split}),
                          AddLeaf(doors, coach, "Back Door Right", {split, kBusBackDoorway.to}),
                          MakeDisplayMaterial()};
-    AddDisplays(bus, coach, design.displayHeight, parts.displayMaterial);
-    coach.Assemble().AddTo(bus, "Shell");
+    AddDisplays(bus, coach, displayHeight, parts.displayMaterial);
     return parts;
 }
 
@@ -117,11 +117,12 @@ void BuildPlayerBus(Ref<Object> root, const BusDesign& design) {
     Coachwork coach(design.body, BodyDetail::Near, MakeBodyMaterial(design.body, 1024));
     const auto prefab = AddPlayerChassis(root, coach, 1);
     const Ref<Object> bus = prefab->object;
-    AddBusBody(bus, coach, design);
+    AddBusStopGear(bus, AddBusFittings(bus, coach, design.displayHeight), coach.bounds.max.x);
+    coach.Assemble().AddTo(bus, "Shell");
 
     const float kerb = coach.bounds.max.x + 1;
-    const Vec3 front{kerb, 0, (kBusFrontDoorway.from + kBusFrontDoorway.to) / 2};
-    const Vec3 back{kerb, 0, (kBusBackDoorway.from + kBusBackDoorway.to) / 2};
+    const Vec3 front{kerb, 0, kBusFrontDoorway.Middle()};
+    const Vec3 back{kerb, 0, kBusBackDoorway.Middle()};
     prefab->clientDoorPosition = bus->AddChild("Client Door", front, {0, 270, 0});
     prefab->clientOutDoorPosition = bus->AddChild("Client Exit", back);
     prefab->goAway = bus->AddChild("Go Away", back + kRight * 4.0f);

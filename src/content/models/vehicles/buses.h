@@ -21,18 +21,13 @@ BusDesign ElectricBusDesign();
 
 /// What a stop needs of a bus.
 struct BusParts {
-    /// The leaves stand shut. Each opens by `kBusLeafOut`, then slides along z by its `...Slide`.
     Ref<Object> frontDoor, backDoorLeft, backDoorRight;
     /// Shows a blank row; a `uvOffset` of (0, -0.25), (0, -0.5) or (0, -0.75) shows a route.
     MaterialPtr displayMaterial;
 };
-inline constexpr Vec3 kBusLeafOut{0.2f, 0, 0};
-inline constexpr Vec3 kBusFrontLeafSlide{0, 0, -1.4f};
-inline constexpr Vec3 kBusBackLeftLeafSlide{0, 0, -1.2f};
-inline constexpr Vec3 kBusBackRightLeafSlide{0, 0, 1.2f};
 
-/// Adds the shell, its door leaves and the route display to `bus`.
-BusParts AddBusBody(Ref<Object> bus, Coachwork& coach, const BusDesign& design);
+/// Opens the doorways in the body, and adds the door leaves and the route display to `bus`.
+BusParts AddBusFittings(Ref<Object> bus, Coachwork& coach, Interval displayHeight);
 
 /// A catalogue model.
 void BuildPlayerBus(Ref<Object> root, const BusDesign& design);

@@ -19,7 +19,7 @@ struct CabLayout {
 };
 
 constexpr CabLayout kCarCab{
-    {-0.62f, 1.9f, -0.05f}, {1.36f, 1.46f, 1.6f}, {1.14f, 2.36f, 0.8f}, 0.3f, 20, 0.28f, Rgb(0xB98A5C)};
+    {-0.62f, 1.96f, -0.05f}, {1.36f, 1.46f, 1.6f}, {1.2f, 2.42f, 0.85f}, 0.3f, 20, 0.28f, Rgb(0xB98A5C)};
 constexpr CabLayout kBusCab{
     {-0.95f, 3.0f, 6.3f}, {1.85f, 2.42f, 7.85f}, {1.8f, 3.72f, 7.7f}, 0.25f, 42, 0.33f, Rgb(0x3B6FB8)};
 
@@ -28,7 +28,7 @@ constexpr float kDashFace = 1.16f;  ///< ahead of the eye
 
 constexpr Color kDash = Rgb(0x3D424B);
 constexpr Color kLeather = Rgb(0x2A2D33);
-constexpr Color kHeadlining = Rgb(0xC9C6BE);
+constexpr Color kHeadlining = Rgb(0x8E9097);
 constexpr Color kAlloy = Rgb(0xC4CAD3);
 
 constexpr Vec2 kPanelAtlas{512, 256};
@@ -151,13 +151,11 @@ void AddCabin(MeshBuilder& mesh, const CabLayout& cab) {
     const Vec3 head = cab.screenHead;
     const float back = cab.eye.z - 0.7f;
     const float floor = cab.eye.y - 1.4f;
-    mesh.Paint(kHeadlining)
-        .Sheet(Across(cab, head.x + 0.1f,
-                      {{back, head.y + 0.08f},
-                       {head.z - 0.2f, head.y + 0.05f},
+    const Outline roof{{head.z + 0.03f, head.y - 0.03f},
                        {head.z - 0.04f, head.y - 0.04f},
-                       {head.z + 0.03f, head.y - 0.03f}},
-                      {0, 0.7f, 0.7f, 0.7f}));
+                       {head.z - 0.2f, head.y + 0.05f},
+                       {back, head.y + 0.08f}};
+    mesh.Paint(kHeadlining).Sheet(Across(cab, head.x + 0.1f, roof, {0.7f, 0.7f, 0.7f, 0}));
     mesh.Paint(kLeather.Shaded(0.6f)).Panel({0, floor, cab.eye.z + 0.6f}, Vec2{foot.x * 2.1f, 2.6f}, kUp);
     mesh.Mirrored([&] {
         const Vec3 bend = Lerp(foot, head, 0.55f) + Vec3{0.025f, 0.025f, 0.025f};
@@ -167,7 +165,7 @@ void AddCabin(MeshBuilder& mesh, const CabLayout& cab) {
                    head,
                    {head.x, head.y + 0.04f, head.z - 0.35f},
                    {head.x, head.y + 0.04f, back}},
-                  {0.1f, 0.065f, 0.075f, 0.08f, 0.08f}, 8, Caps::None);
+                  {0.085f, 0.055f, 0.065f, 0.08f, 0.08f}, 8, Caps::None);
         mesh.Paint(kDash).BevelBox({foot.x + 0.03f, foot.y - 0.09f, (foot.z + back) / 2},
                                    {0.2f, 0.2f, foot.z - back}, 0.06f);
         mesh.Paint(cab.trim.Shaded(0.8f))
@@ -239,7 +237,14 @@ Ref<Object> AddWiper(Ref<Object> root, const CabLayout& cab, float x) {
     return object;
 }
 
-Ref<MeshRenderer> AddBonnet(Ref<Object> root, const CabLayout& cab) {
+class Bonnet : public Component {
+    void OnEnable() override {
+        const auto paint = object->Root()->GetInChildren<BodyPaint>(Inactive::Include);
+        object->Get<MeshRenderer>()->tint = paint ? paint->color : kTaxiYellow;
+    }
+};
+
+void AddBonnet(Ref<Object> root, const CabLayout& cab) {
     const Vec3 foot = cab.screenFoot;
     std::vector<Polyline> rows = Across(cab, foot.x + 0.04f,
                                         {{foot.z, foot.y - 0.01f},
@@ -251,9 +256,8 @@ Ref<MeshRenderer> AddBonnet(Ref<Object> root, const CabLayout& cab) {
         for (Vec3& point : row) point.y -= 0.16f * std::pow(std::abs(point.x) / foot.x, 5.0f);
     }
     const auto bonnet = MeshBuilder(GlossyMaterial()).Sheet(rows).AttachTo(root->AddChild("Bonnet"));
-    bonnet->tint = kTaxiYellow;
     bonnet->castsShadow = false;
-    return bonnet;
+    bonnet->object->Add<Bonnet>();
 }
 
 Cockpit AddCockpit(Ref<Object> parent, std::string name, const CabLayout& cab) {
@@ -275,8 +279,8 @@ Cockpit AddCockpit(Ref<Object> parent, std::string name, const CabLayout& cab) {
 }  // namespace
 
 Cockpit AddCarCockpit(Ref<Object> parent) {
-    Cockpit cockpit = AddCockpit(parent, "Car Cockpit", kCarCab);
-    cockpit.bonnet = AddBonnet(cockpit.root, kCarCab);
+    const Cockpit cockpit = AddCockpit(parent, "Car Cockpit", kCarCab);
+    AddBonnet(cockpit.root, kCarCab);
     return cockpit;
 }
 

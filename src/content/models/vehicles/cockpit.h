@@ -3,11 +3,18 @@
 
 #include <array>
 
+#include "platform/math/color.h"
 #include "platform/scene/object.h"
 
 namespace kerb {
 
 class MeshRenderer;
+
+/// On a car's body: the colour that the cockpit's bonnet takes whenever it is shown.
+class BodyPaint : public Component {
+public:
+    Color color;
+};
 
 struct Cockpit {
     Ref<Object> root;
@@ -17,7 +24,6 @@ struct Cockpit {
     Ref<MeshRenderer> mirrorGlass;      ///< faces back; shows the whole texture of its own material, 3 by 1
     std::array<Ref<Object>, 2> wipers;  ///< swing up by 90 degrees about their local y
     Ref<Object> seat;                   ///< the driver's hips
-    Ref<MeshRenderer> bonnet;           ///< its tint is the car's paint; a bus has none
 };
 
 Cockpit AddCarCockpit(Ref<Object> parent);

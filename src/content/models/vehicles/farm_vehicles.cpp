@@ -11,9 +11,12 @@ constexpr Color kIron = Rgb(0x33373E);
 constexpr Color kCream = Rgb(0xF4EEDC);
 constexpr Color kPlank = Rgb(0xB98A52);
 constexpr RimStyle kFarmRim{.pattern = RimPattern::Lorry, .count = 6, .size = 0.58f, .color = kCream};
-constexpr Axles kTractorFront{.front = 1.7f, .halfTrack = 1.05f, .radius = 0.68f, .tyreWidth = 0.46f, .rim = kFarmRim};
-constexpr Axles kTractorRear{.rear = -1.4f, .halfTrack = 1.2f, .radius = 1.1f, .tyreWidth = 0.68f, .rim = kFarmRim};
-constexpr Axles kWagonAxles{.front = 1.6f, .rear = -1.6f, .halfTrack = 1.2f, .radius = 0.55f, .rim = kFarmRim};
+constexpr Axles kTractorFront{
+    .front = 1.7f, .halfTrack = 1.05f, .radius = 0.68f, .tyreWidth = 0.46f, .rim = kFarmRim};
+constexpr Axles kTractorRear{
+    .rear = -1.4f, .halfTrack = 1.2f, .radius = 1.1f, .tyreWidth = 0.68f, .rim = kFarmRim};
+constexpr Axles kWagonAxles{
+    .front = 1.6f, .rear = -1.6f, .halfTrack = 1.2f, .radius = 0.55f, .rim = kFarmRim};
 constexpr Vec3 kTractorTailLamp{1.2f, 1.85f, -2.42f};
 constexpr float kHitchHeight = 0.8f;
 
@@ -32,23 +35,32 @@ MeshBuilder BuildFarmWheel(const Axles& axles) {
 
 void AddTractorBonnet(MeshBuilder& body) {
     const auto section = [](float z, float width, float top) {
-        return AcrossZ(RoundCorners({{-width, 1.25f}, {width, 1.25f}, {width, top}, {-width, top}}, 0.22f), {0, 0, z});
+        return AcrossZ(RoundCorners({{-width, 1.25f}, {width, 1.25f}, {width, top}, {-width, top}}, 0.22f),
+                       {0, 0, z});
     };
-    body.Paint(kFarmRed).Loft({section(-0.1f, 0.68f, 2.3f), section(1.6f, 0.62f, 2.22f), section(2.45f, 0.58f, 2.1f), section(2.62f, 0.5f, 1.98f)});
-    body.Paint(kIron).Box({0, 1.0f, 0.3f}, {0.9f, 0.6f, 4.5f}).BevelBox({0, 0.98f, 2.75f}, {1.1f, 0.46f, 0.45f}, 0.08f);
+    body.Paint(kFarmRed).Loft({section(-0.1f, 0.68f, 2.3f), section(1.6f, 0.62f, 2.22f),
+                               section(2.45f, 0.58f, 2.1f), section(2.62f, 0.5f, 1.98f)});
+    body.Paint(kIron)
+        .Box({0, 1.0f, 0.3f}, {0.9f, 0.6f, 4.5f})
+        .BevelBox({0, 0.98f, 2.75f}, {1.1f, 0.46f, 0.45f}, 0.08f);
     body.Panel({0, 1.52f, 2.625f}, RoundedRectOutline({0.76f, 0.4f}, 0.08f), kForward);
-    body.Cylinder({-1, kTractorFront.radius, kTractorFront.front}, {1, kTractorFront.radius, kTractorFront.front}, 0.14f, 6);
-    body.Tube({{0.76f, 1.6f, 0.3f}, {0.76f, 3.6f, 0.3f}, {0.76f, 3.8f, 0.15f}}, 0.07f).Cylinder({0.76f, 1.9f, 0.3f}, {0.76f, 2.8f, 0.3f}, 0.13f, 8);
+    body.Cylinder({-1, kTractorFront.radius, kTractorFront.front},
+                  {1, kTractorFront.radius, kTractorFront.front}, 0.14f, 6);
+    body.Tube({{0.76f, 1.6f, 0.3f}, {0.76f, 3.6f, 0.3f}, {0.76f, 3.8f, 0.15f}}, 0.07f)
+        .Cylinder({0.76f, 1.9f, 0.3f}, {0.76f, 2.8f, 0.3f}, 0.13f, 8);
     body.Mirrored([&] {
         body.Paint(kWhite).BevelBox({0.24f, 1.84f, 2.61f}, {0.3f, 0.14f, 0.06f}, 0.025f);
         body.Paint(kCream).Beam({0.67f, 1.98f, 0}, {0.585f, 1.88f, 2.35f}, {0.04f, 0.1f});
-        for (float z = 0.9f; z < 2.1f; z += 0.22f) body.Paint(kIron).Box({0.61f, 1.58f, z}, {0.1f, 0.3f, 0.09f});
+        for (float z = 0.9f; z < 2.1f; z += 0.22f)
+            body.Paint(kIron).Box({0.61f, 1.58f, z}, {0.1f, 0.3f, 0.09f});
     });
 }
 
 void AddTractorCab(MeshBuilder& body) {
-    const Polyline sill{{0.86f, 2.05f, -2.05f}, {0.86f, 2.05f, -0.05f}, {-0.86f, 2.05f, -0.05f}, {-0.86f, 2.05f, -2.05f}};
-    const Polyline eaves{{0.78f, 3.45f, -1.85f}, {0.78f, 3.45f, -0.25f}, {-0.78f, 3.45f, -0.25f}, {-0.78f, 3.45f, -1.85f}};
+    const Polyline sill{
+        {0.86f, 2.05f, -2.05f}, {0.86f, 2.05f, -0.05f}, {-0.86f, 2.05f, -0.05f}, {-0.86f, 2.05f, -2.05f}};
+    const Polyline eaves{
+        {0.78f, 3.45f, -1.85f}, {0.78f, 3.45f, -0.25f}, {-0.78f, 3.45f, -0.25f}, {-0.78f, 3.45f, -1.85f}};
     body.Paint(kFarmRed).BevelBox({0, 1.6f, -1.05f}, {1.76f, 0.96f, 2.1f}, 0.08f);
     body.Paint(kCream).BevelBox({0, 3.55f, -1.02f}, {1.95f, 0.24f, 2.1f}, 0.11f);
     body.Paint(Rgb(0xFFA31A)).Cone({-0.65f, 3.66f, -1.7f}, {-0.65f, 3.92f, -1.7f}, 0.12f, 0.09f, 8);
@@ -62,7 +74,9 @@ void AddTractorCab(MeshBuilder& body) {
         body.Paint(kFarmRed).ExtrudeX(guard, 0.8f, 1.58f);
         body.Paint(Rgb(0x7A1014)).Box(kTractorTailLamp + kForward * 0.02f, {0.36f, 0.18f, 0.22f});
     });
-    body.Use(PolishedMaterial()).Gradient(Rgb(0x0F1823), 2.05f, Rgb(0x34506B), 3.45f).Loft({sill, eaves}, Caps::None);
+    body.Use(PolishedMaterial())
+        .Gradient(Rgb(0x0F1823), 2.05f, Rgb(0x34506B), 3.45f)
+        .Loft({sill, eaves}, Caps::None);
 }
 
 WorkModel StartModel(Ref<Object> parent, std::string name, const MeshBuilder& body, const Bounds& bounds) {
@@ -89,7 +103,10 @@ WorkModel AddTractor(Ref<Object> parent) {
     }
     const auto brakeLamp = [&](float side) {
         const Vec3 center = kTractorTailLamp * Vec3{side, 1, 1} - kForward * 0.1f;
-        const Shape lens = MeshBuilder(GlowingMaterial()).Paint(kBrakeGlow).Panel(center, Vec2{0.36f, 0.18f}, -kForward).Finish();
+        const Shape lens = MeshBuilder(GlowingMaterial())
+                               .Paint(kBrakeGlow)
+                               .Panel(center, Vec2{0.36f, 0.18f}, -kForward)
+                               .Finish();
         return LitLens{lens, center, BodyView::Rear, kBrakeGlow}.AddTo(model.root, "Brake Lamp");
     };
     model.brakeLamps = {brakeLamp(-1), brakeLamp(1)};
@@ -108,10 +125,14 @@ WorkModel AddWagon(Ref<Object> parent) {
         for (const float x : {-1.45f, 1.45f}) body.Box({x, y, 0}, {0.1f, 0.3f, 5.4f});
     }
     body.Mirrored([&] {
-        for (const float z : {-2.62f, -0.9f, 0.9f, 2.62f}) body.Paint(kFarmRed).Box({1.52f, 1.62f, z}, {0.1f, 0.96f, 0.18f});
-        body.Paint(kIron).Box({0.7f, 0.92f, 0}, {0.18f, 0.55f, 4.6f}).Beam({0.7f, kHitchHeight, 2.2f}, kEye, {0.12f, 0.12f});
+        for (const float z : {-2.62f, -0.9f, 0.9f, 2.62f})
+            body.Paint(kFarmRed).Box({1.52f, 1.62f, z}, {0.1f, 0.96f, 0.18f});
+        body.Paint(kIron)
+            .Box({0.7f, 0.92f, 0}, {0.18f, 0.55f, 4.6f})
+            .Beam({0.7f, kHitchHeight, 2.2f}, kEye, {0.12f, 0.12f});
     });
-    for (const float z : {kWagonAxles.front, kWagonAxles.rear}) body.Paint(kIron).Cylinder({-1.1f, 0.55f, z}, {1.1f, 0.55f, z}, 0.12f, 6);
+    for (const float z : {kWagonAxles.front, kWagonAxles.rear})
+        body.Paint(kIron).Cylinder({-1.1f, 0.55f, z}, {1.1f, 0.55f, z}, 0.12f, 6);
     WorkModel model = StartModel(parent, "Wagon", body, {{-1.55f, 0, -2.7f}, {1.55f, inside.max.y, 2.7f}});
     model.wheels = AddWheels(model.root, kWagonAxles);
     model.wheelRadii.fill(kWagonAxles.radius);

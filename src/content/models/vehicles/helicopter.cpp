@@ -17,10 +17,11 @@ struct FuselageRib {
     Vec2 size;
 };
 
-constexpr FuselageRib kRibs[] = {{-8.2f, 2.75f, {0.3f, 0.35f}}, {-4, 2.6f, {0.75f, 0.85f}}, {-2.9f, 2.35f, {1.8f, 1.8f}},
-                                 {-1.7f, 2.05f, {2.7f, 2.6f}},  {-0.5f, 2.0f, {2.8f, 2.7f}}, {0.7f, 2.0f, {2.8f, 2.7f}},
-                                 {0.9f, 2.0f, {2.8f, 2.7f}},    {1.9f, 1.92f, {2.6f, 2.5f}}, {2.8f, 1.68f, {2.1f, 1.9f}},
-                                 {3.5f, 1.42f, {1.3f, 1.1f}},   {3.8f, 1.35f, {0.4f, 0.35f}}};
+constexpr FuselageRib kRibs[] = {
+    {-8.2f, 2.75f, {0.3f, 0.35f}}, {-4, 2.6f, {0.75f, 0.85f}},  {-2.9f, 2.35f, {1.8f, 1.8f}},
+    {-1.7f, 2.05f, {2.7f, 2.6f}},  {-0.5f, 2.0f, {2.8f, 2.7f}}, {0.7f, 2.0f, {2.8f, 2.7f}},
+    {0.9f, 2.0f, {2.8f, 2.7f}},    {1.9f, 1.92f, {2.6f, 2.5f}}, {2.8f, 1.68f, {2.1f, 1.9f}},
+    {3.5f, 1.42f, {1.3f, 1.1f}},   {3.8f, 1.35f, {0.4f, 0.35f}}};
 
 /// Its points run from the right side over the top.
 Polyline RibRing(const FuselageRib& rib, float grown = 0) {
@@ -32,7 +33,8 @@ void AddCoat(MeshBuilder& body, int first, int last, int fromPoint, int toPoint)
     std::vector<Polyline> rows(toPoint - fromPoint + 1);
     for (int rib = first; rib <= last; ++rib) {
         const Polyline ring = RibRing(kRibs[rib], 0.05f);
-        for (int point = fromPoint; point <= toPoint; ++point) rows[point - fromPoint].push_back(ring[(point + kSides) % kSides]);
+        for (int point = fromPoint; point <= toPoint; ++point)
+            rows[point - fromPoint].push_back(ring[(point + kSides) % kSides]);
     }
     body.Sheet(rows);
 }
@@ -44,13 +46,18 @@ MeshBuilder BuildFuselage() {
     body.Crease(70).Paint(kChalk).Loft(rings);
     AddCoat(body.Paint(kRescueRed), 0, 10, 11, 19);
     body.Ellipsoid({0, 3.35f, -0.7f}, {0.85f, 0.6f, 2.0f});
-    body.ExtrudeX({{-7.4f, 2.7f}, {-8.2f, 4.3f}, {-8.75f, 4.3f}, {-8.35f, 2.7f}, {-8.55f, 1.9f}, {-8.2f, 1.9f}}, -0.08f, 0.08f);
+    body.ExtrudeX(
+        {{-7.4f, 2.7f}, {-8.2f, 4.3f}, {-8.75f, 4.3f}, {-8.35f, 2.7f}, {-8.55f, 1.9f}, {-8.2f, 1.9f}}, -0.08f,
+        0.08f);
     body.BevelBox({0, 2.72f, -6.6f}, {2.6f, 0.1f, 0.6f}, 0.04f);
     body.Paint(kIron).Cylinder({0, 3.7f, 0}, kRotorHub, 0.14f, 8);
     body.Mirrored([&] {
         body.Paint(kIron).Tube({{1.45f, 0.1f, -2}, {1.45f, 0.1f, 2.2f}, {1.45f, 0.4f, 2.8f}}, 0.09f);
-        for (const float z : {-1.1f, 1.4f}) body.Tube({{1.45f, 0.1f, z}, {1.3f, 0.6f, z}, {0.8f, 0.95f, z}}, 0.07f);
-        body.Paint(kRescueRed).Box({1.37f, 2.3f, -1.1f}, {0.1f, 0.8f, 0.25f}).Box({1.37f, 2.3f, -1.1f}, {0.1f, 0.25f, 0.8f});
+        for (const float z : {-1.1f, 1.4f})
+            body.Tube({{1.45f, 0.1f, z}, {1.3f, 0.6f, z}, {0.8f, 0.95f, z}}, 0.07f);
+        body.Paint(kRescueRed)
+            .Box({1.37f, 2.3f, -1.1f}, {0.1f, 0.8f, 0.25f})
+            .Box({1.37f, 2.3f, -1.1f}, {0.1f, 0.25f, 0.8f});
     });
     body.Use(PolishedMaterial()).Gradient(Rgb(0x0F1823), 1.6f, Rgb(0x34506B), 3.2f).Mirrored([&] {
         AddCoat(body, 4, 5, 0, 2);

@@ -31,7 +31,7 @@ std::vector<MeshBuilder> BuildParkedCars() {
 MeshBuilder BuildCoveredCar() {
     constexpr Color kCloth = Rgb(0xC9262C);
     constexpr int kRibs = 28;
-    constexpr float kHem = 0.3f;
+    constexpr float kHem = 0.45f;
     const Outline height{{-3.5f, 1.1f}, {-3.2f, 1.5f}, {-2.5f, 1.68f}, {-1.4f, 2.25f},
                          {0.4f, 2.28f}, {1.7f, 1.62f}, {3.1f, 1.35f},  {3.5f, 0.95f}};
     const Outline halfWidth{{-3.5f, 1.0f}, {-3.2f, 1.42f}, {-2, 1.56f},

@@ -2,8 +2,10 @@
 
 #include "career/jobs/client_pathfinding.h"
 #include "career/vehicle/car_prefab.h"
+#include "career/vehicle/taxi_door.h"
 #include "content/models/people/people.h"
 #include "content/models/vehicles/coachwork/wheels.h"
+#include "content/models/vehicles/cockpit.h"
 #include "content/models/vehicles/player_lamps.h"
 #include "opening/car_door.h"
 #include "platform/physics/collider.h"
@@ -16,24 +18,14 @@ namespace {
 constexpr Vec3 kDriverSeat{-0.66f, 0.86f, 0.05f};
 constexpr Vec3 kClientSeat{0.66f, 0.86f, -1.05f};
 constexpr float kFloorHeight = 0.5f;
-constexpr float kStandingHipHeight = 0.11f;  ///< what a client's clip sinks by, beyond kSeatedHipHeight
+constexpr float kClientStandHeight = 0.11f;  ///< of a waiting client's root above the road
 constexpr float kDriverDoorSwing = 60;
 
 constexpr Color kLining = Rgb(0x3A3D44);
 constexpr Color kUpholstery = Rgb(0xA87B52);
 constexpr Color kSteel = Rgb(0xC9CED6);
 
-void AddWheels(Ridu2017CarPrefab& prefab, const Axles& axles) {
-    const MeshBuilder wheel = BuildWheel(axles, BodyDetail::Near);
-    const Shape left = OnSide(wheel, -1).Finish();
-    const Shape right = wheel.Finish();
-    const auto hubs = HubPositions(axles);
-    prefab.wheels = {
-        left.AddTo(prefab.object, "Wheel FL", hubs[0]), right.AddTo(prefab.object, "Wheel FR", hubs[1]),
-        left.AddTo(prefab.object, "Wheel BL", hubs[2]), right.AddTo(prefab.object, "Wheel BR", hubs[3])};
-}
-
-/// Leaves the body directly, so that the rebuild finds the car's root three levels above it.
+/// A direct child of the body, so that the rebuild finds the car's root three levels above it.
 Ref<Object> AddCollisionBody(Ref<Object> car, const Coachwork& coach) {
     constexpr float kKerbClearance = 0.5f;
     Bounds box = coach.bounds;
@@ -96,7 +88,7 @@ void AddPeopleMarkers(Ridu2017CarPrefab& prefab, const Bounds& body) {
     const Vec3 clientDoor = Flat(kClientSeat) + Vec3{kDoorPointOut, 0, -kDoorPointBack};
     const Vec3 driverDoor = Flat(kDriverSeat) + Vec3{-kDoorPointOut, 0, -kDoorPointBack};
     const auto path = AddClientPath(car, body);
-    path->clientYPosFix = kClientSeat.y - kSeatedHipHeight - kStandingHipHeight;
+    path->clientYPosFix = kClientSeat.y - kSeatedHipHeight - kClientStandHeight;
     prefab.clientPath = path->object;
     prefab.clientDoorPosition = car->AddChild("Client Door", clientDoor, {0, 270, 0});
     prefab.clientOutDoorPosition = car->AddChild("Client Exit", clientDoor + kUp * path->clientYPosFix);
@@ -122,11 +114,14 @@ Ref<Ridu2017CarPrefab> AddPlayerChassis(Ref<Object> root, Coachwork& coach, int 
     const auto prefab = car->Add<Ridu2017CarPrefab>();
     prefab->body.body = car;
     prefab->bodyCollider = AddCollisionBody(car, coach);
+    AddHeadlampBeam(prefab->bodyCollider, coach.bounds);  // The rest is hidden in the cockpit view.
+    car->Add<BodyPaint>()->color = coach.design.paint;
     prefab->lights = AddPlayerLamps(car, coach);
     prefab->exhaustPipe1 = AddExhaust(car, coach, "ExhaustPipe1", 0.85f);
     if (exhaustPipes > 1) prefab->exhaustPipe2 = AddExhaust(car, coach, "ExhaustPipe2", -0.85f);
     prefab->fuelPistolPosition = AddFuelFlap(car, coach);
-    AddWheels(*prefab, coach.design.axles);
+    const auto wheels = AddWheels(car, coach.design.axles);
+    prefab->wheels = {wheels[0], wheels[1], wheels[2], wheels[3]};
     AddGroundShadow(car, BuildGroundShadow(coach.bounds).Finish());
     return prefab;
 }
@@ -136,6 +131,7 @@ void BuildPlayerTaxi(Ref<Object> root, const VehicleDesign& design, int exhaustP
     const auto prefab = AddPlayerChassis(root, coach, exhaustPipes);
     AddCarInterior(coach);
     AddDoors(*prefab, coach);
+    root->Add<Ridu2017TaxiDoor>()->door = prefab->door.body;  // For the showroom.
     AddRoofSign(*prefab, coach);
     AddPeopleMarkers(*prefab, coach.bounds);
     coach.Assemble().AddTo(prefab->object, "Shell");

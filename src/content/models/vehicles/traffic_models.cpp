@@ -90,7 +90,8 @@ void AddLamps(Ref<Object> lights, const TrafficShapes& shapes) {
     AddHeadlampGlow(lights, shapes.lamps[1].center);
 }
 
-std::array<Ref<Object>, 4> AddWheels(Ref<Object> carBody, const Axles& axles, Vec3 offset, WheelSpin spin) {
+std::array<Ref<Object>, 4> AddSpinningWheels(Ref<Object> carBody, const Axles& axles, Vec3 offset,
+                                             WheelSpin spin) {
     const bool isSingleTrack = axles.halfTrack == 0;
     const float yaw = spin == WheelSpin::Backward ? -90 : 90;
     const MeshBuilder right = BuildWheel(axles, BodyDetail::Street);
@@ -127,7 +128,7 @@ TrafficModel AddTrafficModel(Ref<Object> carBody, TrafficKind kind, Vec3 offset,
     const TrafficShapes& shapes = ShapesOf(kind);
     TrafficModel model;
     model.shell = shapes.shell.AddTo(carBody, "Shell", offset);
-    model.wheels = AddWheels(carBody, shapes.axles, offset, spin);
+    model.wheels = AddSpinningWheels(carBody, shapes.axles, offset, spin);
     model.bounds = {shapes.bounds.min + offset, shapes.bounds.max + offset};
     AddLamps(carBody->AddChild("Lights", offset), shapes);
     AddGroundShadow(model.shell, shapes.shadow);

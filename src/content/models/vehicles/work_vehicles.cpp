@@ -47,13 +47,20 @@ void EquipTipper(WorkModel& model, Coachwork& coach) {
     const Bounds inside = model.loadSpace = {{-1.4f, 0.2f, -0.3f}, {1.4f, 1.3f, 4.6f}};
     const float front = inside.max.z + kWall;
     MeshBuilder bed(SatinMaterial());
-    bed.Paint(Rgb(0x6C727C)).BoxBetween({inside.min.x, 0.02f, inside.min.z}, {inside.max.x, inside.min.y, inside.max.z});
+    bed.Paint(kSiteYellow.Shaded(0.6f))
+        .BoxBetween({inside.min.x, 0.02f, inside.min.z}, {inside.max.x, inside.min.y, inside.max.z});
     bed.Paint(kSiteYellow).BoxBetween({-1.52f, 0.02f, inside.max.z}, {1.52f, 1.75f, front});
     bed.Beam({0, 1.72f, front - 0.05f}, {0, 1.86f, front + 0.9f}, {3.04f, 0.08f});
     bed.Mirrored([&] {
         const float x = inside.max.x;
-        bed.ExtrudeX({{inside.min.z, 0.02f}, {front, 0.02f}, {front, inside.max.y}, {0.3f, inside.max.y}, {inside.min.z, 0.6f}}, x, x + kWall);
-        bed.Paint(kSiteYellow.Shaded(0.82f)).BevelBox({x + 0.07f, inside.max.y, (front + 0.3f) / 2}, {0.24f, 0.14f, front - 0.3f}, 0.03f);
+        bed.ExtrudeX({{inside.min.z, 0.02f},
+                      {front, 0.02f},
+                      {front, inside.max.y},
+                      {0.3f, inside.max.y},
+                      {inside.min.z, 0.6f}},
+                     x, x + kWall);
+        bed.Paint(kSiteYellow.Shaded(0.82f))
+            .BevelBox({x + 0.07f, inside.max.y, (front + 0.3f) / 2}, {0.24f, 0.14f, front - 0.3f}, 0.03f);
         for (float z = 0.5f; z < front; z += 1) bed.Box({x + kWall, 0.64f, z}, {0.14f, 1.24f, 0.16f});
     });
     model.bed = bed.AddTo(model.root, "Bed", {0, 1.56f, -3.6f});
@@ -79,13 +86,15 @@ void EquipFireTruck(WorkModel& model, Coachwork& coach) {
     const float y = kFireTruckRoof + 0.16f;
     coach.Trim(kSteel, Sheen::Paint).Mirrored([&] {
         for (const float x : {0.55f, 1.15f}) coach.mesh.Box({x, y, -2.5f}, {0.08f, 0.2f, 4.1f});
-        for (float z = -4.3f; z < -0.5f; z += 0.45f) coach.mesh.Box({0.85f, y, z}, {0.6f, 0.06f, 0.06f}, kFacesButBottom);
+        for (float z = -4.3f; z < -0.5f; z += 0.45f)
+            coach.mesh.Box({0.85f, y, z}, {0.6f, 0.06f, 0.06f}, kFacesButBottom);
     });
 }
 
 void PaintShutter(Livery& livery, Interval across) {
     livery.Box(across, {1.65f, 2.85f}, kSteel, 0.05f);
-    for (float y = 1.8f; y < 2.8f; y += 0.15f) livery.Line({{across.from, y}, {across.to, y}}, 0.02f, kSteel.Shaded(0.62f));
+    for (float y = 1.8f; y < 2.8f; y += 0.15f)
+        livery.Line({{across.from, y}, {across.to, y}}, 0.02f, kSteel.Shaded(0.62f));
 }
 
 VehicleDesign FireTruckDesign() {
@@ -95,10 +104,13 @@ VehicleDesign FireTruckDesign() {
     design.plate = "FIRE 1";
     design.livery = [](Livery& livery) {
         livery.OnSides([&] {
-            livery.Band({1.36f, 1.52f}, kWhite).Text("FIRE RESCUE", {0, 1.0f}, 0.26f, kWhite).Icon("local_fire_department", {2.3f, 1.72f}, 0.36f, kSiteYellow);
+            livery.Band({1.36f, 1.52f}, kWhite)
+                .Text("FIRE RESCUE", {0, 1.0f}, 0.26f, kWhite)
+                .Icon("local_fire_department", {2.3f, 1.72f}, 0.36f, kSiteYellow);
             for (const float z : {-4.25f, -2.5f, -0.75f}) PaintShutter(livery, {z, z + 1.6f});
         });
-        PaintShutter(livery.On(BodyView::Rear).Checkers({-1.5f, 1.51f}, {1.3f, 1.6f}, 2, kSiteYellow), {-1, 1});
+        PaintShutter(livery.On(BodyView::Rear).Checkers({-1.5f, 1.51f}, {1.3f, 1.6f}, 2, kSiteYellow),
+                     {-1, 1});
     };
     return design;
 }
@@ -107,7 +119,9 @@ VehicleDesign TipperDesign() {
     VehicleDesign design = LorryDesign(Rgb(0xF07A1A), -3.7f);
     design.livery = [](Livery& livery) {
         constexpr Color kFrame = Rgb(0x33373E);
-        livery.OnSides([&] { livery.Box({-4, 1.2f}, {0, 2}, kFrame).Icon("construction", {2.3f, 1.66f}, 0.45f, kWhite); });
+        livery.OnSides([&] {
+            livery.Box({-4, 1.2f}, {0, 2}, kFrame).Icon("construction", {2.3f, 1.66f}, 0.45f, kWhite);
+        });
         livery.On(BodyView::Top).Box({-2, 2}, {-4, 1.2f}, kFrame);
         livery.On(BodyView::Rear).Band({0, 1.55f}, kFrame);
     };
@@ -120,7 +134,8 @@ VehicleDesign RacerDesign() {
     return design;
 }
 
-WorkModel AddCoachbuilt(Ref<Object> parent, std::string name, const VehicleDesign& design, Equip equip = nullptr) {
+WorkModel AddCoachbuilt(Ref<Object> parent, std::string name, const VehicleDesign& design,
+                        Equip equip = nullptr) {
     Coachwork coach(design, BodyDetail::Near, MakeBodyMaterial(design, 1024));
     WorkModel model;
     model.root = parent->AddChild(std::move(name));
@@ -128,10 +143,12 @@ WorkModel AddCoachbuilt(Ref<Object> parent, std::string name, const VehicleDesig
     model.wheels = AddWheels(model.root, design.axles);
     model.wheelRadii.fill(design.axles.radius);
     const Lamps& lamps = design.lamps;
-    for (const Lens& lens : {lamps.tail, lamps.bootBrake}) coach.AddLenses(BodyView::Rear, lens, LiveryCell::TailLens, kUnlitLens);
+    for (const Lens& lens : {lamps.tail, lamps.bootBrake})
+        coach.AddLenses(BodyView::Rear, lens, LiveryCell::TailLens, kUnlitLens);
     coach.AddLenses(BodyView::Rear, lamps.reverse, LiveryCell::ClearLens);
     const auto brakeLamp = [&](float side) {
-        return BuildLitLens(coach, BodyView::Rear, lamps.tail, LiveryCell::TailLens, kBrakeGlow, side).AddTo(model.root, "Brake Lamp");
+        return BuildLitLens(coach, BodyView::Rear, lamps.tail, LiveryCell::TailLens, kBrakeGlow, side)
+            .AddTo(model.root, "Brake Lamp");
     };
     model.brakeLamps = {brakeLamp(-1), brakeLamp(1)};
     if (equip) equip(model, coach);
@@ -144,15 +161,19 @@ WorkModel AddCoachbuilt(Ref<Object> parent, std::string name, const VehicleDesig
 
 WorkModel AddWorkVehicle(Ref<Object> parent, WorkVehicle vehicle) {
     switch (vehicle) {
-        case WorkVehicle::Hatchback: return AddCoachbuilt(parent, "Hatchback", HatchbackDesign(Rgb(0xE5392F)));
+        case WorkVehicle::Hatchback:
+            return AddCoachbuilt(parent, "Hatchback", HatchbackDesign(Rgb(0xE5392F)));
         case WorkVehicle::Offroader: return AddCoachbuilt(parent, "Offroader", SuvDesign(Rgb(0x4FA35A)));
         case WorkVehicle::Racer: return AddCoachbuilt(parent, "Racer", RacerDesign());
         case WorkVehicle::Taxi: return AddCoachbuilt(parent, "Taxi", YellowCabDesign(), EquipTaxi);
-        case WorkVehicle::DeliveryVan: return AddCoachbuilt(parent, "Delivery Van", VanDesign(VanLivery::Parcels));
+        case WorkVehicle::DeliveryVan:
+            return AddCoachbuilt(parent, "Delivery Van", VanDesign(VanLivery::Parcels));
         case WorkVehicle::Bus: return AddCoachbuilt(parent, "Bus", CityBusDesign().body, EquipBus);
-        case WorkVehicle::Ambulance: return AddCoachbuilt(parent, "Ambulance", VanDesign(VanLivery::Ambulance), EquipAmbulance);
+        case WorkVehicle::Ambulance:
+            return AddCoachbuilt(parent, "Ambulance", VanDesign(VanLivery::Ambulance), EquipAmbulance);
         case WorkVehicle::Tipper: return AddCoachbuilt(parent, "Tipper", TipperDesign(), EquipTipper);
-        case WorkVehicle::FireTruck: return AddCoachbuilt(parent, "Fire Truck", FireTruckDesign(), EquipFireTruck);
+        case WorkVehicle::FireTruck:
+            return AddCoachbuilt(parent, "Fire Truck", FireTruckDesign(), EquipFireTruck);
         case WorkVehicle::Tractor: return AddTractor(parent);
         case WorkVehicle::Wagon: break;
     }

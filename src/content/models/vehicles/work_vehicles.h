@@ -9,7 +9,19 @@
 namespace kerb {
 
 /// The first three are those of the car menu, slowest first.
-enum class WorkVehicle { Hatchback, Offroader, Racer, Taxi, DeliveryVan, Bus, Ambulance, Tipper, FireTruck, Tractor, Wagon };
+enum class WorkVehicle {
+    Hatchback,
+    Offroader,
+    Racer,
+    Taxi,
+    DeliveryVan,
+    Bus,
+    Ambulance,
+    Tipper,
+    FireTruck,
+    Tractor,
+    Wagon
+};
 
 /// What a vehicle does not have is left empty.
 struct WorkModel {
@@ -23,12 +35,12 @@ struct WorkModel {
     /// The taxi's right rear door. It is shut at local Euler angles (270, 270, 0) and open at (270, 180, 0).
     Ref<Object> door;
     Ref<Object> redSiren, whiteSiren;  ///< of ambulance and fire truck; both begin switched on
-    Ref<Object> bed;                   ///< the tipper's, with its origin on the hinge; a negative pitch tips it
-    Bounds loadSpace;                  ///< within the walls: in the bed's space, or in the wagon's
-    Ref<Object> hitch;                 ///< the tractor's hook, or the eye of the wagon's drawbar
-    Ref<Object> cannonSwing;           ///< turns about its local z, which points up
-    Ref<Object> cannonBarrel;          ///< level at a local pitch of 0
-    Ref<Object> nozzle;                ///< looks along the jet
+    Ref<Object> bed;           ///< the tipper's, with its origin on the hinge; a negative pitch tips it
+    Bounds loadSpace;          ///< within the walls: in the bed's space, or in the wagon's
+    Ref<Object> hitch;         ///< the tractor's hook, or the eye of the wagon's drawbar
+    Ref<Object> cannonSwing;   ///< turns about its local z, which points up
+    Ref<Object> cannonBarrel;  ///< level at a local pitch of 0
+    Ref<Object> nozzle;        ///< looks along the jet
 };
 
 WorkModel AddWorkVehicle(Ref<Object> parent, WorkVehicle vehicle);

@@ -41,8 +41,7 @@ Outline ArchOutline(Vec2 hub, float radius, float sill, int steps) {
 Outline BumperSection(BodyDetail detail) {
     if (detail == BodyDetail::Near)
         return {{-1, 0}, {0.5f, 0.04f}, {0.95f, 0.3f}, {1, 0.68f}, {0.65f, 0.93f}, {-0.5f, 1}};
-    if (detail == BodyDetail::Street) return {{0.4f, 0}, {1, 0.75f}, {-0.5f, 1}};
-    return {{0.5f, 0}, {0.3f, 1}};
+    return {{0.4f, 0}, {1, 0.75f}, {-0.5f, 1}};
 }
 
 }  // namespace
@@ -57,11 +56,9 @@ Coachwork::Coachwork(const VehicleDesign& bodyDesign, BodyDetail bodyDetail, Mat
       skinTint(tint) {
     for (const Hull& hull : design.hulls) whole.Add(hull, detail);
     skin = whole;
-    if (design.bumpers.depth > 0) {
+    if (detail != BodyDetail::Far) {  // From afar, painted bumpers and arches will do.
         AddBumper(BodyView::Front);
         AddBumper(BodyView::Rear);
-    }
-    if (detail != BodyDetail::Far) {
         AddArch(design.axles.front);
         AddArch(design.axles.rear);
         AddMirrors();
@@ -101,7 +98,13 @@ void Coachwork::AddArch(float axle) {
     mesh.Mirrored([&] {
         Trim(kUnderside, Sheen::Matte).Polygon(wall).Sheet({wall, ring(0, 0)});
         if (detail != BodyDetail::Near) return;
-        PaintedTrim().Crease(80).Sheet(
+        // The lip wears the livery of the panel just outside it.
+        mesh.Paint(skinTint).Project([&](Vec3 point) {
+            const Vec2 beside =
+                hub + glm::normalize(Flatten(BodyView::Right, point) - hub) * (radius + 0.12f);
+            return UvOnBody(bounds, BodyView::Right, {0, beside.y, beside.x});
+        });
+        mesh.Crease(80).Sheet(
             {ring(-0.015f, -0.04f), ring(-0.01f, 0.04f), ring(0.045f, 0.04f), ring(0.12f, -0.004f)});
     });
     opening.front().y = opening.back().y = sill - 0.02f;
@@ -169,7 +172,7 @@ void Coachwork::AddPlates() {
         float reach = 0;
         for (const float rise : {-0.5f, 0.0f, 0.5f})
             reach = std::max(reach, Dot(On(end, {0, y + rise * kSize.y}), outward));
-        reach += y < bumpers.height.to ? bumpers.depth + 0.03f : 0.015f;
+        reach += y < bumpers.height.to && detail != BodyDetail::Far ? bumpers.depth + 0.03f : 0.015f;
         mesh.Paint(kWhite).Cell(UvCellOf(LiveryCell::Plate)).Panel(outward * reach + kUp * y, kSize, outward);
     }
 }
@@ -233,7 +236,10 @@ void Coachwork::AddFixedWheels() {
             const Vec3 hub{face, axles.radius, z};
             Trim(Rgb(0x26282D), Sheen::Matte)
                 .Cylinder(hub - kRight * axles.tyreWidth, hub, axles.radius, 10, Caps::End);
-            Trim(axles.rim.color.Shaded(0.8f)).Cone(hub, hub + kRight * 0.04f, rim, 0, 8, Caps::None);
+            mesh.Paint([&](Vec3 point) {
+                return axles.rim.color.Shaded(std::abs(point.x) > face + 0.02f ? 0.15f : 0.85f);
+            });
+            mesh.Cone(hub, hub + kRight * 0.04f, rim, 0, 8, Caps::None);
         }
     });
 }

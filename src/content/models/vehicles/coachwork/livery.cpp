@@ -122,7 +122,8 @@ void PaintBody(Livery& livery, const VehicleDesign& design) {
     if (rearWindow.to > 0)
         livery.On(BodyView::Rear).Window(EndPane(design, rearWindow), design.glazing.surround);
     for (const BodyView end : {BodyView::Front, BodyView::Rear}) {
-        livery.On(end).Use(Sheen::Matte).Band({0, design.bumpers.height.from + 0.05f}, Rgb(0x1E2025));
+        livery.On(end).Use(Sheen::Satin).Band(design.bumpers.height, design.bumpers.color.Shaded(0.9f));
+        livery.Use(Sheen::Matte).Band({0, design.bumpers.height.from + 0.05f}, Rgb(0x1E2025));
     }
 }
 

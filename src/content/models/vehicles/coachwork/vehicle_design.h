@@ -35,6 +35,8 @@ struct Hull {
 struct Interval {
     float from = 0;
     float to = 0;
+
+    constexpr float Middle() const { return (from + to) / 2; }
 };
 
 /// The windows, which are painted on the last hull.
@@ -74,7 +76,7 @@ struct Bumpers {
     Interval height = {0.45f, 0.8f};
     Color color = Rgb(0x2B2E34);
     Sheen sheen = Sheen::Satin;
-    float depth = 0.1f;  ///< how far they stand out; 0 for none
+    float depth = 0.1f;  ///< how far they stand out
 };
 
 /// A convex lens as seen from in front or from behind; it wraps around the body's corner.

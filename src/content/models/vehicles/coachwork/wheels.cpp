@@ -1,7 +1,7 @@
 #include "content/models/vehicles/coachwork/wheels.h"
 
 #include "content/art/painter.h"
-#include "content/models/vehicles/coachwork/livery.h"
+#include "content/models/vehicles/coachwork/coachwork.h"
 
 namespace kerb {
 namespace {
@@ -98,6 +98,15 @@ std::array<Vec3, 4> HubPositions(const Axles& axles) {
     const float x = axles.halfTrack;
     const float y = axles.radius;
     return {{{-x, y, axles.front}, {x, y, axles.front}, {-x, y, axles.rear}, {x, y, axles.rear}}};
+}
+
+std::array<Ref<Object>, 4> AddWheels(Ref<Object> parent, const Axles& axles) {
+    const MeshBuilder wheel = BuildWheel(axles, BodyDetail::Near);
+    const Shape left = OnSide(wheel, -1).Finish();
+    const Shape right = wheel.Finish();
+    const auto hubs = HubPositions(axles);
+    return {left.AddTo(parent, "Wheel FL", hubs[0]), right.AddTo(parent, "Wheel FR", hubs[1]),
+            left.AddTo(parent, "Wheel BL", hubs[2]), right.AddTo(parent, "Wheel BR", hubs[3])};
 }
 
 }  // namespace kerb

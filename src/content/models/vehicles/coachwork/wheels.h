@@ -14,5 +14,7 @@ MaterialPtr WheelMaterial(const RimStyle& rim, BodyDetail detail, float blur = 0
 
 /// Front left, front right, back left, back right.
 std::array<Vec3, 4> HubPositions(const Axles& axles);
+/// Four finely made wheels in that order, unrotated.
+std::array<Ref<Object>, 4> AddWheels(Ref<Object> parent, const Axles& axles);
 
 }  // namespace kerb
