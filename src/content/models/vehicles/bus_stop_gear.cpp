@@ -29,8 +29,8 @@ Ref<Ridu2017CarBusCamera> AddCameraPoints(Ref<Object> bus) {
     camera->cameraNormalTargetPoint = points->AddChild("Driving Target", {0, 2.25f, 0});
     camera->cameraStartPosition = points->AddChild("Garage", {12, 5, 16});
     camera->cameraStartTarget = points->AddChild("Garage Target", {0, 1.6f, 1.5f});
-    camera->cameraStopPosition = points->AddChild("Stop", {6.2f, 5.6f, -12});
-    camera->cameraStopTarget = points->AddChild("Stop Target", {2.2f, 1.8f, 2.5f});
+    camera->cameraStopPosition = points->AddChild("Stop", {8, 6.2f, -8});
+    camera->cameraStopTarget = points->AddChild("Stop Target", {1.5f, 1.6f, 1.5f});
     return camera;
 }
 

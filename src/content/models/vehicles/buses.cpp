@@ -10,7 +10,7 @@ namespace kerb {
 namespace {
 
 constexpr Interval kDoorwayHeight{0.56f, 3.62f};
-constexpr Color kLining = Rgb(0x8E96A3);
+constexpr Color kLining = Rgb(0xC9C2B0);
 constexpr Color kHandrail = Rgb(0xFFC629);
 
 MaterialPtr MakeDisplayMaterial() {

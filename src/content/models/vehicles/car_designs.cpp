@@ -11,8 +11,8 @@ constexpr Color kChrome = Rgb(0xD9DEE5);
 
 void PaintYellowCab(Livery& livery) {
     livery.OnSides([&] {
-        livery.Checkers({-2.95f, -0.3f}, {1.03f, 1.17f}, 2, kInk)
-            .Box({-1.45f, 1.45f}, {0.66f, 0.72f}, kInk, 0.03f);
+        livery.Checkers({-1.3f, -0.3f}, {0.88f, 1.08f}, 2, kInk)
+            .Box({-1.25f, 1.25f}, {0.66f, 0.72f}, kInk, 0.03f);
         livery.Disc({0.12f, 0.98f}, 0.16f, kInk).Icon("local_taxi", {0.12f, 0.98f}, 0.22f, kTaxiYellow);
         livery.Text("TAXI", {0.74f, 0.98f}, 0.2f, kInk);
     });
@@ -53,7 +53,7 @@ void PaintHarbourCab(Livery& livery) {
 
 void PaintPeopleCarrier(Livery& livery) {
     livery.OnSides([&] {
-        livery.Box({-3.3f, 1.4f}, {1.24f, 1.36f}, kChalk).Checkers({-3.3f, 1.41f}, {1.24f, 1.36f}, 2, kInk);
+        livery.Box({-3.3f, 1.4f}, {1.32f, 1.42f}, kChalk).Checkers({-3.3f, 1.41f}, {1.32f, 1.42f}, 2, kInk);
         livery.Icon("flight_takeoff", {-0.9f, 0.92f}, 0.42f, kChalk)
             .Text("AIRPORT", {0.5f, 0.92f}, 0.18f, kChalk);
     });
@@ -88,7 +88,7 @@ void PaintGrandTourer(Livery& livery) {
     }
     livery.On(BodyView::Rear).Box({-1.3f, 1.3f}, {1.04f, 1.3f}, kInk, 0.08f);
     livery.OnSides([&] {
-        livery.Box({-1.35f, 1.4f}, {0.6f, 0.74f}, kChalk).Checkers({-1.35f, 1.41f}, {0.6f, 0.74f}, 2, kInk);
+        livery.Box({-1.25f, 1.27f}, {0.6f, 0.74f}, kChalk).Checkers({-1.25f, 1.28f}, {0.6f, 0.74f}, 2, kInk);
         livery.Text("EXPRESS", {0.45f, 0.92f}, 0.14f, kChalk);
     });
 }

@@ -177,15 +177,16 @@ CutDoor CutCarDoor(Coachwork& coach, size_t index, float side) {
 
 void AddCarInterior(Coachwork& coach) {
     const Hull& cabin = coach.design.hulls.back();
-    const float x = cabin.side.front().y - 0.1f;
+    const float x = cabin.side.front().y - 0.06f;
     const Interval length{coach.design.doorSeams.front(), coach.design.doorSeams.back()};
     coach.OpenDeck({{-x, length.from}, {x, length.from}, {x, length.to}, {-x, length.to}});
     coach.AddLining(kLining);
     const float arch = ArchRadius(coach.design.axles);
     coach.Trim(Rgb(0x24262B), Sheen::Matte)
-        .BoxBetween({-x - 0.08f, 0.4f, coach.design.axles.rear + arch},
-                    {x + 0.08f, kFloorHeight, coach.design.axles.front - arch}, kFacesButBottom);
-    coach.mesh.Box({0, 1.15f, length.to - 0.1f}, {x * 2, 0.4f, 0.4f});
+        .BoxBetween({-x - 0.04f, 0.4f, coach.design.axles.rear + arch},
+                    {x + 0.04f, kFloorHeight, coach.design.axles.front - arch}, kFacesButBottom);
+    const float belt = coach.design.glazing.height.from;
+    coach.mesh.BoxBetween({0.12f - x, 0.95f, length.to - 0.4f}, {x - 0.12f, belt + 0.04f, length.to - 0.15f});
     coach.mesh.Mirrored([&] { AddSeat(coach, kDriverSeat, 0.85f); });
     AddSeat(coach, kClientSeat * Vec3{0, 1, 1}, 2.2f);
 }

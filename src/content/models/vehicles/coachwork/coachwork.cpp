@@ -37,6 +37,9 @@ Outline ArchOutline(Vec2 hub, float radius, float sill, int steps) {
     return arch;
 }
 
+/// Deep enough for a wheel to steer.
+float ArchWallX(const Axles& axles) { return axles.halfTrack - axles.tyreWidth - 0.1f; }
+
 /// (how far out, share of the height), from the bottom up.
 Outline BumperSection(BodyDetail detail) {
     if (detail == BodyDetail::Near)
@@ -86,7 +89,7 @@ void Coachwork::AddArch(float axle) {
     const float radius = ArchRadius(design.axles);
     const float sill = design.hulls.front().bottom + 0.005f;
     const int steps = detail == BodyDetail::Near ? 10 : 5;
-    const float wallX = design.axles.halfTrack - design.axles.tyreWidth - 0.1f;
+    const float wallX = ArchWallX(design.axles);
     const auto ring = [&](float wider, float proud) {
         Polyline points;
         for (const Vec2 at : ArchOutline(hub, radius + wider, sill, steps))
@@ -101,7 +104,7 @@ void Coachwork::AddArch(float axle) {
         // The lip wears the livery of the panel just outside it.
         mesh.Paint(skinTint).Project([&](Vec3 point) {
             const Vec2 beside =
-                hub + glm::normalize(Flatten(BodyView::Right, point) - hub) * (radius + 0.12f);
+                hub + glm::normalize(Flatten(BodyView::Right, point) - hub) * (radius + 0.06f);
             return UvOnBody(bounds, BodyView::Right, {0, beside.y, beside.x});
         });
         mesh.Crease(80).Sheet(
@@ -212,7 +215,10 @@ MeshBuilder Coachwork::CutPanel(const Stencil& stencil, Color lining) {
 
 void Coachwork::OpenDeck(const Outline& plan) {
     const auto isDeck = [&](const SkinFacet& facet) {
-        return facet.view == BodyView::Top && facet.points[0].position.y < design.glazing.height.to - 0.3f;
+        const Interval glass = design.glazing.height;
+        const float ceiling = facet.view == BodyView::Top ? glass.Middle() : glass.from;
+        return std::ranges::all_of(facet.points,
+                                   [=](const SkinPoint& point) { return point.position.y < ceiling; });
     };
     BodySkin deck;
     std::ranges::copy_if(skin.facets, std::back_inserter(deck.facets), isDeck);
@@ -225,6 +231,14 @@ void Coachwork::AddLining(Color color) {
     BodySkin inner;
     for (const Hull& hull : design.hulls) inner.Add(hull, BodyDetail::Far);
     AddPlain(Trim(color, Sheen::Matte), inner.InsideOut(), 0.1f);
+    const Axles& axles = design.axles;
+    mesh.Paint(color.Shaded(0.7f)).Mirrored([&] {
+        for (const float z : {axles.front, axles.rear}) {
+            const Outline housing = ArchOutline({z, axles.radius}, ArchRadius(axles) + 0.03f,
+                                                design.hulls.front().bottom + 0.03f, 5);
+            mesh.ExtrudeX(housing, ArchWallX(axles) - 0.02f, bounds.max.x - 0.16f, Caps::Start);
+        }
+    });
 }
 
 void Coachwork::AddFixedWheels() {

@@ -37,7 +37,7 @@ public:
     MeshBuilder CutPanel(const Stencil& stencil, Color lining);
     /// Removes the top of the lower body where it runs on beneath the cabin, within this plan.
     void OpenDeck(const Outline& plan);
-    /// Gives the hulls an inner side, to be seen through an open door.
+    /// Gives the hulls and the wheel arches an inner side, to be seen through an open door.
     void AddLining(Color color);
     /// Wheels that never turn, as part of the body.
     void AddFixedWheels();

@@ -194,7 +194,7 @@ const TexturePtr& NightLampsTexture() {
     static const TexturePtr texture = PaintTexture(64, 64, [](Painter& p) {
         p.Whole(kGrid).Fill(kBlack);
         p.Box(kOtherCells[static_cast<int>(LiveryCell::HeadLens)], Rgb(0xFFF3D6));
-        p.Box(kOtherCells[static_cast<int>(LiveryCell::TailLens)], Rgb(0x9A0F0A));
+        p.Box(kOtherCells[static_cast<int>(LiveryCell::TailLens)], Rgb(0x640906));
     });
     return texture;
 }
