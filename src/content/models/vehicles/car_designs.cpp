@@ -35,7 +35,7 @@ void PaintHybrid(Livery& livery) {
             .Icon("eco", {-1.05f, 0.82f}, 0.34f, kChalk);
     });
     livery.On(BodyView::Rear).Band({0, 1.5f}, kLeaf).Box({-1.0f, 1.0f}, {1.2f, 1.46f}, kInk, 0.08f);
-    livery.On(BodyView::Front).Band({0, 0.7f}, kLeaf);
+    livery.On(BodyView::Front).Band({0, 0.7f}, kLeaf).Box({-1.3f, 1.3f}, {0.78f, 0.95f}, kInk, 0.06f);
     livery.On(BodyView::Top).Use(Sheen::Mirror).Box({-0.72f, 0.72f}, {-1.3f, 0.1f}, Rgb(0x1B2836), 0.15f);
 }
 

@@ -163,13 +163,12 @@ MeshBuilder BuildRoofSign(Coachwork& coach, Color color) {
 CutDoor CutCarDoor(Coachwork& coach, size_t index, float side) {
     const VehicleDesign& design = coach.design;
     const Interval length{design.doorSeams[index], design.doorSeams[index + 1]};
-    const float belt = design.glazing.height.from;
     const Vec3 hinge = Flat(coach.On(BodyView::Right, {length.to, 1})) * Vec3{side, 1, 1};
     MeshBuilder door = coach.CutPanel(
         {side < 0 ? BodyView::Left : BodyView::Right, DoorOutline(design, index), 0.8f}, kLining);
     const float cardX = side * (coach.bounds.max.x - 0.2f);
     door.Paint(kUpholstery.Shaded(0.8f))
-        .BevelBox({cardX, (0.6f + belt - 0.12f) / 2, length.to - 0.5f}, {0.14f, belt - 0.72f, 0.9f}, 0.04f);
+        .BevelBox({cardX, 0.94f, length.to - 0.5f}, {0.14f, 0.68f, 0.9f}, 0.04f);
     MeshBuilder hinged;
     const auto scope = hinged.At(-hinge);
     return {hinge, hinged.Append(door).Finish()};
