@@ -2,12 +2,13 @@
 #include <regex>
 
 #include "content/scenes/career/career_scene.h"
+#include "opening/avatar_choices.h"
 #include "platform/device/application.h"
 #include "platform/device/device.h"
 #include "platform/net/analytics.h"
-#include "platform/net/json.h"
 #include "platform/scene/scenes.h"
 #include "platform/store/store.h"
+#include "services/statistics/avatar_statistics.h"
 #include "services/statistics/car_select_analytics.h"
 #include "services/statistics/road_sampler.h"
 #include "services/stats.h"
@@ -102,6 +103,39 @@ TEST(Statistics, ALaterLaunchPostsNoDeviceAndAFailureIsOnlyLogged) {
     EXPECT_TRUE(server.RequestsTo("/analytics/v2/sdevice.php").empty());
     EXPECT_EQ(log.Count("UploadRun Error"), 1);
     EXPECT_EQ(log.Count("Response: broken"), 1);
+}
+
+TEST(Statistics, TheDressedDriverIsPostedWithWhatWasUnlockedMeanwhile) {
+    LoopbackServer server;
+    server.StandInForTheMakers();
+    Store::SetBool("IsMale", false);
+    Store::SetInt("SkinFamaleIdp", 2);
+    Store::SetInt("HandItemsRFamaleIdp", 25);
+    Store::SetInt("TopMaleIdp", 9);
+    Store::SetBool("TopFamaleLock_3", false);
+    const Ref<Object> avatar = NewObject("Avatar");
+    const auto statistic = avatar->Add<PlayerCustomiseStatistic>();
+    statistic->prefs = avatar->Add<PlayerCustomisePrefs>();
+    statistic->settings = avatar->Add<PlayerCustomiseSettings>();
+    Launch();
+
+    statistic->prefs->ElementUnlock("Hat", 16);
+    statistic->SendUnlockData();
+    UploadAvatar(*statistic, *statistic->prefs);
+    PlayUntilRequestsEnd();
+
+    const std::string about = R"({"appName":"Kerbside","appVersion":"1.0.0","appIdentifier":"3101",)"
+                              R"("engineVersion":"1.0.0","runCount":1,"gender":"Famale","skin":"Africa",)";
+    EXPECT_EQ(server.RequestsTo("/analytics/v2/splayer.php").at(0).fields.at("player"),
+              about + R"("top":1,"bottom":1,"shoes":1,"hair":1,"beard":1,"hat":1,"glasses":1,"watch":1,)"
+                      R"("hand_left":1,"hand_right":26,"headphones":1})");
+    EXPECT_EQ(server.RequestsTo("/analytics/v2/selements.php").at(0).fields.at("elements"),
+              about +
+                  R"("topMale":0,"bottomMale":0,"shoesMale":0,"hairMale":0,"beardMale":0,"hatMale":0,)"
+                  R"("glassesMale":0,"watchMale":0,"handLeftMale":0,"handRightMale":0,"headphonesMale":0,)"
+                  R"("topFemale":0,"bottomFemale":0,"shoesFemale":0,"hairFemale":0,"hatFemale":1,)"
+                  R"("glassesFemale":0,"watchFemale":0,"handLeftFemale":0,"handRightFemale":0,)"
+                  R"("headphonesFemale":0})");
 }
 
 TEST(Statistics, EachChoiceOfACarPostsTheCountsOfThatMoment) {
