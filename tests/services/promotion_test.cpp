@@ -190,6 +190,7 @@ TEST_F(Promotion, TheSideBannerAsksAgainInEachSceneUntilAReplyIsSound) {
     for (const char* reply : {"com.side", "com.side*../images/side", "com.side&x*side", "com.side*side"}) {
         EXPECT_EQ(AdvancedSelfBanner::gameURL, "") << reply;
         if (banner) Destroy(banner->object);
+        PlayFrames();
         server.Answer("/_selfb/smart/banner.php", reply);
         banner = AddSideBanner(NewObject("Screens"));
         PlayUntilRequestsEnd();

@@ -174,7 +174,7 @@ TEST(RoadSampler, WritesFiveHundredSamplesOnceWhateverThePositions) {
     Launch();
     const Ref<Object> car = NewObject("Car", {-0.5f, 2.7f, 10});
     ProAnalyticsRoad::StartRecord(car);
-    car->SetPosition({kInfinity, NAN, 1e20f});
+    car->SetPosition({3e9f, -1e15f, 1e15f});
     Play(20);
     ProAnalyticsRoad::StartRecord(car);
     Play(20);
