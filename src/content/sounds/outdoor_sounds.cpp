@@ -125,7 +125,7 @@ Wave Thunder(float length) {
 constexpr Recipe kRecipes[] = {
     {Sound::CityAmbience, "city",       CityAmbience, 24, -28, Bus::City, Plays::Always},
     {Sound::Harbour,      "harbour",    Harbour,      14, -21, Bus::City, Plays::Always, 200},
-    {Sound::ParkBirds,    "park birds", ParkBirds,    12, -23, Bus::City, Plays::Always, 160},
+    {Sound::ParkBirds,    "park birds", ParkBirds,    12, -23, Bus::City, Plays::Always, 220},
     {Sound::Rain,         "rain",       Rain,         6,  -25, Bus::City, Plays::Looped},
     {Sound::Thunder,      "thunder",    Thunder,      24, -12, Bus::City, Plays::Looped},
 };

@@ -2,6 +2,7 @@
 
 #include "content/models/city/roads.h"
 #include "content/scenes/city/city_districts.h"
+#include "content/sounds/sounds.h"
 
 namespace kerb {
 namespace {
@@ -55,6 +56,14 @@ void AddForecourts(CityScenery& city, const StreetPlan& plan) {
     }
 }
 
+void AddDistrictSounds() {
+    const Ref<Object> sounds = NewObject("District Sounds");
+    for (const float x : {-400, -200, 0, 200, 400}) {
+        AddSound(sounds->AddChild("Harbour", {x, 0, StreetPlan::kShoreZ - 10}), Sound::Harbour);
+    }
+    AddSound(sounds->AddChild("Park Birds", {35, 10, 80}), Sound::ParkBirds);
+}
+
 }  // namespace
 
 std::vector<Rect> Driveways() {
@@ -86,6 +95,7 @@ CityScenery AddOpenCityScenery() {
     city.sea = AddWaterfront(city.scenery);
     AddOutskirts(city.scenery);
     AddForecourts(city, OpenCityPlan());
+    AddDistrictSounds();
     return city;
 }
 
