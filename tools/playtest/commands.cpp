@@ -9,6 +9,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/time/clock.h"
 #include "playtest/player.h"
+#include "playtest/test_driver.h"
 
 namespace kerb {
 namespace {
@@ -126,6 +127,13 @@ Json TapWhenReady(Player& player, Words& words) {
     return Json::object();
 }
 
+Json Drive(Player& player, Words& words) {
+    const Vec2 place{words.Number(), words.Number()};
+    const double start = Time::PreciseReal();
+    const bool arrived = player.Drive(place, words.AreLeft() ? std::optional(words.Number()) : std::nullopt);
+    return {{"arrived", arrived}, {"seconds", Tidy(Time::PreciseReal() - start)}};
+}
+
 Json Place(Player& player, Words& words) {
     const Vec3 position{words.Number(), words.Number(), words.Number()};
     player.Place(position, words.Number());
@@ -185,7 +193,8 @@ Json Shot(Player& player, Words& words) {
 }
 
 Json Bench(Player& player, Words& words) {
-    const BenchFigures figures = player.Bench(words.Duration());
+    TestCruise cruise;
+    const BenchFigures figures = player.Bench(words.Duration(), [&] { cruise.Steer(); });
     return {{"frame_ms", {{"median", Tidy(figures.medianMs)}, {"p99", Tidy(figures.p99Ms)}}},
             {"floor_ms", Tidy(figures.floorMs)},
             {"triangles", figures.triangles},
@@ -200,7 +209,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"run", Run},         {"key", Key},       {"touch", Finger},       {"tilt", Tilt},   {"resize", Resize},
     {"ui", Ui},           {"tap", Tap},       {"press", TapWhenReady}, {"place", Place}, {"state", State},
-    {"objects", Objects}, {"events", Events}, {"shot", Shot},          {"bench", Bench},
+    {"objects", Objects}, {"events", Events}, {"shot", Shot},          {"bench", Bench}, {"drive", Drive},
 };
 
 Json Answer(Player& player, const std::string& line) {

@@ -8,6 +8,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/time/loop.h"
+#include "playtest/test_driver.h"
 
 namespace kerb {
 namespace {
@@ -91,6 +92,31 @@ void Player::TapWhenReady(std::string_view button, float patience) {
     };
     if (!RunUntil(isAtRest, patience)) throw PlayError(fmt::format("the button \"{}\" never came", button));
     Tap(button);
+}
+
+bool Player::Drive(Vec2 place, std::optional<float> yaw) {
+    constexpr float kPatience = 300;
+    constexpr float kCloseEnough = 6;
+    const Ref<Object> vehicle = PlayerVehicle();
+    if (!vehicle) throw PlayError("the player has no vehicle now");
+    TestDriver driver(vehicle, {place.x, 0, place.y}, yaw);
+    for (int frames = FramesIn(kPatience); frames > 0; --frames) {
+        // A spot takes the car as soon as it stands in it.
+        if (!PlayerHasControl()) return vehicle && driver.Remaining() < kCloseEnough;
+        if (driver.HasArrived()) return true;
+        driver.Steer();
+        Loop::Frame();
+    }
+    return false;
+}
+
+void Player::Cruise(float seconds, const std::function<void()>& watch) {
+    TestCruise cruise;
+    for (int frames = FramesIn(seconds); frames > 0; --frames) {
+        cruise.Steer();
+        Loop::Frame();
+        if (watch) watch();
+    }
 }
 
 void Player::Place(Vec3 position, float yaw) {

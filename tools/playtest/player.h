@@ -55,6 +55,12 @@ public:
     /// Waits for the button to appear and come to rest, then taps it.
     void TapWhenReady(std::string_view button, float patience = 20);
 
+    /// The test driver goes there along the roads and stops. False when it has not arrived in 300 s, or when
+    /// the game has taken the car on the way.
+    bool Drive(Vec2 place, std::optional<float> yaw = std::nullopt);
+    /// The test driver tours the city for so long. `watch` is called after each frame.
+    void Cruise(float seconds, const std::function<void()>& watch = {});
+
     /// Puts the player's vehicle there, at rest.
     void Place(Vec3 position, float yaw);
 

@@ -57,6 +57,11 @@ Ref<Object> PlayerVehicle() {
     return Ridu2017GameCore::INSTANCE ? Ridu2017GameCore::INSTANCE->car->object : nullptr;
 }
 
+bool PlayerHasControl() {
+    return PlayerVehicle() && Ridu2017CarSettings::carStatus == CarStatus::Run &&
+           Ridu2017CarSettings::carSpotStatus == CarStatus::Run && !Ridu2017GameplayMenager::carIsBlock;
+}
+
 std::vector<Ref<Object>> ObjectsCalled(std::string_view name) {
     std::vector<Ref<Object>> found;
     CollectCalled(RootObjects(), name, found);

@@ -37,6 +37,8 @@ struct GameState {
 GameState ReadState();
 /// The root of whatever the player drives; empty in a menu scene.
 Ref<Object> PlayerVehicle();
+/// False before the engine is started, and while the car is stalled, held or paused.
+bool PlayerHasControl();
 /// The active objects with that name, or with a component of that class.
 std::vector<Ref<Object>> ObjectsCalled(std::string_view name);
 

@@ -1,0 +1,213 @@
+#include "playtest/test_driver.h"
+
+#include "content/scenes/city/street_navigation.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/time/loop.h"
+#include "playtest/probe.h"
+#include "shared/layers.h"
+#include "world/traffic/traffic_car.h"
+#include "world/traffic/traffic_manager.h"
+
+namespace kerb {
+namespace {
+
+constexpr float kSpacing = 1;  // between the points of a route
+constexpr float kTopSpeed = 26;
+constexpr float kBraking = 7;    // units a second lost each second
+constexpr float kCornering = 6;  // sideways, likewise
+constexpr float kSight = 60;
+constexpr float kStandOff = 7.5f;  // from the middle of the car to what it waits for
+constexpr float kHalfWidth = 1.7f;
+constexpr float kArrivalRadius = 0.8f;
+constexpr float kPullInLength = 18;
+
+/// Each lies on a street of another district.
+constexpr Vec3 kTour[]{{-109, 0, 150},  {120, 0, 406}, {469, 0, 150}, {265, 0, -199}, {110, 0, -461},
+                       {-364, 0, -270}, {-190, 0, 76}, {-46, 0, 80},  {110, 0, -81},  {-190, 0, -439}};
+
+float SpeedToStopIn(float distance) { return std::sqrt(2 * kBraking * std::max(distance, 0.0f)); }
+
+std::vector<Vec3> Evened(const std::vector<Vec3>& points) {
+    std::vector<Vec3> even{points.front()};
+    for (const Vec3 point : points) {
+        while (Distance(even.back(), point) >= kSpacing)
+            even.push_back(MoveToward(even.back(), point, kSpacing));
+    }
+    even.push_back(points.back());
+    return even;
+}
+
+/// Bends the end of a route from its lane to the goal itself, unless that lies on a pavement.
+void PullIn(std::vector<Vec3>& route, Vec3 goal, std::optional<float> yaw) {
+    const StreetPlan& plan = OpenCityPlan();
+    const auto holdsGoal = [goal](const PlanPlot& plot) { return plot.Area().Contains({goal.x, goal.z}); };
+    const bool isOnPlot = std::ranges::any_of(plan.plots, holdsGoal);
+    if (!isOnPlot && !plan.IsOnAsphalt(goal)) return;
+
+    goal.y = route.back().y;
+    const Vec3 laneEnd = route.back();
+    const float runUp = isOnPlot && yaw ? 1.5f * kPullInLength : kPullInLength;
+    while (route.size() > 1 && Distance(route.back(), laneEnd) < runUp) route.pop_back();
+    const Vec3 start = route.back();
+    const Vec3 leaving = Normalized(laneEnd - start);
+    const Vec3 arriving = yaw        ? Euler(0, *yaw, 0) * kForward
+                          : isOnPlot ? Normalized(goal - laneEnd)
+                                     : leaving;
+    const float handle = Distance(start, goal) * 0.45f;
+    for (float t = 0.05f; t < 0.99f; t += 0.05f) {
+        const Vec3 middle = Lerp(start + leaving * handle, goal - arriving * handle, t);
+        route.push_back(Lerp(Lerp(Lerp(start, start + leaving * handle, t), middle, t),
+                             Lerp(middle, Lerp(goal - arriving * handle, goal, t), t), t));
+    }
+    route.push_back(goal);
+}
+
+std::vector<Vec3> PlanRoute(const Object& vehicle, Vec3 goal, std::optional<float> yaw) {
+    std::vector<Vec3> route =
+        RouteAlongStreets(OpenCityPlan(), vehicle.Position(), vehicle.Euler().y, goal, yaw);
+    // The lane is joined at a slant, however far off it lies.
+    const float offLane = GroundDistance(vehicle.Position(), route.front());
+    const Vec3 abreast = route.front();
+    while (route.size() > 2 && Distance(route.front(), abreast) < std::min(2 * offLane, 12.0f))
+        route.erase(route.begin());
+    route.insert(route.begin(), WithY(vehicle.Position(), abreast.y));
+    PullIn(route, goal, yaw);
+    return Evened(route);
+}
+
+void SetControls(float steering, float throttle, bool brake) {
+    Input::SetAxis("Horizontal", Clamp(steering, -1, 1));
+    Input::SetAxis("Vertical", throttle);
+    Input::SetButton("Breake", brake);
+}
+
+}  // namespace
+
+TestDriver::TestDriver(Ref<Object> driven, Vec3 goal, std::optional<float> yaw)
+    : vehicle(driven), route(PlanRoute(*driven, goal, yaw)) {}
+
+TestDriver::~TestDriver() { SetControls(0, 0, false); }
+
+float TestDriver::Speed() const { return Dot(vehicle->Get<Rigidbody>()->velocity, vehicle->Forward()); }
+
+float TestDriver::Remaining() const { return static_cast<float>(route.size() - 1 - passed) * kSpacing; }
+
+bool TestDriver::HasArrived() const {
+    return Remaining() <= kArrivalRadius + kSpacing && std::abs(Speed()) < 0.05f;
+}
+
+Vec3 TestDriver::Ahead(float distance) const {
+    if (distance < Remaining()) return route[passed + static_cast<size_t>(distance / kSpacing)];
+    const Vec3 heading = Normalized(route.back() - route[route.size() - std::min<size_t>(route.size(), 3)]);
+    return route.back() + heading * (distance - Remaining());
+}
+
+void TestDriver::Advance() {
+    const auto away = [this](size_t i) { return GroundDistance(route[i], vehicle->Position()); };
+    for (size_t i = passed + 1; i < std::min(route.size(), passed + 8); ++i) {
+        if (away(i) < away(passed)) passed = i;
+    }
+}
+
+void TestDriver::Steer() {
+    Advance();
+    SwerveRoundWreck();
+    const float free =
+        std::min({Remaining() - kArrivalRadius - kSpacing, Clearance(), CrossTrafficClearance()});
+    const float wanted = std::min(CornerSpeed(), SpeedToStopIn(free));
+    if (BackOutIfStuck(wanted)) return SetControls(-Steering(), -1, false);
+    const float excess = Speed() - wanted;
+    SetControls(Steering(), wanted > 0 && excess < 0 ? 1 : 0, wanted == 0 || excess > 1);
+}
+
+float TestDriver::Steering() const {
+    constexpr float kGain = 1 / 16.0f;  // of full lock for each degree off course
+    const Vec3 aim = Ahead(5 + 0.3f * std::abs(Speed())) - vehicle->Position();
+    return DeltaAngle(YawOf(vehicle->Forward()), YawOf(aim)) * kGain;
+}
+
+float TestDriver::CornerSpeed() const {
+    constexpr float kChord = 4;
+    const bool isOffCourse = Angle(Flat(Ahead(8) - vehicle->Position()), Flat(vehicle->Forward())) > 35;
+    float speed = isOffCourse ? 6 : kTopSpeed;
+    for (float at = 0; at < std::min(kSight, Remaining()); at += 2) {
+        const Vec3 middle = Ahead(at + kChord);
+        const float bend =
+            Radians(Angle(Flat(middle - Ahead(at)), Flat(Ahead(at + 2 * kChord) - middle))) / kChord;
+        speed = std::min(speed, std::sqrt(kCornering / std::max(bend, 1e-3f) + 2 * kBraking * at));
+    }
+    return speed;
+}
+
+float TestDriver::Clearance() const {
+    constexpr float kStride = 4;
+    // It is too late to stop for a light that changes right in front.
+    const float committed = kStandOff / 2 + Speed() * Speed() / (4 * kBraking);
+    for (float at = 0; at < kSight; at += kStride) {
+        const Vec3 from = Ahead(at) + kUp;
+        const Vec3 to = Ahead(at + kStride) + kUp;
+        const Vec3 right = Normalized(Cross(kUp, to - from)) * kHalfWidth;
+        const auto light = Physics::Linecast(from, to, MaskOf(kLayerStopCube));
+        const bool isRed =
+            light && at + light->distance > committed && at + light->distance < Remaining() - kStandOff;
+        if (isRed) return at + light->distance - kStandOff;
+        for (const Vec3 side : {kZero, right, -right}) {
+            const auto car =
+                Physics::Linecast(from + side, to + side, MaskOf(kLayerTraffic, kLayerWreck), Triggers::Hit);
+            if (car) return at + car->distance - kStandOff;
+        }
+    }
+    return kInfinity;
+}
+
+float TestDriver::CrossTrafficClearance() const {
+    constexpr float kForesight = 2.5f;  // seconds
+    if (!Ridu2017TrafficManager::INSTANCE) return kInfinity;
+    float free = kInfinity;
+    for (const Ref<Object>& child : Ridu2017TrafficManager::INSTANCE->object->Children()) {
+        const auto car = child->Get<Ridu2017TrafficCarL>();
+        if (!car || car->isDamaged || car->speed < 1) continue;
+        const Object& body = *car->carBody;
+        for (float at = kStandOff / 2; at < std::min(kSight / 2, free); at += 2) {
+            const Vec3 seen = body.ToLocal(Ahead(at));
+            const bool isInItsWay =
+                std::abs(seen.x) < 2 * kHalfWidth && seen.z > -6 && seen.z < car->speed * kForesight;
+            if (isInItsWay && Angle(Ahead(at + 2) - Ahead(at), body.Forward()) > 25) free = at;
+        }
+    }
+    return free - kStandOff;
+}
+
+void TestDriver::SwerveRoundWreck() {
+    constexpr float kBerth = 5.5f;
+    if (!Ridu2017TrafficManager::INSTANCE) return;
+    for (const Ref<Object>& child : Ridu2017TrafficManager::INSTANCE->object->Children()) {
+        const auto car = child->Get<Ridu2017TrafficCarL>();
+        if (!car || !car->isDamaged) continue;
+        const Vec3 wreck = car->carBody->ToWorld({0, 0, -Ridu2017TrafficCarL::kWheelbase / 2});
+        for (size_t i = passed; i + 1 < std::min(route.size(), passed + static_cast<size_t>(kSight)); ++i) {
+            if (GroundDistance(route[i], wreck) >= kBerth) continue;
+            route[i] -= Normalized(Cross(kUp, Ahead(kSight / 2) - Ahead(0))) * 0.5f;
+        }
+    }
+}
+
+bool TestDriver::BackOutIfStuck(float wantedSpeed) {
+    const float patience = wantedSpeed > 0 ? 2 : 30;  // No light stays red for so long.
+    stuckFor = std::abs(Speed()) < 0.3f ? stuckFor + static_cast<float>(Loop::kFrame) : 0;
+    if ((wantedSpeed > 0) != std::exchange(wantedToGo, wantedSpeed > 0)) stuckFor = 0;
+    if (stuckFor > patience) backingFor = 1.5f;
+    backingFor -= static_cast<float>(Loop::kFrame);
+    return backingFor > 0;
+}
+
+void TestCruise::Steer() {
+    const Ref<Object> vehicle = PlayerVehicle();
+    if (!vehicle || !Ridu2017TrafficManager::INSTANCE) return;
+    if (!driver || driver->Remaining() < kSight / 2)
+        driver.emplace(vehicle, kTour[leg++ % std::size(kTour)], std::nullopt);
+    driver->Steer();
+}
+
+}  // namespace kerb
