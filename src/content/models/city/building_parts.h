@@ -8,11 +8,13 @@ namespace kerb {
 /// A building being modelled.
 struct BuildingDraft {
     Dice& dice;
+    int& shopsOpened;
     Facade facade;
     float width;
     float depth;
     float eaves;  ///< the height of the walls
     bool isFreeStanding;
+    bool hasAwnings;
 
     MeshBuilder body = MeshBuilder();
     MeshBuilder detail = MeshBuilder();  ///< seen only from near by

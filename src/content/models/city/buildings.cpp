@@ -79,14 +79,15 @@ private:
     void AddShopFronts(GroundFloor kind) {
         const int count = std::max(1, static_cast<int>(std::round(length / kShopFrontSize.x)));
         const float width = length / count;
-        const int first = draft.dice.Int(0, 999);
+        const int lobby = draft.dice.Int(0, 99);
         for (int i = 0; i < count; ++i) {
             const float x = (i + 0.5f) * width - length / 2;
-            const int shop = first + 7 * i;
+            const int shop = draft.shopsOpened++;
             draft.body.Use(ShopFrontMaterial()).Gradient(kGroundShade, -2, kWhite, 3);
-            draft.body.Cell(kind == GroundFloor::Shops ? ShopCell(shop) : LobbyCell(first));
+            draft.body.Cell(kind == GroundFloor::Shops ? ShopCell(shop) : LobbyCell(lobby));
             Face(draft.body, x, width, 0, kGroundFloorHeight);
-            if (kind == GroundFloor::Shops && AwningCell(shop).width > 0) AddAwning(x, width - 1.4f, shop);
+            const bool isShaded = kind == GroundFloor::Shops && draft.hasAwnings && AwningCell(shop).width > 0;
+            if (isShaded) AddAwning(x, width - 1.4f, shop);
         }
         if (kind == GroundFloor::Lobby) {
             Plain(draft.detail, Rgb(0x39414B))
@@ -188,6 +189,15 @@ Vec2 PlaceOn(const Lot& lot, float right, float back) {
     return lot.front + PlaceOf(Euler(0, lot.yaw, 0) * Vec3{right, 0, -back});
 }
 
+/// The middle of the front wall. On a slope it is raised, so that the ground stays below the windows.
+Vec3 FootOf(const Scenery& scenery, const Lot& lot, float back, const BuildingDraft& draft) {
+    Vec3 foot = scenery.OnLand(PlaceOn(lot, 0, back));
+    for (const Vec2 corner : CornersOf({-draft.width / 2, back, draft.width, draft.depth})) {
+        foot.y = std::max(foot.y, scenery.OnLand(PlaceOn(lot, corner.x, corner.y)).y - kPlinthHeight);
+    }
+    return foot;
+}
+
 void AddFrontGarden(Scenery& scenery, const Lot& lot, float depth, float houseWidth) {
     const int bays = BaysAlong(houseWidth);
     const float door = (bays / 2 + 0.5f) * houseWidth / bays - houseWidth / 2;
@@ -197,6 +207,8 @@ void AddFrontGarden(Scenery& scenery, const Lot& lot, float depth, float houseWi
         scenery.dice.Pick(std::array{Boundary::Hedge, Boundary::Hedge, Boundary::Pickets});
     AddBoundary(scenery, boundary, PlaceOn(lot, -half + 0.8f, 1), PlaceOn(lot, door - 2, 1));
     AddBoundary(scenery, boundary, PlaceOn(lot, door + 2, 1), PlaceOn(lot, half - 0.8f, 1));
+    AddTree(scenery, Tree::Bush, PlaceOn(lot, 2 - houseWidth / 2, depth - 2), 0.7f);
+    AddFlowerBed(scenery, PlaceOn(lot, 2.5f - half, depth - 2), 1.8f);
     AddTree(scenery, scenery.dice.Pick(kGardenTrees), PlaceOn(lot, half - 2.5f, scenery.dice.Range(4.5f, 9)));
 }
 
@@ -205,19 +217,19 @@ void AddFrontGarden(Scenery& scenery, const Lot& lot, float depth, float houseWi
 Ref<Object> AddBuilding(Scenery& scenery, const Lot& lot, const BuildingStyle& style) {
     Dice& dice = scenery.dice;
     const bool hasGarden = style.garden > 0;
-    BuildingDraft draft{.dice = dice,
+    BuildingDraft draft{.dice = dice, .shopsOpened = scenery.shopsOpened,
                         .facade = PickFacade(dice.Pick(style.walls), dice),
                         .width = hasGarden ? lot.width * 0.58f : lot.width,
                         .depth = style.depth - style.garden,
                         .eaves = kPlinthHeight + dice.Int(style.storeys.x, style.storeys.y) * kStoreyHeight,
-                        .isFreeStanding = hasGarden};
+                        .isFreeStanding = hasGarden, .hasAwnings = !IsWithinAny(scenery.withoutAwnings, lot.front, lot.width / 2)};
     const Roof roof = dice.Pick(style.roofs);
     AddWalls(draft, lot, dice.Pick(style.groundFloors));
     AddRoof(draft, roof);
     if (roof == Roof::Tower) AddTower(draft, dice.Int(style.towerStoreys.x, style.towerStoreys.y));
     if (hasGarden) AddFrontGarden(scenery, lot, style.garden, draft.width);
 
-    const Vec3 position = scenery.OnLand(PlaceOn(lot, 0, style.garden));
+    const Vec3 position = FootOf(scenery, lot, style.garden, draft);
     const Ref<Object> building = scenery.buildings->AddChild("Building", position, {0, lot.yaw, 0});
     ShowWithin(sight::kBuildings, draft.body.Finish(), building);
     AddSolidBox(building, {-draft.width / 2, -kFoundationDepth, -draft.depth},

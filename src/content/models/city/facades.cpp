@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/art/painter.h"
+#include "content/models/kit/mesh_builder.h"
 
 namespace kerb {
 namespace {
@@ -252,6 +253,12 @@ Rect Facade::Cell(int firstBay, int bays) const {
     constexpr float kMargin = kStripHeight * 1.5f / kBay;  // Keeps the next strip's colour out.
     return {static_cast<float>(firstBay) / kBaysAcross, 1 - (strip + 1) * kStripHeight + kMargin,
             static_cast<float>(bays) / kBaysAcross, kStripHeight - 2 * kMargin};
+}
+
+Rect PaneCell() {
+    constexpr int kFrenchStrip = 12;
+    const Rect glass = OpeningOf(kStrips[kFrenchStrip]).glass;
+    return AtlasCell({glass.x, kFrenchStrip * kBay + glass.y, glass.width, 62}, Vec2{kBaysAcross, kStrips.size()} * kBay);
 }
 
 Facade PickFacade(WallFamily family, Dice& dice) {

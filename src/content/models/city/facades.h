@@ -24,6 +24,8 @@ struct Facade {
 
 Facade PickFacade(WallFamily family, Dice& dice);
 const MaterialPtr& FacadeMaterial();
+/// The glass alone of a tall window that is lit at night.
+Rect PaneCell();
 
 /// These are pale and take their colour from the vertices.
 enum class TowerSkin { Glass, Ribbons, Piers };

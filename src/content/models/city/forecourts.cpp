@@ -4,7 +4,7 @@
 #include "content/models/city/roads.h"
 #include "content/models/city/shop_fronts.h"
 #include "content/models/city/street_furniture.h"
-#include "content/models/kit/stock_materials.h"
+#include "content/models/vehicles/parked_cars.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace kerb {
@@ -39,6 +39,7 @@ public:
     void Put(Prop prop, float x, float z, float heading = 0) {
         AddProp(scenery, prop, Place(x, z), yaw + heading);
     }
+    void Bays(float x, float z, float heading, int count) { AddParkingBays(scenery, Place(x, z), yaw + heading, count); }
     void Light(Vec3 position, float range) {
         scenery.lampGlows.push_back(AddNightLight(fixed, position, range));
     }
@@ -113,15 +114,6 @@ void AddPumpIsland(Forecourt& court, float z) {
     }
 }
 
-Ref<Object> AddNozzle(Ref<Object> parent, Vec3 position) {
-    MeshBuilder nozzle;
-    nozzle.Paint(kTaxiYellow).Box(kZero, {0.2f, 0.3f, 0.5f});
-    nozzle.Paint(Rgb(0xB8C0C8)).Cylinder({0, 0.05f, 0.2f}, {0, -0.1f, 0.9f}, 0.05f, 5);
-    const Ref<Object> object = nozzle.AddTo(parent, "Nozzle", position);
-    object->SetActive(false);
-    return object;
-}
-
 constexpr float kDoorHeight = 6.54f;
 constexpr float kBayHalfWidth = 6;
 constexpr float kWorkshopFront = -21;
@@ -194,15 +186,12 @@ FuelStationSet AddFuelStation(Scenery& scenery, const ForecourtSite& site) {
     court.Front(ShopCell(0), {-6, 3, -32.9f}, kShopFrontSize);
     court.Front(ShopCell(7), {6, 3, -32.9f}, kShopFrontSize);
     court.Put(Prop::Bin, 14, -33);
-    court.Put(Prop::Planter, -17, -33);
-    court.Put(Prop::Barrel, 20, -41);
+    court.Bays(-16, -38.5f, 180, 3);
+    court.Bays(25.2f, -38.5f, 180, 3);
     court.Light({0, 8, kLane}, 28);
     court.Finish();
 
-    const Vec3 filler{-2.2f, 1.4f, kLane - 2};
-    return {court.root, court.Marker("Pump Place", {0, 0, kLane}, 90),
-            court.Marker("Hose Start", {-2, 3.1f, kIsland + 0.5f}), court.Marker("Hose End", filler),
-            AddNozzle(court.root, filler)};
+    return {court.root, court.Marker("Pump Place", {0, 0, kLane}, 90), court.Marker("Hose Start", {-2, 3.1f, kIsland + 0.5f})};
 }
 
 ServiceGarageSet AddServiceGarage(Scenery& scenery, const ForecourtSite& site) {
@@ -211,6 +200,8 @@ ServiceGarageSet AddServiceGarage(Scenery& scenery, const ForecourtSite& site) {
     AddWorkshop(court);
     for (const float z : {-23.0f, -24.5f, -26.0f}) court.Put(Prop::Barrel, -24.5f, z);
     court.Put(Prop::Crates, 25.5f, -26, 90);
+    court.Bays(-23.5f, -16, 270, 2);
+    court.Bays(23.5f, -11.4f, 90, 2);
     court.Light({0, 6, kWorkshopFront - 8}, 18);
     court.Light({0, 9, kWorkshopFront + 6}, 24);
     court.Finish();
@@ -237,8 +228,11 @@ DealerSet AddDealer(Scenery& scenery, const ForecourtSite& site) {
     court.Sign({0, 13.9f, kFront + 3.15f}, 22);
     court.Front(LobbyCell(0), {0, 3.5f, kFront + 0.6f}, {14, 7});
 
-    DealerSet set{
-        court.root, court.Marker("Shop Place", {0, 0, -19}, 180), court.Marker("Delivery", {0, 0, -5}), {}};
+    {
+        const auto place = mesh.At({14.5f, 0, -25.5f}, {0, 90, 0});
+        mesh.Append(CoveredCar());
+        AddSolidBox(court.fixed, {11, 0, -27}, {18, 2, -24});
+    }
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 stand{side * 19, 0, -15};
         Plain(mesh, kPanelWhite)
@@ -246,13 +240,13 @@ DealerSet AddDealer(Scenery& scenery, const ForecourtSite& site) {
             .Paint(kCharcoal)
             .Lathe({{5, 0.6f}, {0, 0.6f}}, 12, stand);
         AddSolidBox(court.fixed, stand - Vec3{3.8f, 0, 3.8f}, stand + Vec3{3.8f, 2.4f, 3.8f});
-        set.stands.push_back(court.Marker("Stand", stand + kUp * 0.6f, side * -35));
+        AddParkedCar(scenery, court.Place(stand.x, stand.z), site.yaw - side * 50, 0.6f);
         for (const float z : {-8.0f, -15.0f, -22.0f})
             AddBanner(mesh, {side * 29.4f, 0, z}, z == -15 ? kTaxiYellow : kDealerTeal);
         court.Light({side * 12, 9, -17}, 26);
     }
     court.Finish();
-    return set;
+    return {court.root, court.Marker("Shop Place", {0, 0, -19}, 180), court.Marker("Delivery", {0, 0, -5})};
 }
 
 }  // namespace kerb

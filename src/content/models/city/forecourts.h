@@ -3,7 +3,7 @@
 // way the car does.
 #pragma once
 
-#include <vector>
+
 
 #include "content/models/city/scenery.h"
 
@@ -18,9 +18,7 @@ struct FuelStationSet {
     Ref<Object> root;  ///< not static: free for what moves or is switched
     Ref<Object> spot;  ///< beside the pump, heading as the nearest lane does
     Ref<Object> hoseStart;
-    Ref<Object> hoseEnd;
-    Ref<Object> nozzle;  ///< at the parked car's flank; switched off
-};
+    };
 
 struct ServiceGarageSet {
     Ref<Object> root;
@@ -37,8 +35,7 @@ struct DealerSet {
     Ref<Object> root;
     Ref<Object> spot;                 ///< in front of the showroom's window
     Ref<Object> delivery;             ///< clear of the spot, heading for the street
-    std::vector<Ref<Object>> stands;  ///< for cars on show
-};
+    };
 
 FuelStationSet AddFuelStation(Scenery& scenery, const ForecourtSite& site);
 ServiceGarageSet AddServiceGarage(Scenery& scenery, const ForecourtSite& site);

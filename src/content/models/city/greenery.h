@@ -20,6 +20,8 @@ inline constexpr std::array kWoodTrees{Tree::Pine, Tree::Pine, Tree::Plane, Tree
 void AddTree(Scenery& scenery, Tree kind, Vec2 place, float size = 1);
 /// The same on ground that does not follow the relief.
 void AddTreeAt(Scenery& scenery, Tree kind, Vec3 foot, float size = 1);
+/// A few triangles that pass for a tree where no one comes near.
+void AddFarTree(Scenery& scenery, Tree kind, Vec3 foot);
 /// Big trees about `spacing` apart all over `area`, wherever `isFree` allows. They show on the skyline too.
 void ScatterTrees(Scenery& scenery, Rect area, float spacing, std::span<const Tree> kinds,
                   const std::function<bool(Vec2)>& isFree = nullptr);

@@ -158,16 +158,20 @@ void AddPond(Scenery& scenery, Vec2 centre, Vec2 size) {
     AddBoundary(scenery, Boundary::Kerb, rim);
 }
 
-void AddJetty(Scenery& scenery, Vec2 from, Vec2 to) {
-    const float length = Distance(from, to);
+void AddMoorings(Scenery& scenery, Vec2 root) {
+    constexpr float kLength = 58;
     MeshBuilder jetty;
     Cover(jetty, {Surface::Ribbed, Rgb(0xC89C6C)}).Project([](Vec3 p) { return Vec2{p.z, p.x} / 6.0f; });
-    jetty.Box({0, 0.5f, length / 2}, {3.4f, 1, length}, kFacesButBottom);
+    jetty.Box({0, 0.5f, -kLength / 2}, {3.4f, 1, kLength}, kFacesButBottom);
     Plain(jetty, Rgb(0x6C5440));
-    for (float z = 6; z < length; z += 14) jetty.Box({1.8f, 1.4f, z}, {0.5f, 2.8f, 0.5f}, kFacesButBottom);
-    const Vec3 run{to.x - from.x, 0, to.y - from.y};
-    ShowWithin(sight::kBuildings, jetty.Finish(),
-               scenery.buildings->AddChild("Jetty", {from.x, kSeaLevel, from.y}, {0, YawOf(run), 0}));
+    for (float out = 12; out < kLength; out += 10.5f) {
+        for (const float side : {-1.0f, 1.0f}) {
+            jetty.Box({side * 1.8f, 1.4f, -out - 4}, {0.5f, 2.8f, 0.5f}, kFacesButBottom);
+            if (scenery.dice.Chance(0.25f)) continue;
+            AddBoat(scenery, scenery.dice.Chance(0.7f) ? Boat::Yacht : Boat::Launch, root + Vec2{side * 10, -out}, side * 90);
+        }
+    }
+    ShowWithin(sight::kBuildings, jetty.Finish(), scenery.buildings->AddChild("Jetty", {root.x, kSeaLevel, root.y}));
 }
 
 void AddBoat(Scenery& scenery, Boat kind, Vec2 place, float yaw) {

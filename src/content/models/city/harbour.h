@@ -14,8 +14,8 @@ Ref<Object> AddSea(Scenery& scenery, Rect shore);
 void AddQuayWall(Scenery& scenery, const Outline& line);
 /// An oval of water within a solid stone rim.
 void AddPond(Scenery& scenery, Vec2 centre, Vec2 size);
-/// A floating walkway.
-void AddJetty(Scenery& scenery, Vec2 from, Vec2 to);
+/// A jetty that runs south from the quay, with boats on either side.
+void AddMoorings(Scenery& scenery, Vec2 root);
 
 enum class Boat { Yacht, YachtUnderSail, Launch, Tug, Freighter };
 

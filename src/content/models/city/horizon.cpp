@@ -2,6 +2,7 @@
 
 #include "content/art/painter.h"
 #include "content/models/city/building_parts.h"
+#include "content/models/city/greenery.h"
 
 namespace kerb {
 namespace {
@@ -13,20 +14,25 @@ struct Contour {
     uint32_t color;
 };
 
-constexpr std::array<Contour, 8> kContours{{
-    {-4, 0, 0x74A84C},
-    {50, 14, 0x74A84C},
-    {130, 44, 0x5C9848},
-    {230, 78, 0x488848},
-    {340, 66, 0x407C4C},
-    {480, 150, 0x4C8460},
-    {640, 235, 0x6C8C84},
-    {820, 120, 0x6C8C84},
+constexpr std::array<Contour, 10> kContours{{
+    {-4, 0, 0x7FB552},
+    {40, 9, 0x7FB552},
+    {90, 28, 0x70AC4C},
+    {150, 52, 0x60A048},
+    {220, 74, 0x509448},
+    {300, 70, 0x3C7C44},
+    {390, 100, 0x3C7C4C},
+    {500, 165, 0x38704C},
+    {640, 235, 0x4C7468},
+    {820, 120, 0x4C7468},
 }};
+/// The contours up to which trees stand.
+constexpr size_t kTreeLine = 5;
 
-constexpr int kPointsPerSide = 12;
-constexpr int kPointsPerCorner = 4;
+constexpr int kPointsPerSide = 20;
+constexpr int kPointsPerCorner = 5;
 constexpr float kSunkenLevel = -8;
+constexpr Color kSand = Rgb(0xD8C898);
 
 Outline ContourAround(Rect land, float distance) {
     const Outline corners = CornersOf(land);
@@ -48,14 +54,25 @@ Outline ContourAround(Rect land, float distance) {
 /// 1 on land and 0 in the bay, whose mouth widens towards the open sea.
 float Dryness(Rect land, Vec2 place) {
     const float sideways = std::max(std::abs(place.x - land.Center().x) - land.width / 2, 0.0f);
-    const float shore = land.y - 0.9f * std::max(sideways - 60, 0.0f);
-    return SmoothStep(shore - 20, shore + 40 + sideways * 0.5f, place.y);
+    const float shore = land.y - 1.1f * std::max(sideways - 60, 0.0f);
+    return SmoothStep(shore - 20, shore + 40 + sideways * 1.1f, place.y);
 }
 
 Vec3 HillPoint(const Scenery& scenery, const Contour& contour, Vec2 place, float dryness) {
     const float swell = 0.25f + 1.5f * TileNoise(place / 3000.0f + 1.0f, 9, 2, 5);
     const float height = scenery.OnLand(place).y - 1 + contour.height * swell;
     return {place.x, Lerp(kSunkenLevel, height, dryness), place.y};
+}
+
+/// Woods on a triangle of the hillside; they gather where the noise is high and leave meadows between.
+void PlantHillside(Scenery& scenery, Vec3 a, Vec3 b, Vec3 c) {
+    Dice& dice = scenery.dice;
+    const float density = SmoothStep(0.42f, 0.62f, TileNoise(PlaceOf(a) / 3000.0f + 1.0f, 16, 1, 9));
+    for (int i = static_cast<int>(3 * density + dice.Value() * 1.2f); i > 0; --i) {
+        const float towardsEdge = std::sqrt(dice.Value());
+        const Vec3 foot = Lerp(a, Lerp(b, c, dice.Value()), towardsEdge);
+        if (foot.y > 0) AddFarTree(scenery, dice.Pick(kWoodTrees), foot - kUp * 2.0f);
+    }
 }
 
 }  // namespace
@@ -65,30 +82,31 @@ void AddHills(Scenery& scenery, Rect land, Coast coast) {
     for (const Contour& contour : kContours) {
         Polyline& ring = rings.emplace_back();
         for (const Vec2 place : ContourAround(land, contour.distance)) {
-            ring.push_back(
-                HillPoint(scenery, contour, place, coast == Coast::None ? 1 : Dryness(land, place)));
+            ring.push_back(HillPoint(scenery, contour, place, coast == Coast::None ? 1 : Dryness(land, place)));
         }
     }
-    // In sectors, so that those behind the camera cost nothing.
-    constexpr size_t kSector = 8;
     const size_t count = rings.front().size();
-    for (size_t first = 0; first < count; first += kSector) {
-        MeshBuilder hills;
-        const auto face = [&](Vec3 a, Vec3 b, Vec3 c, Color color) {
-            if (std::max({a.y, b.y, c.y}) <= kSunkenLevel) return;
-            FarPlain(hills, color.Shaded(scenery.dice.Range(0.93f, 1.05f))).Triangle(a, b, c);
-        };
-        for (size_t ring = 1; ring < rings.size(); ++ring) {
-            const Polyline& inner = rings[ring - 1];
-            const Polyline& outer = rings[ring];
-            for (size_t i = first; i < first + kSector; ++i) {
-                const size_t next = (i + 1) % count;
-                face(outer[i], outer[next], inner[next], Rgb(kContours[ring].color));
-                face(outer[i], inner[next], inner[i], Rgb(kContours[ring - 1].color));
-            }
+    const auto corner = [&](size_t ring, size_t i) {
+        const Vec3 point = rings[ring][i % count];
+        const Vec3 along = rings[ring][(i + 1) % count] - rings[ring][(i + count - 1) % count];
+        const Vec3 outward = rings[std::min(ring + 1, rings.size() - 1)][i % count] - rings[ring > 0 ? ring - 1 : 0][i % count];
+        const Vec3 normal = Normalized(Cross(outward, along));
+        return MeshBuilder::Corner{point, normal.y > 0 ? normal : kUp, {}, point.y < 0 && ring > 0 ? kSand : Rgb(kContours[ring].color)};
+    };
+    MeshBuilder hills;
+    Cover(hills, {Surface::Grass, kWhite}).Project([](Vec3 point) { return PlaceOf(point) / 260.0f; });
+    const auto face = [&](size_t ring, const MeshBuilder::Corner& a, const MeshBuilder::Corner& b, const MeshBuilder::Corner& c) {
+        if (std::max({a.position.y, b.position.y, c.position.y}) <= kSunkenLevel) return;
+        hills.Triangle(a, b, c);
+        if (ring < kTreeLine) PlantHillside(scenery, a.position, b.position, c.position);
+    };
+    for (size_t ring = 1; ring < rings.size(); ++ring) {
+        for (size_t i = 0; i < count; ++i) {
+            face(ring, corner(ring, i), corner(ring, i + 1), corner(ring - 1, i + 1));
+            face(ring, corner(ring, i), corner(ring - 1, i + 1), corner(ring - 1, i));
         }
-        scenery.AddFarLikeness(hills.Finish(), 0);
     }
+    scenery.AddFarLikeness(hills.Finish(), 0);
 }
 
 void AddFarTowers(Scenery& scenery, Rect area, int count) {

@@ -58,11 +58,17 @@ void AddPyramid(MeshBuilder& mesh, Vec3 foot, float side, float height) {
     mesh.Crease(0).Lathe({{0, 0}, {side * 0.707f, 0}, {0, height}}, 4);
 }
 
-/// A dark, round-headed opening that looks along +z.
+/// A round-headed opening in a pale surround, divided down the middle, that looks along +z.
 void AddArch(MeshBuilder& mesh, Vec3 foot, Vec2 size, Color color = Rgb(0x34404C)) {
-    Outline arch = ArcOutline({0, size.y - size.x / 2}, size.x / 2, 0, 180, 4);
-    arch.insert(arch.end(), {{-size.x / 2, 0}, {size.x / 2, 0}});
-    Plain(mesh, color).Panel(foot, arch, kForward);
+    const auto arch = [&](float grown) {
+        const float radius = size.x / 2 + grown;
+        Outline outline = ArcOutline({0, size.y - size.x / 2}, radius, 0, 180, 6);
+        outline.insert(outline.end(), {{-radius, 0}, {radius, 0}});
+        return outline;
+    };
+    Plain(mesh, kLimestone).Panel(foot, arch(0.5f), kForward);
+    mesh.Paint(color).Panel(foot + kForward * 0.1f, arch(0), kForward);
+    mesh.Paint(color.Shaded(0.5f)).Panel(foot + Vec3{0, size.y / 2, 0.2f}, Vec2{0.16f, size.y}, kForward);
 }
 
 /// A square tower with a door, four clock faces and a belfry. Returns the height of its top.
@@ -249,6 +255,10 @@ void AddSuspensionBridge(Scenery& scenery, Vec2 from, Vec2 to) {
     mesh.Tube(cable, 1.3f, 3, Caps::None);
     for (const Vec3 hook : cable)
         mesh.Box({0, (hook.y + kDeck) / 2, hook.z}, {0.9f, hook.y - kDeck, 0.9f}, kFaceLeft | kFaceRight);
+    for (const float t : {-0.3f, 1.3f}) {
+        Cover(mesh, {Surface::Grass, Rgb(0x509448)}).Tile({260, 260});
+        mesh.Lathe({{200, -2}, {130, 30}, {70, 62}, {0, 74}}, 11, kForward * (t * length));
+    }
     scenery.AddFarLikeness(mesh.Finish(), 0, {from.x, kSeaLevel, from.y},
                            YawOf({to.x - from.x, 0, to.y - from.y}));
 }

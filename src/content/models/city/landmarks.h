@@ -16,7 +16,7 @@ void AddRadioTower(Scenery& scenery, Vec2 place);
 void AddLighthouse(Scenery& scenery, Vec2 place);
 /// It turns. 56 across and 12 deep.
 void AddBigWheel(Scenery& scenery, Vec2 place, float yaw);
-/// Far scenery, between two places in the sea.
+/// Far scenery: its cables run between two places in the sea, and its deck on to an island at each end.
 void AddSuspensionBridge(Scenery& scenery, Vec2 from, Vec2 to);
 /// 14 across.
 void AddFountain(Scenery& scenery, Vec2 place);

@@ -6,12 +6,13 @@ namespace kerb {
 namespace {
 
 constexpr float kLane = 7.5f;
+constexpr float kCycleLane = 2.25f;
 constexpr float kLayerGap = 0.03f;
 constexpr Color kWhitePaint = Rgb(0xE9E9E4);
 constexpr Color kYellowPaint = Rgb(0xF0C040);
 constexpr Color kKerbstone = Rgb(0xE4E1DA);
 /// The real ground is drawn up to the far clip; its likeness lies under it and starts well before that.
-constexpr float kFarGroundFrom = 230;
+constexpr float kFarGroundFrom = 260;
 constexpr float kFarGroundDrop = 0.25f;
 constexpr float kPictureBrightness = 0.88f;
 
@@ -81,7 +82,7 @@ public:
     void MarkEnd(const Approach& approach, StreetEnd end) {
         if (end == StreetEnd::Open) return;
         paint.Paint(kWhitePaint);
-        for (float x = -half + 1.25f; x < half; x += 2.5f)
+        for (float x = 1.25f - 1.25f * std::floor(half / 1.25f); x < half; x += 2.5f)
             Mark(approach.Area(x - 0.65f, x + 0.65f, 0.8f, 6.2f));
         if (end != StreetEnd::Signals) return;
         Mark(approach.Area(0, half - 0.6f, 8.2f, 9.2f));
@@ -103,15 +104,30 @@ public:
         for (const float side : {-1.0f, 1.0f}) solid(side * 0.32f, 0.28f);
     }
 
-    /// Manhole covers.
-    void MarkWear(const Approach& approach, float length) {
+    void MarkBoulevard(const Approach& approach, float nearest, float farthest) {
+        const float outer = half - kCycleLane;
+        const float inner = outer - kLane;
+        Mend(approach.Area(-inner, inner, nearest, farthest), {Surface::Setts, Rgb(0xB8A494)});
+        paint.Paint(kWhitePaint);
+        for (const float side : {-1.0f, 1.0f}) {
+            Mend(approach.Area(side * outer, side * half, nearest, farthest), {Surface::Asphalt, Rgb(0x5C9484)});
+            for (const float x : {side * inner, side * outer}) Mark(approach.Area(x - 0.15f, x + 0.15f, nearest, farthest));
+        }
+    }
+
+    /// Manhole covers and mended patches, in the lanes.
+    void MarkWear(const Approach& approach, float length, const std::vector<float>& lanes) {
         Dice& dice = scenery.dice;
-        for (float back = 26 + dice.Range(0, 20); back < length - 28; back += dice.Range(30, 55)) {
-            const float x = (dice.Int(0, static_cast<int>(2 * half / kLane) - 1) + 0.5f) * kLane - half;
-            Outline cover = EllipseOutline({1.7f, 1.7f}, 8);
-            for (Vec2& point : cover) point += approach.At(x + 1, back);
-            paint.Paint(Rgb(0x47484E));
-            Mark(cover);
+        for (float back = 24 + dice.Range(0, 12); back < length - 32; back += dice.Range(16, 34)) {
+            const float x = dice.Pick(lanes) + dice.Range(-1, 1);
+            if (dice.Chance(0.45f)) {
+                const Color shade = kRoadCovering.color.Shaded(dice.Chance(0.6f) ? 0.88f : 1.06f);
+                Mend(approach.Area(x - dice.Range(1, 2), x + 1.4f, back, back + dice.Range(3, 8)), {Surface::Asphalt, shade});
+                continue;
+            }
+            Outline cover = EllipseOutline({1.7f, 1.7f}, 10);
+            for (Vec2& point : cover) point += approach.At(x, back);
+            Mend(cover, {Surface::Setts, Rgb(0x5C5A5C)}, 0.25f);
         }
     }
 
@@ -119,6 +135,12 @@ public:
 
 private:
     void Mark(const Outline& outline) { Drape(paint, scenery, outline, kLayerGap); }
+
+    /// Lays another surface on the asphalt, under the paint.
+    void Mend(const Outline& outline, const Covering& covering, float grain = 1) {
+        const auto brush = paint.At(kZero);
+        Drape(Cover(paint, covering).Tile(SurfaceRepeat(covering.surface) * grain), scenery, outline, kLayerGap * 0.6f);
+    }
 
     void Dash(const Approach& approach, float x, float nearest, float farthest) {
         const int count = std::max(1, static_cast<int>((farthest - nearest) / 11));
@@ -133,6 +155,38 @@ private:
     float half;
     MeshBuilder paint{RoadPaintMaterial()};
 };
+
+/// The middle of each lane, from the left.
+std::vector<float> LanesOf(const StreetLayout& street) {
+    if (street.isBoulevard) return {kCycleLane + kLane / 2 - street.width / 2, street.width / 2 - kCycleLane - kLane / 2};
+    std::vector<float> lanes;
+    for (float x = (kLane - street.width) / 2; x < street.width / 2; x += kLane) lanes.push_back(x);
+    return lanes;
+}
+
+/// Darker down the middle of each lane, where the traffic has dripped, fading out towards the junctions.
+MeshBuilder ModelAsphalt(const Scenery& scenery, const StreetLayout& street, const Approach& approach, float length) {
+    const std::vector<float> lanes = LanesOf(street);
+    const Vec2 right = approach.At(1, 0) - approach.end;
+    MeshBuilder asphalt;
+    Cover(asphalt, kRoadCovering).Paint([&](Vec3 point) {
+        const Vec2 offset = PlaceOf(point) - approach.end;
+        const float back = -glm::dot(offset, approach.heading);
+        const bool isInLane = std::ranges::any_of(lanes, [&](float x) { return std::abs(glm::dot(offset, right) - x) < 0.1f; });
+        return kRoadCovering.color.Shaded(isInLane && back > 0.1f && back < length - 0.1f ? 0.9f : 1);
+    });
+    std::vector<float> cuts{-street.width / 2};
+    for (const float x : lanes) cuts.insert(cuts.end(), {x - 2.8f, x, x + 2.8f});
+    cuts.push_back(street.width / 2);
+    const float fade = std::min(12.0f, length / 3);
+    const std::array rows{0.0f, fade, length - fade, length};
+    for (size_t row = 1; row < rows.size(); ++row) {
+        for (size_t cut = 1; cut < cuts.size(); ++cut) {
+            Drape(asphalt, scenery, approach.Area(cuts[cut - 1], cuts[cut], rows[row - 1], rows[row]), 0);
+        }
+    }
+    return asphalt;
+}
 
 /// Quads between two lines of as many points, the second on the first's right hand.
 void AddBand(MeshBuilder& mesh, const Polyline& left, const Polyline& right, bool isLoop) {
@@ -163,16 +217,19 @@ void AddStreet(Scenery& scenery, const StreetLayout& street) {
     const Approach toEnd{street.to, heading};
     const Outline area = toEnd.Area(-street.width / 2, street.width / 2, 0, length);
 
-    MeshBuilder asphalt;
-    Drape(Cover(asphalt, kRoadCovering), scenery, area, 0);
-    scenery.AddGround(asphalt);
+    AddOverlay(scenery, ModelAsphalt(scenery, street, toEnd, length), "Street");
+    MeshBuilder footing;
+    Drape(footing, scenery, area, 0);
+    scenery.AddFooting(footing);
     AddFarGround(scenery, area, kRoadCovering.color, 0);
 
     StreetMarker marker(scenery, street.width);
     marker.MarkEnd(toEnd, street.end);
     marker.MarkEnd({street.from, -heading}, street.start);
-    marker.MarkLanes(toEnd, StreetMarker::Room(street.end), length - StreetMarker::Room(street.start));
-    marker.MarkWear(toEnd, length);
+    const float nearest = StreetMarker::Room(street.end);
+    const float farthest = length - StreetMarker::Room(street.start);
+    street.isBoulevard ? marker.MarkBoulevard(toEnd, nearest, farthest) : marker.MarkLanes(toEnd, nearest, farthest);
+    marker.MarkWear(toEnd, length, LanesOf(street));
     marker.Finish();
 }
 
@@ -211,6 +268,21 @@ void AddStreetCurve(Scenery& scenery, Vec2 centre, float radius, float width, fl
     paint.Paint(kWhitePaint);
     if (!hasFourLanes) line(0, 0.32f);
     AddOverlay(scenery, paint, "Road Paint", sight::kRoadPaint);
+}
+
+void AddBusBay(Scenery& scenery, Vec2 from, Vec2 to) {
+    constexpr float kWidth = 5.4f;
+    constexpr float kLine = 0.35f;
+    const float length = Distance(from, to);
+    const Approach kerb{to, (to - from) / length};
+    MeshBuilder bay;
+    Drape(Cover(bay, {Surface::Asphalt, Rgb(0xB45C50)}), scenery, kerb.Area(-kWidth, 0, 0, length), 2 * kLayerGap);
+    Plain(bay, kYellowPaint);
+    for (const Outline& line : {kerb.Area(-kWidth - kLine, -kWidth, -kLine, length + kLine), kerb.Area(-kWidth, 0, -kLine, 0),
+                                kerb.Area(-kWidth, 0, length, length + kLine)}) {
+        Drape(bay, scenery, line, 2 * kLayerGap);
+    }
+    AddOverlay(scenery, bay, "Bus Bay", sight::kRoadPaint);
 }
 
 void AddJunction(Scenery& scenery, Rect area) {

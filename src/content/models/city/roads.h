@@ -21,11 +21,15 @@ struct StreetLayout {
     float width = 15;
     StreetEnd start = StreetEnd::Junction;
     StreetEnd end = StreetEnd::Junction;
+    /// One lane each way whatever the width, between cycle lanes and a strip of setts down the middle.
+    bool isBoulevard = false;
 };
 
 void AddStreet(Scenery& scenery, const StreetLayout& street);
 /// A level quarter turn around `centre`, clockwise from the compass bearing `fromYaw`.
 void AddStreetCurve(Scenery& scenery, Vec2 centre, float radius, float width, float fromYaw);
+/// A yellow box on the road, along a kerb that has its pavement on the right hand.
+void AddBusBay(Scenery& scenery, Vec2 from, Vec2 to);
 /// Bare asphalt. It may reach under the pavements' rounded corners.
 void AddJunction(Scenery& scenery, Rect area);
 

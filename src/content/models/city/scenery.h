@@ -15,10 +15,10 @@ inline constexpr float kPavementWidth = 5;
 
 /// How far from the camera each kind of thing is drawn.
 namespace sight {
-inline constexpr float kSmallProps = 95;
-inline constexpr float kFineDetail = 135;
-inline constexpr float kRoadPaint = 210;
-inline constexpr float kBuildings = 240;  ///< beyond it the skyline's plain stand-ins take over
+inline constexpr float kSmallProps = 130;
+inline constexpr float kFineDetail = 190;
+inline constexpr float kRoadPaint = 260;
+inline constexpr float kBuildings = 310;  ///< beyond it the skyline's plain stand-ins take over
 }  // namespace sight
 
 /// A town under construction: the root objects that its parts are sorted into, and the lie of its land.
@@ -42,6 +42,10 @@ struct Scenery {
     /// The height of the roads as (z, height) in rising z, level before the first and after the last.
     Outline relief;
     Dice dice;
+    /// Shops are opened in turn, so that no two neighbours have the same name.
+    int shopsOpened = 0;
+    /// Fronts that stand in these leave the pavement free of awnings.
+    std::vector<Rect> withoutAwnings;
 
     float RoadHeight(float z) const;
     Vec3 OnRoad(Vec2 place) const { return {place.x, RoadHeight(place.y), place.y}; }

@@ -126,12 +126,12 @@ private:
     Color Solid(Color color) const { return isNight ? kBlack : color; }
     /// Seen through glass: dim by day, lit by night.
     Color Indoors(Color color) const {
-        return isNight ? color * Rgb(0xF0DCB4) : Lerp(color, Rgb(0x2C4258), 0.3f);
+        return isNight ? color * Rgb(0x988868) : Lerp(color, Rgb(0x2C4258), 0.1f);
     }
 
     void PaintRoom(Rect room) {
-        const Color top = isNight ? Rgb(0xF0D08C) : Rgb(0x35485C, 0.7f);
-        const Color bottom = isNight ? Rgb(0xA87840) : Rgb(0x8C8478, 0.7f);
+        const Color top = isNight ? Rgb(0xB08840) : Rgb(0x3C5874, 0.7f);
+        const Color bottom = isNight ? Rgb(0x684010) : Rgb(0xC4B094, 0.7f);
         p.Use(Brush::Replace).Box(room, LinearGradient({0, room.y}, top, {0, room.y + room.height}, bottom));
         p.Use(Brush::Over);
         for (float x = room.x + 22; x < room.x + room.width - 10; x += 46) {
@@ -256,7 +256,7 @@ private:
     }
 
     void PaintAwning(Color stripe) {
-        const float light = isNight ? 0.3f : 1;
+        const float light = isNight ? 0.18f : 1;
         p.Fill(Rgb(0xFAF4E6).Shaded(light));
         for (float x = 0; x < 320; x += 40) p.Box({x + 10, 0, 20, 48}, stripe.Shaded(light));
     }

@@ -1,6 +1,8 @@
 #include "content/models/city/street_furniture.h"
 
+#include "content/models/city/facades.h"
 #include "content/models/city/shop_fronts.h"
+#include "content/models/vehicles/parked_cars.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -12,7 +14,7 @@ constexpr Color kSteel = Rgb(0x8E979E);
 constexpr Color kTimber = Rgb(0xB47C48);
 constexpr Color kPillarRed = Rgb(0xD2362E);
 constexpr Color kLamplight = Rgb(0xFFD9A0);
-constexpr float kLampSight = 200;
+constexpr float kLampSight = 240;
 
 void ModelBench(MeshBuilder& m) {
     m.Paint(kTimber).Box({0, 0.72f, 0.05f}, {3, 0.12f, 0.75f}, kFacesButBottom);
@@ -67,10 +69,9 @@ void ModelPosterColumn(MeshBuilder& m) {
 
 void ModelPhoneBox(MeshBuilder& m) {
     m.Paint(Rgb(0x2C8CB4)).Box({0, 1.8f, 0}, {1.4f, 3.6f, 1.4f}, kFacesButBottom);
-    m.Use(LampGlassMaterial());
     for (const Vec3 side : {kRight, -kRight, kForward, -kForward}) {
-        m.Paint(Rgb(0x88A8BC)).Panel(side * 0.72f + kUp * 1.85f, Vec2{1, 2}, side);
-        m.Paint(kWhite).Panel(side * 0.72f + kUp * 3.22f, Vec2{1, 0.3f}, side);
+        m.Use(FacadeMaterial()).Cell(PaneCell()).Paint(kWhite).Panel(side * 0.72f + kUp * 1.75f, Vec2{1, 2.3f}, side);
+        m.Use(LampGlassMaterial()).Panel(side * 0.72f + kUp * 3.22f, Vec2{1, 0.3f}, side);
     }
 }
 
@@ -176,8 +177,12 @@ Shape ModelLantern() {
     m.Paint(kIron)
         .Lathe({{0.34f, -0.3f}, {0.14f, 1.5f}, {0.1f, 6.2f}}, 4)
         .Crease(0)
-        .Lathe({{0.68f, 7.2f}, {0, 7.8f}}, 4);
-    m.Use(LampGlassMaterial()).Paint(Rgb(0xF8ECC8)).Lathe({{0.28f, 6.2f}, {0.56f, 7.2f}}, 4);
+        .Lathe({{0, 7.1f}, {0.66f, 7.1f}, {0.2f, 7.55f}, {0, 8}}, 4);
+    m.Lathe({{0.1f, 5.9f}, {0.33f, 6.25f}}, 4);
+    for (const Vec3 out : {kRight, kForward, -kRight, -kForward}) {
+        m.Cylinder(out * 0.29f + kUp * 6.2f, out * 0.54f + kUp * 7.1f, 0.05f, 3, Caps::None);
+    }
+    m.Use(LampGlassMaterial()).Paint(Rgb(0xFFFAE4)).Lathe({{0.28f, 6.2f}, {0.53f, 7.1f}}, 4);
     return m.Finish();
 }
 
@@ -204,6 +209,27 @@ Ref<Object> AddProp(Scenery& scenery, Prop prop, Vec2 place, float yaw) {
     return object;
 }
 
+void AddParkedCar(Scenery& scenery, Vec2 place, float yaw, float lift) {
+    static std::array<Shape, kParkedCarVariants> made;
+    const int variant = scenery.dice.Index(made.size());
+    if (!made[variant].mesh) made[variant] = ParkedCar(variant).Finish();
+    const Ref<Object> car = scenery.props->AddChild("Parked Car", scenery.OnLand(place) + kUp * lift, {0, yaw, 0});
+    ShowWithin(sight::kSmallProps, made[variant], car);
+    AddSolidBox(car, {-1.45f, 0, -3.4f}, {1.45f, 2, 3.4f});
+}
+
+void AddParkingBays(Scenery& scenery, Vec2 first, float yaw, int count) {
+    constexpr Vec2 kBay{4.6f, 8.4f};
+    constexpr float kAbovePatches = 0.09f;
+    const Ref<Object> row = scenery.ground->AddChild("Parking Bays", scenery.OnLand(first), {0, yaw, 0});
+    MeshBuilder lines(RoadPaintMaterial());
+    for (int i = 0; i <= count; ++i) {
+        lines.Panel({(i - 0.5f) * kBay.x, kAbovePatches, 0}, Vec2{0.22f, kBay.y}, kUp);
+        if (i < count && scenery.dice.Chance(0.65f)) AddParkedCar(scenery, PlaceOf(row->ToWorld(kRight * (i * kBay.x))), yaw);
+    }
+    ShowWithin(sight::kSmallProps, lines.Finish(), row);
+}
+
 Ref<Object> AddNightLight(Ref<Object> parent, Vec3 position, float range) {
     const Ref<Object> glow = parent->AddChild("Glow", position);
     const Ref<Light> light = glow->Add<Light>(LightKind::Point);
@@ -220,12 +246,32 @@ void AddLampPost(Scenery& scenery, LampPost kind, Vec2 place, float yaw) {
     ShowWithin(kLampSight, isMast ? mast : lantern, post);
     AddSolidBox(post, {-0.2f, 0, -0.2f}, {0.2f, 6, 0.2f});
 
-    const Ref<Object> glow = AddNightLight(post, isMast ? kMastLight : kLanternLight, isMast ? 27 : 20);
+    const Ref<Object> glow = AddNightLight(post, isMast ? kMastLight : kLanternLight, isMast ? 28 : 24);
     const Ref<Flare> flare = glow->Add<Flare>();
     flare->color = kLamplight;
     flare->size = 4;
     flare->isNightOnly = true;
     scenery.lampGlows.push_back(glow);
+}
+
+void AddBunting(Scenery& scenery, Vec2 from, Vec2 to) {
+    constexpr int kFlags = 18;
+    constexpr std::array kColors{Rgb(0xF04838), Rgb(0xFFC629), Rgb(0x38A0E8), Rgb(0xFFFFFF), Rgb(0x48C070)};
+    const auto hook = [&](float flag) {
+        const float t = flag / kFlags;
+        return scenery.OnLand(Lerp(from, to, t)) + kUp * (14.5f - 9 * t * (1 - t));
+    };
+    MeshBuilder mesh;
+    Polyline cord{hook(0)};
+    for (int i = 0; i < kFlags; ++i) {
+        const MeshBuilder::Corner a{hook(i + 0.12f), kUp, {}};
+        const MeshBuilder::Corner b{hook(i + 0.88f), kUp, {}};
+        const MeshBuilder::Corner tip{hook(i + 0.5f) - kUp * 1.3f, kUp, {}};
+        mesh.Paint(kColors[i % kColors.size()]).Triangle(a, b, tip).Triangle(b, a, tip);
+        if (i % 3 == 2) cord.push_back(hook(i + 1));
+    }
+    mesh.Paint(kIron).Tube(cord, 0.04f, 3, Caps::None);
+    ShowWithin(sight::kFineDetail, mesh.Finish(), scenery.details->AddChild("Bunting"));
 }
 
 void DressKerb(Scenery& scenery, Vec2 from, Vec2 to, const KerbDressing& dressing,

@@ -29,6 +29,11 @@ const Shape& PropShape(Prop prop);
 /// Solid and static.
 Ref<Object> AddProp(Scenery& scenery, Prop prop, Vec2 place, float yaw = 0);
 
+/// A solid car of any shape and colour, `lift` above the land.
+void AddParkedCar(Scenery& scenery, Vec2 place, float yaw, float lift = 0);
+/// A row of painted bays from `first` on, each to the right of the last, most with a car that looks along `yaw`.
+void AddParkingBays(Scenery& scenery, Vec2 first, float yaw, int count);
+
 enum class LampPost {
     Mast,    ///< tall, with an arm along +z
     Lantern  ///< of cast iron
@@ -37,6 +42,9 @@ enum class LampPost {
 void AddLampPost(Scenery& scenery, LampPost kind, Vec2 place, float yaw = 0);
 /// A pool of light at night under `position`, in the parent's space.
 Ref<Object> AddNightLight(Ref<Object> parent, Vec3 position, float range);
+
+/// A string of flags between two house fronts.
+void AddBunting(Scenery& scenery, Vec2 from, Vec2 to);
 
 /// What lines a pavement.
 struct KerbDressing {

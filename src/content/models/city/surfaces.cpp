@@ -58,13 +58,27 @@ void PaintRibs(Painter& p) {
 
 void PaintLeaves(Painter& p) {
     Dice dice(5);
-    p.Fill(Grey(0.66f)).Tiling();
+    p.Fill(Grey(0.72f)).Tiling();
     for (int leaf = 0; leaf < 700; ++leaf) {
         const Vec2 at{dice.Range(0, kSize), dice.Range(0, kSize)};
         const Vec2 radii{dice.Range(6, 11), dice.Range(4, 8)};
         const float light = dice.Range(0.76f, 1);
         p.Ellipse(at + Vec2{0, 3}, radii, kBlack.WithAlpha(0.16f));
         p.Ellipse(at, radii, Color{light, light, light * 0.9f, 1});
+    }
+}
+
+void PaintLeafSpray(Painter& p) {
+    Dice dice(6);
+    for (int leaf = 0; leaf < 64; ++leaf) {
+        const float angle = leaf * 2.4f;
+        const Vec2 at = Vec2{64, 64} + Vec2{std::sin(angle), std::cos(angle)} * (6.3f * std::sqrt(64.0f - leaf));
+        const Vec2 along = Vec2{std::sin(angle + dice.Range(-1, 1)), std::cos(angle + dice.Range(-1, 1))} * 10.0f;
+        const Vec2 across = Vec2{along.y, -along.x} * 0.55f;
+        const float light = dice.Range(0.74f, 1);
+        p.Polygon({at - along, at - along * 0.4f + across, at + along * 0.3f + across, at + along * 1.1f,
+                   at + along * 0.3f - across, at - along * 0.4f - across},
+                  Color{light, light, light * 0.9f, 1});
     }
 }
 
@@ -86,7 +100,7 @@ constexpr std::array<SurfaceLook, 7> kLooks{{
     {PaintGrass, {24, 24}},
     {PaintTiles, {7, 6}},
     {PaintRibs, {5, 5}},
-    {PaintLeaves, {7, 7}},
+    {PaintLeaves, {6, 6}},
 }};
 
 }  // namespace
@@ -108,7 +122,13 @@ const MaterialPtr& RoadPaintMaterial() {
 }
 
 const MaterialPtr& LampGlassMaterial() {
-    static const MaterialPtr material = MakeMaterial({.nightEmission = Rgb(0xFFE2A8)});
+    static const MaterialPtr material = MakeMaterial({.nightEmission = Rgb(0xE0B468)});
+    return material;
+}
+
+const MaterialPtr& LeafSprayMaterial() {
+    static const MaterialPtr material =
+        MakeMaterial({.texture = PaintTexture(128, 128, PaintLeafSpray), .blend = Blend::Cutout, .isTwoSided = true});
     return material;
 }
 

@@ -26,13 +26,16 @@ const MaterialPtr& LampGlassMaterial();
 /// Thin iron bars between two rails, cut out and seen from both sides.
 const MaterialPtr& RailingMaterial();
 
+/// A round cluster of pale leaves, cut out and seen from both sides.
+const MaterialPtr& LeafSprayMaterial();
+
 /// A surface and its colour.
 struct Covering {
     Surface surface = Surface::Slabs;
     Color color = kWhite;
 };
 
-inline constexpr Covering kRoadCovering{Surface::Asphalt, Rgb(0x74777F)};
+inline constexpr Covering kRoadCovering{Surface::Asphalt, Rgb(0x7E8088)};
 inline constexpr Covering kYardCovering{Surface::Asphalt, Rgb(0xB4B2AC)};
 inline constexpr Covering kPavementCovering{Surface::Slabs, Rgb(0xD9D3C7)};
 inline constexpr Covering kPlazaCovering{Surface::Slabs, Rgb(0xE6CFAE)};

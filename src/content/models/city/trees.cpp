@@ -4,9 +4,9 @@
 namespace kerb {
 namespace {
 
-constexpr float kFullTreeSight = 120;
-constexpr float kPlainTreeSight = 250;
-constexpr Color kBark = Rgb(0x8A6A50);
+constexpr float kFullTreeSight = 130;
+constexpr float kPlainTreeSight = 300;
+constexpr Color kBark = Rgb(0x94745A);
 
 enum class Habit { Round, Conifer, Fronds };
 
@@ -20,13 +20,13 @@ struct Species {
 
 /// In the order of Tree.
 constexpr std::array<Species, 8> kSpecies{{
-    {Habit::Round, 0x3C7C40, 0x8CCC54, 4.8f, {3.7f, 7.2f}},
-    {Habit::Round, 0x5C9438, 0xC0DC5C, 4.8f, {3.4f, 7.4f}},
-    {Habit::Round, 0xD8789C, 0xFFD4E0, 4.4f, {3.6f, 5.8f}},
-    {Habit::Round, 0xC8582C, 0xFFB848, 4.6f, {3.4f, 6.6f}},
-    {Habit::Round, 0x38743C, 0x84BC50, 2.2f, {2.1f, 12}},
+    {Habit::Round, 0x4C9444, 0x9CD858, 5.6f, {3.3f, 6.8f}},
+    {Habit::Round, 0x6CA83C, 0xCCE464, 5.6f, {3.1f, 7}},
+    {Habit::Round, 0xF090B4, 0xFFDCE8, 5.4f, {3.3f, 5.6f}},
+    {Habit::Round, 0xC8582C, 0xFFB848, 5.4f, {3.1f, 6.2f}},
+    {Habit::Round, 0x448840, 0x94CC54, 2.2f, {2.1f, 12}},
     {Habit::Conifer, 0x24583C, 0x58A05C, 2.2f, {3.6f, 12}},
-    {Habit::Fronds, 0x388440, 0x98D058, 11, {4.8f, 2}},
+    {Habit::Fronds, 0x50A044, 0xA8DC5C, 11, {4.8f, 2}},
     {Habit::Round, 0x3C7C40, 0x8CC454, -0.5f, {2, 3}},
 }};
 
@@ -49,17 +49,35 @@ void AddClump(MeshBuilder& mesh, Vec3 centre, Vec3 radii, Vec3 crownCentre, Dice
     }
 }
 
+/// Sprays of leaves all over a clump, which break up its outline.
+void AddSprays(MeshBuilder& mesh, Vec3 centre, Vec3 radii, Vec3 crownCentre, Dice& dice) {
+    constexpr int kSprays = 13;
+    constexpr float kGoldenAngle = 137.5f;
+    const auto brush = mesh.At(kZero);
+    mesh.Use(LeafSprayMaterial()).Cell({0, 0, 1, 1});
+    for (int i = 0; i < kSprays; ++i) {
+        const Vec3 out = Euler(Degrees(std::asin(1 - (2 * i + 1.0f) / kSprays)), i * kGoldenAngle, 0) * kForward;
+        if (Dot(out, Normalized(centre - crownCentre)) < -0.35f) continue;
+        const Vec3 middle = centre + out * radii * 0.9f;
+        const Quat turn = LookRotation(out + dice.InsideUnitSphere() * 0.9f) * Euler(0, 0, dice.Range(0, 360));
+        const auto corner = [&](float u, float v) {
+            const Vec3 position = middle + turn * Vec3{u - 0.5f, v - 0.5f, 0} * 2.7f;
+            return MeshBuilder::Corner{position, Normalized(out + Normalized(position - crownCentre) + kUp * 0.6f), {u, v}};
+        };
+        mesh.Triangle(corner(0, 0), corner(0, 1), corner(1, 1)).Triangle(corner(0, 0), corner(1, 1), corner(1, 0));
+    }
+}
+
 void AddRoundCrown(MeshBuilder& mesh, const Species& species, bool isFull) {
     Dice dice(species.light);
     const Vec3 radii{species.crown.x, species.crown.y / 2, species.crown.x};
     const Vec3 centre = kUp * (species.trunk + radii.y);
-    if (!isFull) return AddClump(mesh, centre, radii * 1.08f, centre - kUp, dice);
-    AddClump(mesh, centre + kUp * radii * 0.25f, radii * 0.82f, centre, dice);
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 out =
-            Euler(0, i * 90 + dice.Range(-15, 15), 0) * Vec3{0, i % 2 == 0 ? -0.38f : -0.15f, 0.5f};
-        AddClump(mesh, centre + out * radii, radii * 0.62f, centre, dice);
-    }
+    const auto clump = [&](Vec3 offset, float size) {
+        AddClump(mesh, centre + offset * radii, radii * size * (isFull ? 0.98f : 1.15f), centre, dice);
+        if (isFull) AddSprays(mesh, centre + offset * radii, radii * size, centre, dice);
+    };
+    clump(kUp * 0.28f, 0.7f);
+    for (int i = 0; i < 3; ++i) clump(Euler(0, i * 120, 0) * Vec3{0, -0.34f + 0.1f * i, 0.38f}, 0.6f);
 }
 
 void AddConiferCrown(MeshBuilder& mesh, const Species& species, bool isFull) {
@@ -73,13 +91,13 @@ void AddConiferCrown(MeshBuilder& mesh, const Species& species, bool isFull) {
 }
 
 void AddFronds(MeshBuilder& mesh, const Species& species, bool isFull) {
-    const int count = isFull ? 10 : 5;
-    const int steps = isFull ? 3 : 2;
+    const int count = isFull ? 13 : 7;
+    const int steps = isFull ? 4 : 2;
     for (int i = 0; i < count; ++i) {
-        const auto place = mesh.At(kUp * species.trunk, {i % 2 == 0 ? -18 : 12, 360.0f * i / count, 0});
+        const auto place = mesh.At(kUp * species.trunk, {-28 + 24 * (i % 3), 360.0f * i / count, 0});
         const auto rib = [&](int step, float side) {
             const float t = static_cast<float>(step) / steps;
-            const float width = 0.12f + 0.85f * std::sin(t * kPi);
+            const float width = 0.08f + 0.62f * std::sin(t * kPi);
             const Vec3 position{side * width, 3.2f * t - 4 * t * t, species.crown.x * t};
             return MeshBuilder::Corner{position, Normalized({side * 0.4f, 1, t * 0.6f}), {}};
         };
@@ -93,16 +111,14 @@ void AddFronds(MeshBuilder& mesh, const Species& species, bool isFull) {
 }
 
 Shape ModelTree(const Species& species, bool isFull) {
-    MeshBuilder mesh(SurfaceMaterial(Surface::Leaves));
-    mesh.Project([](Vec3 p) {
-        return Vec2{p.x + 0.6f * p.z, p.y + 0.5f * p.z} / SurfaceRepeat(Surface::Leaves);
-    });
+    MeshBuilder mesh;
     if (species.trunk > 0) {
         const float height = species.trunk + (species.habit == Habit::Fronds ? 0.2f : 1.5f);
-        mesh.Paint(kBark).Cone({0, -0.5f, 0}, kUp * height, 0.45f, 0.27f, isFull ? 5 : 3, Caps::None);
+        Cover(mesh, {Surface::Grass, kBark}).Tile({2, 14});
+        mesh.Lathe({{0.52f, -0.5f}, {0.32f, 1}, {0.22f, height}}, isFull ? 6 : 3);
     }
     const float foot = species.trunk - (species.habit == Habit::Fronds ? 1.5f : 0);
-    mesh.Gradient(Rgb(species.shade), foot, Rgb(species.light), foot + species.crown.y * 0.85f);
+    Cover(mesh, {Surface::Leaves, kWhite}).Gradient(Rgb(species.shade), foot, Rgb(species.light), foot + species.crown.y * 0.85f);
     switch (species.habit) {
         case Habit::Round: AddRoundCrown(mesh, species, isFull); break;
         case Habit::Conifer: AddConiferCrown(mesh, species, isFull); break;
@@ -117,7 +133,9 @@ Shape ModelFarTree(const Species& species) {
     MeshBuilder mesh;
     const auto place = mesh.At(kZero, kZero, Vec3(kSize));
     FarPlain(mesh, Lerp(Rgb(species.shade), Rgb(species.light), 0.5f).Shaded(0.8f)).Crease(180);
-    mesh.Lathe({{0, 0}, {species.crown.x * 1.2f, widest}, {0, species.trunk + species.crown.y}}, 4);
+    const float top = species.trunk + species.crown.y;
+    const float shoulder = species.habit == Habit::Conifer ? 0.3f : 0.85f;
+    mesh.Lathe({{0, 0}, {species.crown.x * 1.15f, widest}, {species.crown.x * shoulder, top * 0.85f}, {0, top}}, 5);
     return mesh.Finish();
 }
 
@@ -148,6 +166,10 @@ void AddTreeAt(Scenery& scenery, Tree kind, Vec3 foot, float size) {
 
 void AddTree(Scenery& scenery, Tree kind, Vec2 place, float size) {
     AddTreeAt(scenery, kind, scenery.OnLand(place), size);
+}
+
+void AddFarTree(Scenery& scenery, Tree kind, Vec3 foot) {
+    scenery.AddFarLikeness(ShapesOf(kind).far, 0, foot, scenery.dice.Range(0, 90));
 }
 
 void ScatterTrees(Scenery& scenery, Rect area, float spacing, std::span<const Tree> kinds,

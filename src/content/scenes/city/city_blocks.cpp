@@ -1,4 +1,4 @@
-#include "content/models/city/buildings.h"
+#include "content/models/city/districts.h"
 #include "content/models/city/landmarks.h"
 #include "content/models/city/roads.h"
 #include "content/models/city/squares.h"
@@ -7,50 +7,16 @@
 namespace kerb {
 namespace {
 
-struct DistrictLook {
-    const BuildingStyle* northAndSouth;
-    const BuildingStyle* eastAndWest;
-    Covering land;
-    Covering pavement;
-    KerbDressing kerb;
-};
-
-DistrictLook LookOf(District district, Dice& dice) {
-    using enum Prop;
+Quarter QuarterOf(District district) {
     switch (district) {
-        case District::OldTown:
-            return {dice.Chance(0.5f) ? &style::kBrickTerrace : &style::kHarbourTerrace,
-                    &style::kBrickTerrace,
-                    kCobbleCovering,
-                    kCobbleCovering,
-                    {LampPost::Lantern,
-                     dice.Pick(std::array{Tree::Lime, Tree::Lime, Tree::Blossom, Tree::Plane}),
-                     {Bench, Planter, PostBox, Bin, Hydrant}}};
-        case District::Quay:
-            return {&style::kHarbourTerrace,
-                    &style::kHarbourTerrace,
-                    kPlazaCovering,
-                    kPlazaCovering,
-                    {LampPost::Lantern, Tree::Palm, {Bench, Planter, Bin}}};
-        case District::Port:
-            return {&style::kWarehouses,
-                    &style::kWarehouses,
-                    kYardCovering,
-                    kPavementCovering,
-                    {LampPost::Mast, std::nullopt, {Barrel, Hydrant, Bin}}};
-        case District::Hill:
-            return {&style::kHouses,
-                    &style::kHouses,
-                    kLawnCovering,
-                    kPavementCovering,
-                    {LampPost::Lantern, std::nullopt, {}}};
-        default:
-            return {&style::kTowers,
-                    dice.Chance(0.5f) ? &style::kMansions : &style::kFlats,
-                    kPavementCovering,
-                    kPavementCovering,
-                    {LampPost::Mast, Tree::Plane, {Bench, PosterColumn, PhoneBox, Planter, Bin, Hydrant}}};
+        case District::OldTown: return Quarter::OldTown;
+        case District::Quay: return Quarter::Quay;
+        case District::Port: return Quarter::Port;
+        case District::Hill: return Quarter::Suburb;
+        case District::Park: return Quarter::Park;
+        case District::Downtown: break;
     }
+    return Quarter::Downtown;
 }
 
 constexpr Rect kMarketSquare = AreaBetween(-219.5f, -317.5f, -140, -244.5f);
@@ -87,26 +53,50 @@ void AddCornerGardens(Scenery& scenery, const PlanBlock& block, std::vector<Rect
     }
 }
 
+void DressBlockKerbs(Scenery& scenery, const PlanBlock& block, const KerbDressing& dressing) {
+    const auto bend = [](const PlanBlock::Corner& corner) {
+        return corner.radius - StreetPlan::kCornerRadius;
+    };
+    for (size_t i = 0; i < block.corners.size(); ++i) {
+        const PlanBlock::Corner& from = block.corners[i];
+        const PlanBlock::Corner& to = block.corners[(i + 1) % block.corners.size()];
+        const Vec3 heading = DirectionOf(from.out);
+        DressKerb(scenery, PlaceOf(from.point + heading * bend(from)), PlaceOf(to.point - heading * bend(to)),
+                  dressing, Driveways());
+    }
+}
+
 void AddBlock(Scenery& scenery, const PlanBlock& block) {
-    const DistrictLook look = LookOf(block.district, scenery.dice);
-    const Rect area = InsetArea(block.bounds, kPavementWidth);
-    std::vector<Rect> reserved = ReservedLots();
-    AddBlockGround(
-        scenery, [&](float inset) { return block.Outline(inset); }, look.land, look.pavement);
-    AddCornerGardens(scenery, block, reserved);
-    LineBlock(scenery, area, *look.northAndSouth, *look.eastAndWest, reserved);
+    const QuarterLook look = PickQuarterLook(QuarterOf(block.district), scenery.dice);
+    AddBlockGround(scenery, [&](float inset) { return block.Outline(inset); }, look.land, look.pavement);
     DressBlockKerbs(scenery, block, look.kerb);
-    if (block.district != District::Hill) return;
-    ScatterTrees(scenery, InsetArea(area, style::kHouses.depth + 3), 24, kWoodTrees,
-                 [&](Vec2 place) { return !IsWithinAny(reserved, place, 6); });
+    if (block.district == District::Park) return;
+    std::vector<Rect> reserved = ReservedLots();
+    AddCornerGardens(scenery, block, reserved);
+    BuildUp(scenery, InsetArea(block.bounds, kPavementWidth), look, reserved);
+}
+
+/// Flags across the old town's narrow streets.
+void AddOldTownBunting(Scenery& scenery) {
+    for (const PlanStreet& street : OpenCityPlan().streets) {
+        const Vec3 middle = (street.from + street.to) * 0.5f;
+        if (street.HasFourLanes() || middle.x > -120 || middle.z > -70) continue;
+        const Vec3 across = DirectionOf(Turned(street.heading, 1)) * (street.width / 2 + kPavementWidth);
+        for (const float along : {0.25f, 0.5f, 0.75f}) {
+            const Vec3 centre = Lerp(street.from, street.to, along);
+            const Vec3 slant = DirectionOf(street.heading) * (along == 0.5f ? -5.0f : 5.0f);
+            const Vec2 from = PlaceOf(centre - across - slant);
+            const Vec2 to = PlaceOf(centre + across + slant);
+            if (!IsWithinAny(ReservedLots(), from, 2) && !IsWithinAny(ReservedLots(), to, 2)) AddBunting(scenery, from, to);
+        }
+    }
 }
 
 }  // namespace
 
-void AddBuiltUpBlocks(Scenery& scenery) {
-    for (const PlanBlock& block : OpenCityPlan().blocks) {
-        if (block.district != District::Park) AddBlock(scenery, block);
-    }
+void AddBlocks(Scenery& scenery) {
+    for (const PlanBlock& block : OpenCityPlan().blocks) AddBlock(scenery, block);
+    AddOldTownBunting(scenery);
     AddCivicPlaces(scenery);
 }
 

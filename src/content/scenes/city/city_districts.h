@@ -6,14 +6,12 @@
 
 namespace kerb {
 
-/// Lines each straight of a block's kerb.
-void DressBlockKerbs(Scenery& scenery, const PlanBlock& block, const KerbDressing& dressing);
 /// The plots, and the mouth of the park's drive.
 std::vector<Rect> Driveways();
 
-/// Every block within the ring road but the park.
-void AddBuiltUpBlocks(Scenery& scenery);
-void AddPark(Scenery& scenery);
+/// Every block within the ring road; the park's are left as lawns.
+void AddBlocks(Scenery& scenery);
+void FurnishPark(Scenery& scenery);
 /// The promenade, the piers and all that is in the bay. Returns the sea.
 Ref<Object> AddWaterfront(Scenery& scenery);
 /// What closes the city to the west, north and east, and the hills behind it.

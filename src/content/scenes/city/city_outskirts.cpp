@@ -1,4 +1,4 @@
-#include "content/models/city/buildings.h"
+#include "content/models/city/districts.h"
 #include "content/models/city/horizon.h"
 #include "content/models/city/landmarks.h"
 #include "content/models/city/roads.h"
@@ -61,20 +61,16 @@ void AddRimBuildings(Scenery& scenery) {
     AddRadioTower(scenery, kRadioTowerLot.Center());
 }
 
-/// A wall behind the back gardens, and an unseen one in it that runs on to the quay.
-void CloseTheEdge(Scenery& scenery) {
-    constexpr float kBehind = 23;
-    const Outline corners = CornersOf(InsetArea(kCityRim, -kBehind));
-    const float west = corners[1].x;
-    const float east = corners[2].x;
-    AddBoundary(scenery, Boundary::HighWall,
-                {{kWest - 10, kTownEnd},
-                 {west, kTownEnd},
-                 corners[1],
-                 corners[2],
-                 {east, kTownEnd},
-                 {kEast + 10, kTownEnd}});
-    for (int side = 0; side < 3; ++side) scenery.AddInvisibleWall(corners[side], corners[side + 1]);
+void DressOuterKerb(Scenery& scenery) {
+    constexpr float kBend = 55;
+    constexpr float kPortBegins = 255;
+    constexpr float kSide = kEast - kPavementWidth;
+    constexpr float kTop = kNorth - kPavementWidth;
+    constexpr float kBottom = kCityRim.y + kPavementWidth;
+    DressKerb(scenery, {kBend - kSide, kBottom}, {kPortBegins, kBottom}, {LampPost::Lantern, Tree::Palm, {Prop::Planter, Prop::Bin}}, Driveways());
+    DressKerb(scenery, {kSide, kBottom + kBend}, {kSide, kTop - kBend}, {});
+    DressKerb(scenery, {kSide - kBend, kTop}, {kBend - kSide, kTop}, {LampPost::Lantern, std::nullopt, {}});
+    DressKerb(scenery, {-kSide, kTop - kBend}, {-kSide, kBottom + kBend}, {LampPost::Lantern, Tree::Lime});
 }
 
 }  // namespace
@@ -82,22 +78,11 @@ void CloseTheEdge(Scenery& scenery) {
 void AddOutskirts(Scenery& scenery) {
     const PlanBlock& outside = OpenCityPlan().outside;
     AddPavement(scenery, [&](float inset) { return outside.Outline(inset); });
-    const float kerbWest = kWest + kPavementWidth;
-    const float kerbSouth = kCityRim.y + kPavementWidth;
-    const float kerbNorth = kNorth - kPavementWidth;
-    constexpr float kBend = 55;
-    DressKerb(scenery, {kerbWest + kBend, kerbSouth}, {-kerbWest - kBend, kerbSouth},
-              {LampPost::Lantern, Tree::Palm, {Prop::Planter, Prop::Bin}}, Driveways());
-    DressKerb(scenery, {-kerbWest, kerbSouth + kBend}, {-kerbWest, kerbNorth - kBend}, {});
-    DressKerb(scenery, {-kerbWest - kBend, kerbNorth}, {kerbWest + kBend, kerbNorth},
-              {LampPost::Lantern, std::nullopt, {}});
-    DressKerb(scenery, {kerbWest, kerbNorth - kBend}, {kerbWest, kerbSouth + kBend},
-              {LampPost::Lantern, Tree::Lime});
-
+    DressOuterKerb(scenery);
     AddBendCorners(scenery, outside);
     AddOuterLand(scenery);
     AddRimBuildings(scenery);
-    CloseTheEdge(scenery);
+    CloseTheEdge(scenery, kCityRim, kTownEnd);
     AddHills(scenery, kCityLand, Coast::South);
     AddFarTowers(scenery, AreaBetween(570, -380, 680, 200), 9);
 }

@@ -1,6 +1,7 @@
 #include "content/models/city/harbour.h"
 #include "content/models/city/landmarks.h"
 #include "content/models/city/roads.h"
+#include "content/models/city/squares.h"
 #include "content/scenes/city/city_districts.h"
 
 namespace kerb {
@@ -11,6 +12,9 @@ constexpr Vec2 kPondSize{58, 136};
 constexpr Vec2 kBandstand{5, 80};
 constexpr Vec2 kSouthFountain{-50, -18};
 constexpr Vec2 kNorthFountain{-50, 178};
+
+/// Behind the pavements of the avenues around the park, as (x, yaw, z).
+constexpr Vec3 kBusStops[]{{-98.6f, 270, 10}, {-98.6f, 270, 160}, {168.6f, 90, 0}, {168.6f, 90, 165}, {0, 180, -48.6f}, {0, 0, 208.6f}};
 
 Outline Smoothed(const Outline& waypoints) {
     Outline line;
@@ -50,37 +54,17 @@ bool IsNearStreet(const StreetPlan& plan, Vec2 place) {
     });
 }
 
-/// A round of gravel with benches and flowers about it.
-void AddCircus(Scenery& scenery, Vec2 centre) {
-    Outline round = EllipseOutline({30, 30}, 16);
-    for (Vec2& point : round) point += centre;
-    AddPatch(scenery, round, kGravelCovering, 2);
-    for (const float yaw : {20.0f, 160.0f, 200.0f, 340.0f}) {
-        const Vec2 out = PlaceOf(Euler(0, yaw, 0) * kForward);
-        AddProp(scenery, Prop::Bench, centre + out * 13.5f, yaw + 180);
-        AddFlowerBed(scenery, centre + out * 19.0f, 3.2f);
-    }
-    for (const float side : {-1.0f, 1.0f})
-        AddLampPost(scenery, LampPost::Lantern, centre + Vec2{0, side * 14});
-}
-
 }  // namespace
 
-void AddPark(Scenery& scenery) {
+void FurnishPark(Scenery& scenery) {
     const StreetPlan& plan = OpenCityPlan();
-    for (const PlanBlock& block : plan.blocks) {
-        if (block.district != District::Park) continue;
-        AddBlockGround(
-            scenery, [&](float inset) { return block.Outline(inset); }, kLawnCovering, kPlazaCovering);
-        DressBlockKerbs(scenery, block,
-                        {LampPost::Lantern, std::nullopt, {Prop::Bench, Prop::Planter, Prop::Bin}});
-    }
     const std::vector<Outline> paths = Footpaths();
     const std::vector<Outline> drives = Drives(plan);
     for (const Outline& path : paths) AddPath(scenery, path, 4.5f, kGravelCovering);
     for (const Outline& drive : drives) AddPath(scenery, drive, plan.parkLoop.width, kYardCovering, 2);
     AddKerbRamp(scenery, PlaceOf(plan.parkGate) + Vec2{0, 7}, PlaceOf(plan.parkGate) - Vec2{0, 7});
 
+    for (const Vec3 stop : kBusStops) AddProp(scenery, Prop::Shelter, PlaceOf(stop), stop.y);
     AddPond(scenery, kPond, kPondSize);
     AddFountain(scenery, kPond);
     AddBandstand(scenery, kBandstand);
@@ -89,7 +73,7 @@ void AddPark(Scenery& scenery) {
     const Outline circuses{kBandstand, kSouthFountain, kNorthFountain};
     for (const Vec2 centre : circuses) AddCircus(scenery, centre);
 
-    ScatterTrees(scenery, AreaBetween(-100, -50, 170, 210), 18, kParkTrees, [&](Vec2 place) {
+    ScatterTrees(scenery, AreaBetween(-96, -46, 166, 206), 18, kParkTrees, [&](Vec2 place) {
         return Length((place - kPond) / (kPondSize + 10.0f)) > 0.5f && !IsNearAny(paths, place, 4) &&
                !IsNearAny(drives, place, 8) && !IsNearStreet(plan, place) &&
                std::ranges::none_of(circuses, [&](Vec2 centre) { return Distance(centre, place) < 25; });

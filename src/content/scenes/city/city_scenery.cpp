@@ -73,25 +73,12 @@ std::vector<Rect> Driveways() {
     return areas;
 }
 
-void DressBlockKerbs(Scenery& scenery, const PlanBlock& block, const KerbDressing& dressing) {
-    const auto bend = [](const PlanBlock::Corner& corner) {
-        return corner.radius - StreetPlan::kCornerRadius;
-    };
-    for (size_t i = 0; i < block.corners.size(); ++i) {
-        const PlanBlock::Corner& from = block.corners[i];
-        const PlanBlock::Corner& to = block.corners[(i + 1) % block.corners.size()];
-        const Vec3 heading = DirectionOf(from.out);
-        DressKerb(scenery, PlaceOf(from.point + heading * bend(from)), PlaceOf(to.point - heading * bend(to)),
-                  dressing, Driveways());
-    }
-}
-
 CityScenery AddOpenCityScenery() {
     CityScenery city{Scenery(kCitySeed)};
     city.scenery.relief = HillRelief();
     AddRoads(city.scenery, OpenCityPlan());
-    AddBuiltUpBlocks(city.scenery);
-    AddPark(city.scenery);
+    AddBlocks(city.scenery);
+    FurnishPark(city.scenery);
     city.sea = AddWaterfront(city.scenery);
     AddOutskirts(city.scenery);
     AddForecourts(city, OpenCityPlan());

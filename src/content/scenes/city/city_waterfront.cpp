@@ -56,20 +56,8 @@ void AddPromenade(Scenery& scenery) {
         AddProp(scenery, Prop::Bollard, {x, kShore + 0.9f});
         if (slot % 4 == 0) AddProp(scenery, Prop::CafeTable, {x, kShore + 7});
         if (slot % 4 == 2) AddProp(scenery, Prop::Bench, {x, kShore + 4}, 180);
-    }
-}
-
-void AddMarina(Scenery& scenery) {
-    constexpr float kJettyLength = 58;
-    for (const float x : {-400.0f, -330.0f, -260.0f, -190.0f}) {
-        AddJetty(scenery, {x, kShore}, {x, kShore - kJettyLength});
-        for (float out = 14; out < kJettyLength; out += 13) {
-            for (const float side : {-1.0f, 1.0f}) {
-                if (scenery.dice.Chance(0.3f)) continue;
-                const Boat boat = scenery.dice.Chance(0.7f) ? Boat::Yacht : Boat::Launch;
-                AddBoat(scenery, boat, {x + side * 10, kShore - out}, side * 90);
-            }
-        }
+        if (slot % 4 == 1) AddLampPost(scenery, LampPost::Lantern, {x, kShore + 2.5f});
+        if (slot % 4 == 3) AddProp(scenery, slot % 12 == 3 ? Prop::Shelter : Prop::MarketStall, {x, kShore + 12});
     }
 }
 
@@ -91,20 +79,22 @@ void AddFreightYard(Scenery& scenery) {
     lane.push_back(lane.front());
     AddPath(scenery, lane, loop.width, kRoadCovering, 2);
 
-    AddContainers(scenery, AreaBetween(292, -522, 368, -500));
+    const float berth = PlotArea(PlotKind::FreightYard).y;
+    AddContainers(scenery, AreaBetween(292, -527, 368, -500));
     AddContainers(scenery, AreaBetween(412, -484, 490, -474), 2);
-    for (const float x : {295.0f, 360.0f}) AddCrane(scenery, {x, -545}, 180);
+    for (const float x : {295.0f, 360.0f}) AddCrane(scenery, {x, berth + 6}, 180);
     for (const float x : {262.0f, 398.0f}) {
-        AddProp(scenery, Prop::Crates, {x, -543});
+        AddProp(scenery, Prop::Crates, {x, berth + 7});
         AddLampPost(scenery, LampPost::Mast, {x, -511}, x < 330 ? 90 : 270);
     }
-    AddBoat(scenery, Boat::Freighter, {330, -565}, 270);
+    AddBoat(scenery, Boat::Freighter, {330, berth - 15}, 270);
+    for (const float x : {300.0f, 360.0f}) AddLampPost(scenery, LampPost::Mast, {x, -496.5f});
 }
 
 void AddBay(Scenery& scenery) {
     AddLighthouse(scenery, {190, -680});
     AddBoat(scenery, Boat::Tug, {160, -493}, 90);
-    AddBoat(scenery, Boat::Launch, {-40, -490}, 270);
+    AddBoat(scenery, Boat::Launch, {115, -490}, 270);
     AddBoat(scenery, Boat::Tug, {450, -530}, 200);
     for (const Vec3 boat :
          {Vec3{-250, 60, -640}, {-70, 290, -610}, {-420, 110, -720}, {90, 250, -790}, {-160, 80, -860}}) {
@@ -120,7 +110,7 @@ void AddBay(Scenery& scenery) {
 Ref<Object> AddWaterfront(Scenery& scenery) {
     AddQuay(scenery);
     AddPromenade(scenery);
-    AddMarina(scenery);
+    for (const float x : {-420.0f, -360.0f, -300.0f, -240.0f, -180.0f, -38.0f}) AddMoorings(scenery, {x, kShore});
     AddPleasurePier(scenery);
     AddFreightYard(scenery);
     AddBay(scenery);

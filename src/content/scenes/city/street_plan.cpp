@@ -65,7 +65,7 @@ void AddPlaces(StreetPlan& plan) {
         {PlotKind::Service, {-416, kLevel, 210}, North},
         {PlotKind::Dealer, {-100, kLevel, -144}, West},
         {PlotKind::Dealer, {-36, StreetPlan::kHillHeight + kLevel, 422.5f}, South},
-        {PlotKind::FreightYard, {330, kLevel, -470}, North, 150, 80},
+        {PlotKind::FreightYard, {330, kLevel, -470}, North, 150, 90},
     };
     // Straight ahead from here is the kerbside lane of the avenue that runs the length of the city.
     plan.startPosition = plan.plots.front().At(0, 14);
