@@ -24,7 +24,8 @@ testing::AssertionResult IsFreeGround(Vec3 place) {
     if (!hit) return testing::AssertionFailure() << "a hole at " << ToText(place);
     const Object& object = *hit->collider->object;
     if (object.Layer() != kLayerGround || std::abs(hit->point.y - place.y) > 0.02f) {
-        return testing::AssertionFailure() << object.name << " at " << ToText(hit->point) << ", not " << place.y;
+        return testing::AssertionFailure()
+               << object.name << " at " << ToText(hit->point) << ", not " << place.y;
     }
     // A ray misses what it starts in, which is any building or post.
     const auto above = Physics::Raycast(place + kUp * 200.0f, -kUp, 200 - kHeadroom);
@@ -63,7 +64,8 @@ TEST(CityScenery, EveryLaneAndPavementIsFreeGroundAtThePlansHeight) {
                 ASSERT_TRUE(IsFreeGround(middle + right * x));
             }
             for (const float side : {-1.0f, 1.0f}) {
-                ASSERT_TRUE(IsFreeGround(middle + right * (side * (street.width / 2 + 2.5f)) + kUp * kKerbHeight));
+                ASSERT_TRUE(
+                    IsFreeGround(middle + right * (side * (street.width / 2 + 2.5f)) + kUp * kKerbHeight));
             }
         }
     }
@@ -107,15 +109,18 @@ TEST(TownScenery, LanesAreFreeAndEveryoneWaitsOnThePavement) {
     constexpr int kLast = TownPlan::kNodesAcross - 1;
     for (int line = 0; line <= kLast; ++line) {
         for (const float lane : {-TownPlan::kLaneOffset, TownPlan::kLaneOffset}) {
-            EXPECT_TRUE(IsFreeWay(TownPlan::Node(line, 0) + kRight * lane, TownPlan::Node(line, kLast) + kRight * lane));
-            EXPECT_TRUE(IsFreeWay(TownPlan::Node(0, line) + kForward * lane, TownPlan::Node(kLast, line) + kForward * lane));
+            EXPECT_TRUE(IsFreeWay(TownPlan::Node(line, 0) + kRight * lane,
+                                  TownPlan::Node(line, kLast) + kRight * lane));
+            EXPECT_TRUE(IsFreeWay(TownPlan::Node(0, line) + kForward * lane,
+                                  TownPlan::Node(kLast, line) + kForward * lane));
         }
     }
     for (int column = 1; column < kLast; ++column) {
         for (int row = 1; row < kLast; ++row) {
             const Vec3 node = TownPlan::Node(column, row);
             EXPECT_TRUE(IsFreeGround(node));
-            for (const float side : {-1.0f, 1.0f}) EXPECT_TRUE(IsFreeGround(node + TownPlan::kClientOffset * side + kUp * kKerbHeight));
+            for (const float side : {-1.0f, 1.0f})
+                EXPECT_TRUE(IsFreeGround(node + TownPlan::kClientOffset * side + kUp * kKerbHeight));
         }
     }
     for (const TownBusStop& stop : TownPlan::BusStops()) EXPECT_TRUE(IsFreeGround(stop.WaitingPlace()));

@@ -86,7 +86,8 @@ private:
             draft.body.Use(ShopFrontMaterial()).Gradient(kGroundShade, -2, kWhite, 3);
             draft.body.Cell(kind == GroundFloor::Shops ? ShopCell(shop) : LobbyCell(lobby));
             Face(draft.body, x, width, 0, kGroundFloorHeight);
-            const bool isShaded = kind == GroundFloor::Shops && draft.hasAwnings && AwningCell(shop).width > 0;
+            const bool isShaded =
+                kind == GroundFloor::Shops && draft.hasAwnings && AwningCell(shop).width > 0;
             if (isShaded) AddAwning(x, width - 1.4f, shop);
         }
         if (kind == GroundFloor::Lobby) {
@@ -217,12 +218,14 @@ void AddFrontGarden(Scenery& scenery, const Lot& lot, float depth, float houseWi
 Ref<Object> AddBuilding(Scenery& scenery, const Lot& lot, const BuildingStyle& style) {
     Dice& dice = scenery.dice;
     const bool hasGarden = style.garden > 0;
-    BuildingDraft draft{.dice = dice, .shopsOpened = scenery.shopsOpened,
+    BuildingDraft draft{.dice = dice,
+                        .shopsOpened = scenery.shopsOpened,
                         .facade = PickFacade(dice.Pick(style.walls), dice),
                         .width = hasGarden ? lot.width * 0.58f : lot.width,
                         .depth = style.depth - style.garden,
                         .eaves = kPlinthHeight + dice.Int(style.storeys.x, style.storeys.y) * kStoreyHeight,
-                        .isFreeStanding = hasGarden, .hasAwnings = !IsWithinAny(scenery.withoutAwnings, lot.front, lot.width / 2)};
+                        .isFreeStanding = hasGarden,
+                        .hasAwnings = !IsWithinAny(scenery.withoutAwnings, lot.front, lot.width / 2)};
     const Roof roof = dice.Pick(style.roofs);
     AddWalls(draft, lot, dice.Pick(style.groundFloors));
     AddRoof(draft, roof);

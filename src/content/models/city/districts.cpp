@@ -11,16 +11,34 @@ QuarterLook PickQuarterLook(Quarter quarter, Dice& dice) {
     const bool isFirstKind = dice.Chance(0.5f);
     switch (quarter) {
         case Quarter::OldTown:
-            return {isFirstKind ? &kBrickTerrace : &kHarbourTerrace, &kBrickTerrace, kCobbleCovering, kCobbleCovering,
+            return {isFirstKind ? &kBrickTerrace : &kHarbourTerrace,
+                    &kBrickTerrace,
+                    kCobbleCovering,
+                    kCobbleCovering,
                     {Lantern, dice.Pick(kOldTownTrees), {Bench, Planter, PostBox, Bin, Hydrant}}};
         case Quarter::Quay:
-            return {&kHarbourTerrace, &kHarbourTerrace, kPlazaCovering, kPlazaCovering, {Lantern, Tree::Palm, {Bench, Planter, Bin}}};
+            return {&kHarbourTerrace,
+                    &kHarbourTerrace,
+                    kPlazaCovering,
+                    kPlazaCovering,
+                    {Lantern, Tree::Palm, {Bench, Planter, Bin}}};
         case Quarter::Port:
-            return {&kWarehouses, &kWarehouses, kYardCovering, kPavementCovering, {Mast, std::nullopt, {Barrel, Hydrant, Bin}}};
+            return {&kWarehouses,
+                    &kWarehouses,
+                    kYardCovering,
+                    kPavementCovering,
+                    {Mast, std::nullopt, {Barrel, Hydrant, Bin}}};
         case Quarter::Downtown:
-            return {&kTowers, isFirstKind ? &kMansions : &kFlats, kPavementCovering, kPavementCovering, {Mast, Tree::Plane, kBusyProps}};
+            return {&kTowers,
+                    isFirstKind ? &kMansions : &kFlats,
+                    kPavementCovering,
+                    kPavementCovering,
+                    {Mast, Tree::Plane, kBusyProps}};
         case Quarter::Avenues:
-            return {isFirstKind ? &kMansions : &kFlats, &kMansions, kPavementCovering, kPavementCovering,
+            return {isFirstKind ? &kMansions : &kFlats,
+                    &kMansions,
+                    kPavementCovering,
+                    kPavementCovering,
                     {Mast, isFirstKind ? Tree::Plane : Tree::Maple, kBusyProps}};
         case Quarter::Suburb:
             return {&kHouses, &kHouses, kLawnCovering, kPavementCovering, {Lantern, std::nullopt, {}}};
@@ -44,7 +62,12 @@ void CloseTheEdge(Scenery& scenery, Rect rim, float townEnd) {
     const float west = corners[1].x;
     const float east = corners[2].x;
     AddBoundary(scenery, Boundary::HighWall,
-                {{west + kIntoTerrace, townEnd}, {west, townEnd}, corners[1], corners[2], {east, townEnd}, {east - kIntoTerrace, townEnd}});
+                {{west + kIntoTerrace, townEnd},
+                 {west, townEnd},
+                 corners[1],
+                 corners[2],
+                 {east, townEnd},
+                 {east - kIntoTerrace, townEnd}});
     for (int side = 0; side < 3; ++side) scenery.AddInvisibleWall(corners[side], corners[side + 1]);
 }
 

@@ -24,7 +24,8 @@ QuarterLook PickQuarterLook(Quarter quarter, Dice& dice);
 void BuildUp(Scenery& scenery, Rect area, const QuarterLook& look, const std::vector<Rect>& keepClear = {});
 
 /// Closes a town to the west, north and east. Rows of buildings must already stand on those edges of `rim`,
-/// wall to wall up to `townEnd` (a z); beyond it a wall runs behind the gardens. An unseen one runs all along.
+/// wall to wall up to `townEnd` (a z); beyond it a wall runs behind the gardens. An unseen one runs all
+/// along.
 void CloseTheEdge(Scenery& scenery, Rect rim, float townEnd);
 
 }  // namespace kerb

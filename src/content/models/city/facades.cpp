@@ -258,7 +258,8 @@ Rect Facade::Cell(int firstBay, int bays) const {
 Rect PaneCell() {
     constexpr int kFrenchStrip = 12;
     const Rect glass = OpeningOf(kStrips[kFrenchStrip]).glass;
-    return AtlasCell({glass.x, kFrenchStrip * kBay + glass.y, glass.width, 62}, Vec2{kBaysAcross, kStrips.size()} * kBay);
+    return AtlasCell({glass.x, kFrenchStrip * kBay + glass.y, glass.width, 62},
+                     Vec2{kBaysAcross, kStrips.size()} * kBay);
 }
 
 Facade PickFacade(WallFamily family, Dice& dice) {

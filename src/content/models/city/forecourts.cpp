@@ -39,7 +39,9 @@ public:
     void Put(Prop prop, float x, float z, float heading = 0) {
         AddProp(scenery, prop, Place(x, z), yaw + heading);
     }
-    void Bays(float x, float z, float heading, int count) { AddParkingBays(scenery, Place(x, z), yaw + heading, count); }
+    void Bays(float x, float z, float heading, int count) {
+        AddParkingBays(scenery, Place(x, z), yaw + heading, count);
+    }
     void Light(Vec3 position, float range) {
         scenery.lampGlows.push_back(AddNightLight(fixed, position, range));
     }
@@ -191,7 +193,8 @@ FuelStationSet AddFuelStation(Scenery& scenery, const ForecourtSite& site) {
     court.Light({0, 8, kLane}, 28);
     court.Finish();
 
-    return {court.root, court.Marker("Pump Place", {0, 0, kLane}, 90), court.Marker("Hose Start", {-2, 3.1f, kIsland + 0.5f})};
+    return {court.root, court.Marker("Pump Place", {0, 0, kLane}, 90),
+            court.Marker("Hose Start", {-2, 3.1f, kIsland + 0.5f})};
 }
 
 ServiceGarageSet AddServiceGarage(Scenery& scenery, const ForecourtSite& site) {

@@ -3,8 +3,6 @@
 // way the car does.
 #pragma once
 
-
-
 #include "content/models/city/scenery.h"
 
 namespace kerb {
@@ -18,7 +16,7 @@ struct FuelStationSet {
     Ref<Object> root;  ///< not static: free for what moves or is switched
     Ref<Object> spot;  ///< beside the pump, heading as the nearest lane does
     Ref<Object> hoseStart;
-    };
+};
 
 struct ServiceGarageSet {
     Ref<Object> root;
@@ -33,9 +31,9 @@ struct ServiceGarageSet {
 
 struct DealerSet {
     Ref<Object> root;
-    Ref<Object> spot;                 ///< in front of the showroom's window
-    Ref<Object> delivery;             ///< clear of the spot, heading for the street
-    };
+    Ref<Object> spot;      ///< in front of the showroom's window
+    Ref<Object> delivery;  ///< clear of the spot, heading for the street
+};
 
 FuelStationSet AddFuelStation(Scenery& scenery, const ForecourtSite& site);
 ServiceGarageSet AddServiceGarage(Scenery& scenery, const ForecourtSite& site);

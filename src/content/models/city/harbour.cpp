@@ -168,10 +168,12 @@ void AddMoorings(Scenery& scenery, Vec2 root) {
         for (const float side : {-1.0f, 1.0f}) {
             jetty.Box({side * 1.8f, 1.4f, -out - 4}, {0.5f, 2.8f, 0.5f}, kFacesButBottom);
             if (scenery.dice.Chance(0.25f)) continue;
-            AddBoat(scenery, scenery.dice.Chance(0.7f) ? Boat::Yacht : Boat::Launch, root + Vec2{side * 10, -out}, side * 90);
+            AddBoat(scenery, scenery.dice.Chance(0.7f) ? Boat::Yacht : Boat::Launch,
+                    root + Vec2{side * 10, -out}, side * 90);
         }
     }
-    ShowWithin(sight::kBuildings, jetty.Finish(), scenery.buildings->AddChild("Jetty", {root.x, kSeaLevel, root.y}));
+    ShowWithin(sight::kBuildings, jetty.Finish(),
+               scenery.buildings->AddChild("Jetty", {root.x, kSeaLevel, root.y}));
 }
 
 void AddBoat(Scenery& scenery, Boat kind, Vec2 place, float yaw) {

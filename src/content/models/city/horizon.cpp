@@ -82,20 +82,26 @@ void AddHills(Scenery& scenery, Rect land, Coast coast) {
     for (const Contour& contour : kContours) {
         Polyline& ring = rings.emplace_back();
         for (const Vec2 place : ContourAround(land, contour.distance)) {
-            ring.push_back(HillPoint(scenery, contour, place, coast == Coast::None ? 1 : Dryness(land, place)));
+            ring.push_back(
+                HillPoint(scenery, contour, place, coast == Coast::None ? 1 : Dryness(land, place)));
         }
     }
     const size_t count = rings.front().size();
     const auto corner = [&](size_t ring, size_t i) {
         const Vec3 point = rings[ring][i % count];
         const Vec3 along = rings[ring][(i + 1) % count] - rings[ring][(i + count - 1) % count];
-        const Vec3 outward = rings[std::min(ring + 1, rings.size() - 1)][i % count] - rings[ring > 0 ? ring - 1 : 0][i % count];
+        const Vec3 outward = rings[std::min(ring + 1, rings.size() - 1)][i % count] -
+                             rings[ring > 0 ? ring - 1 : 0][i % count];
         const Vec3 normal = Normalized(Cross(outward, along));
-        return MeshBuilder::Corner{point, normal.y > 0 ? normal : kUp, {}, point.y < 0 && ring > 0 ? kSand : Rgb(kContours[ring].color)};
+        return MeshBuilder::Corner{point,
+                                   normal.y > 0 ? normal : kUp,
+                                   {},
+                                   point.y < 0 && ring > 0 ? kSand : Rgb(kContours[ring].color)};
     };
     MeshBuilder hills;
     Cover(hills, {Surface::Grass, kWhite}).Project([](Vec3 point) { return PlaceOf(point) / 260.0f; });
-    const auto face = [&](size_t ring, const MeshBuilder::Corner& a, const MeshBuilder::Corner& b, const MeshBuilder::Corner& c) {
+    const auto face = [&](size_t ring, const MeshBuilder::Corner& a, const MeshBuilder::Corner& b,
+                          const MeshBuilder::Corner& c) {
         if (std::max({a.position.y, b.position.y, c.position.y}) <= kSunkenLevel) return;
         hills.Triangle(a, b, c);
         if (ring < kTreeLine) PlantHillside(scenery, a.position, b.position, c.position);

@@ -110,8 +110,10 @@ public:
         Mend(approach.Area(-inner, inner, nearest, farthest), {Surface::Setts, Rgb(0xB8A494)});
         paint.Paint(kWhitePaint);
         for (const float side : {-1.0f, 1.0f}) {
-            Mend(approach.Area(side * outer, side * half, nearest, farthest), {Surface::Asphalt, Rgb(0x5C9484)});
-            for (const float x : {side * inner, side * outer}) Mark(approach.Area(x - 0.15f, x + 0.15f, nearest, farthest));
+            Mend(approach.Area(side * outer, side * half, nearest, farthest),
+                 {Surface::Asphalt, Rgb(0x5C9484)});
+            for (const float x : {side * inner, side * outer})
+                Mark(approach.Area(x - 0.15f, x + 0.15f, nearest, farthest));
         }
     }
 
@@ -122,7 +124,8 @@ public:
             const float x = dice.Pick(lanes) + dice.Range(-1, 1);
             if (dice.Chance(0.45f)) {
                 const Color shade = kRoadCovering.color.Shaded(dice.Chance(0.6f) ? 0.88f : 1.06f);
-                Mend(approach.Area(x - dice.Range(1, 2), x + 1.4f, back, back + dice.Range(3, 8)), {Surface::Asphalt, shade});
+                Mend(approach.Area(x - dice.Range(1, 2), x + 1.4f, back, back + dice.Range(3, 8)),
+                     {Surface::Asphalt, shade});
                 continue;
             }
             Outline cover = EllipseOutline({1.7f, 1.7f}, 10);
@@ -139,7 +142,8 @@ private:
     /// Lays another surface on the asphalt, under the paint.
     void Mend(const Outline& outline, const Covering& covering, float grain = 1) {
         const auto brush = paint.At(kZero);
-        Drape(Cover(paint, covering).Tile(SurfaceRepeat(covering.surface) * grain), scenery, outline, kLayerGap * 0.6f);
+        Drape(Cover(paint, covering).Tile(SurfaceRepeat(covering.surface) * grain), scenery, outline,
+              kLayerGap * 0.6f);
     }
 
     void Dash(const Approach& approach, float x, float nearest, float farthest) {
@@ -158,21 +162,24 @@ private:
 
 /// The middle of each lane, from the left.
 std::vector<float> LanesOf(const StreetLayout& street) {
-    if (street.isBoulevard) return {kCycleLane + kLane / 2 - street.width / 2, street.width / 2 - kCycleLane - kLane / 2};
+    if (street.isBoulevard)
+        return {kCycleLane + kLane / 2 - street.width / 2, street.width / 2 - kCycleLane - kLane / 2};
     std::vector<float> lanes;
     for (float x = (kLane - street.width) / 2; x < street.width / 2; x += kLane) lanes.push_back(x);
     return lanes;
 }
 
 /// Darker down the middle of each lane, where the traffic has dripped, fading out towards the junctions.
-MeshBuilder ModelAsphalt(const Scenery& scenery, const StreetLayout& street, const Approach& approach, float length) {
+MeshBuilder ModelAsphalt(const Scenery& scenery, const StreetLayout& street, const Approach& approach,
+                         float length) {
     const std::vector<float> lanes = LanesOf(street);
     const Vec2 right = approach.At(1, 0) - approach.end;
     MeshBuilder asphalt;
     Cover(asphalt, kRoadCovering).Paint([&](Vec3 point) {
         const Vec2 offset = PlaceOf(point) - approach.end;
         const float back = -glm::dot(offset, approach.heading);
-        const bool isInLane = std::ranges::any_of(lanes, [&](float x) { return std::abs(glm::dot(offset, right) - x) < 0.1f; });
+        const bool isInLane =
+            std::ranges::any_of(lanes, [&](float x) { return std::abs(glm::dot(offset, right) - x) < 0.1f; });
         return kRoadCovering.color.Shaded(isInLane && back > 0.1f && back < length - 0.1f ? 0.9f : 1);
     });
     std::vector<float> cuts{-street.width / 2};
@@ -228,7 +235,8 @@ void AddStreet(Scenery& scenery, const StreetLayout& street) {
     marker.MarkEnd({street.from, -heading}, street.start);
     const float nearest = StreetMarker::Room(street.end);
     const float farthest = length - StreetMarker::Room(street.start);
-    street.isBoulevard ? marker.MarkBoulevard(toEnd, nearest, farthest) : marker.MarkLanes(toEnd, nearest, farthest);
+    street.isBoulevard ? marker.MarkBoulevard(toEnd, nearest, farthest)
+                       : marker.MarkLanes(toEnd, nearest, farthest);
     marker.MarkWear(toEnd, length, LanesOf(street));
     marker.Finish();
 }
@@ -276,10 +284,12 @@ void AddBusBay(Scenery& scenery, Vec2 from, Vec2 to) {
     const float length = Distance(from, to);
     const Approach kerb{to, (to - from) / length};
     MeshBuilder bay;
-    Drape(Cover(bay, {Surface::Asphalt, Rgb(0xB45C50)}), scenery, kerb.Area(-kWidth, 0, 0, length), 2 * kLayerGap);
+    Drape(Cover(bay, {Surface::Asphalt, Rgb(0xB45C50)}), scenery, kerb.Area(-kWidth, 0, 0, length),
+          2 * kLayerGap);
     Plain(bay, kYellowPaint);
-    for (const Outline& line : {kerb.Area(-kWidth - kLine, -kWidth, -kLine, length + kLine), kerb.Area(-kWidth, 0, -kLine, 0),
-                                kerb.Area(-kWidth, 0, length, length + kLine)}) {
+    for (const Outline& line :
+         {kerb.Area(-kWidth - kLine, -kWidth, -kLine, length + kLine), kerb.Area(-kWidth, 0, -kLine, 0),
+          kerb.Area(-kWidth, 0, length, length + kLine)}) {
         Drape(bay, scenery, line, 2 * kLayerGap);
     }
     AddOverlay(scenery, bay, "Bus Bay", sight::kRoadPaint);

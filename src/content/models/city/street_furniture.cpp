@@ -70,7 +70,10 @@ void ModelPosterColumn(MeshBuilder& m) {
 void ModelPhoneBox(MeshBuilder& m) {
     m.Paint(Rgb(0x2C8CB4)).Box({0, 1.8f, 0}, {1.4f, 3.6f, 1.4f}, kFacesButBottom);
     for (const Vec3 side : {kRight, -kRight, kForward, -kForward}) {
-        m.Use(FacadeMaterial()).Cell(PaneCell()).Paint(kWhite).Panel(side * 0.72f + kUp * 1.75f, Vec2{1, 2.3f}, side);
+        m.Use(FacadeMaterial())
+            .Cell(PaneCell())
+            .Paint(kWhite)
+            .Panel(side * 0.72f + kUp * 1.75f, Vec2{1, 2.3f}, side);
         m.Use(LampGlassMaterial()).Panel(side * 0.72f + kUp * 3.22f, Vec2{1, 0.3f}, side);
     }
 }
@@ -213,7 +216,8 @@ void AddParkedCar(Scenery& scenery, Vec2 place, float yaw, float lift) {
     static std::array<Shape, kParkedCarVariants> made;
     const int variant = scenery.dice.Index(made.size());
     if (!made[variant].mesh) made[variant] = ParkedCar(variant).Finish();
-    const Ref<Object> car = scenery.props->AddChild("Parked Car", scenery.OnLand(place) + kUp * lift, {0, yaw, 0});
+    const Ref<Object> car =
+        scenery.props->AddChild("Parked Car", scenery.OnLand(place) + kUp * lift, {0, yaw, 0});
     ShowWithin(sight::kSmallProps, made[variant], car);
     AddSolidBox(car, {-1.45f, 0, -3.4f}, {1.45f, 2, 3.4f});
 }
@@ -225,7 +229,8 @@ void AddParkingBays(Scenery& scenery, Vec2 first, float yaw, int count) {
     MeshBuilder lines(RoadPaintMaterial());
     for (int i = 0; i <= count; ++i) {
         lines.Panel({(i - 0.5f) * kBay.x, kAbovePatches, 0}, Vec2{0.22f, kBay.y}, kUp);
-        if (i < count && scenery.dice.Chance(0.65f)) AddParkedCar(scenery, PlaceOf(row->ToWorld(kRight * (i * kBay.x))), yaw);
+        if (i < count && scenery.dice.Chance(0.65f))
+            AddParkedCar(scenery, PlaceOf(row->ToWorld(kRight * (i * kBay.x))), yaw);
     }
     ShowWithin(sight::kSmallProps, lines.Finish(), row);
 }

@@ -31,7 +31,8 @@ Ref<Object> AddProp(Scenery& scenery, Prop prop, Vec2 place, float yaw = 0);
 
 /// A solid car of any shape and colour, `lift` above the land.
 void AddParkedCar(Scenery& scenery, Vec2 place, float yaw, float lift = 0);
-/// A row of painted bays from `first` on, each to the right of the last, most with a car that looks along `yaw`.
+/// A row of painted bays from `first` on, each to the right of the last, most with a car that looks along
+/// `yaw`.
 void AddParkingBays(Scenery& scenery, Vec2 first, float yaw, int count);
 
 enum class LampPost {

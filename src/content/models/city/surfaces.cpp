@@ -72,8 +72,10 @@ void PaintLeafSpray(Painter& p) {
     Dice dice(6);
     for (int leaf = 0; leaf < 64; ++leaf) {
         const float angle = leaf * 2.4f;
-        const Vec2 at = Vec2{64, 64} + Vec2{std::sin(angle), std::cos(angle)} * (6.3f * std::sqrt(64.0f - leaf));
-        const Vec2 along = Vec2{std::sin(angle + dice.Range(-1, 1)), std::cos(angle + dice.Range(-1, 1))} * 10.0f;
+        const Vec2 at =
+            Vec2{64, 64} + Vec2{std::sin(angle), std::cos(angle)} * (6.3f * std::sqrt(64.0f - leaf));
+        const Vec2 along =
+            Vec2{std::sin(angle + dice.Range(-1, 1)), std::cos(angle + dice.Range(-1, 1))} * 10.0f;
         const Vec2 across = Vec2{along.y, -along.x} * 0.55f;
         const float light = dice.Range(0.74f, 1);
         p.Polygon({at - along, at - along * 0.4f + across, at + along * 0.3f + across, at + along * 1.1f,
@@ -127,8 +129,8 @@ const MaterialPtr& LampGlassMaterial() {
 }
 
 const MaterialPtr& LeafSprayMaterial() {
-    static const MaterialPtr material =
-        MakeMaterial({.texture = PaintTexture(128, 128, PaintLeafSpray), .blend = Blend::Cutout, .isTwoSided = true});
+    static const MaterialPtr material = MakeMaterial(
+        {.texture = PaintTexture(128, 128, PaintLeafSpray), .blend = Blend::Cutout, .isTwoSided = true});
     return material;
 }
 

@@ -56,15 +56,19 @@ void AddSprays(MeshBuilder& mesh, Vec3 centre, Vec3 radii, Vec3 crownCentre, Dic
     const auto brush = mesh.At(kZero);
     mesh.Use(LeafSprayMaterial()).Cell({0, 0, 1, 1});
     for (int i = 0; i < kSprays; ++i) {
-        const Vec3 out = Euler(Degrees(std::asin(1 - (2 * i + 1.0f) / kSprays)), i * kGoldenAngle, 0) * kForward;
+        const Vec3 out =
+            Euler(Degrees(std::asin(1 - (2 * i + 1.0f) / kSprays)), i * kGoldenAngle, 0) * kForward;
         if (Dot(out, Normalized(centre - crownCentre)) < -0.35f) continue;
         const Vec3 middle = centre + out * radii * 0.9f;
-        const Quat turn = LookRotation(out + dice.InsideUnitSphere() * 0.9f) * Euler(0, 0, dice.Range(0, 360));
+        const Quat turn =
+            LookRotation(out + dice.InsideUnitSphere() * 0.9f) * Euler(0, 0, dice.Range(0, 360));
         const auto corner = [&](float u, float v) {
             const Vec3 position = middle + turn * Vec3{u - 0.5f, v - 0.5f, 0} * 2.7f;
-            return MeshBuilder::Corner{position, Normalized(out + Normalized(position - crownCentre) + kUp * 0.6f), {u, v}};
+            return MeshBuilder::Corner{
+                position, Normalized(out + Normalized(position - crownCentre) + kUp * 0.6f), {u, v}};
         };
-        mesh.Triangle(corner(0, 0), corner(0, 1), corner(1, 1)).Triangle(corner(0, 0), corner(1, 1), corner(1, 0));
+        mesh.Triangle(corner(0, 0), corner(0, 1), corner(1, 1))
+            .Triangle(corner(0, 0), corner(1, 1), corner(1, 0));
     }
 }
 
@@ -118,7 +122,8 @@ Shape ModelTree(const Species& species, bool isFull) {
         mesh.Lathe({{0.52f, -0.5f}, {0.32f, 1}, {0.22f, height}}, isFull ? 6 : 3);
     }
     const float foot = species.trunk - (species.habit == Habit::Fronds ? 1.5f : 0);
-    Cover(mesh, {Surface::Leaves, kWhite}).Gradient(Rgb(species.shade), foot, Rgb(species.light), foot + species.crown.y * 0.85f);
+    Cover(mesh, {Surface::Leaves, kWhite})
+        .Gradient(Rgb(species.shade), foot, Rgb(species.light), foot + species.crown.y * 0.85f);
     switch (species.habit) {
         case Habit::Round: AddRoundCrown(mesh, species, isFull); break;
         case Habit::Conifer: AddConiferCrown(mesh, species, isFull); break;
@@ -135,7 +140,8 @@ Shape ModelFarTree(const Species& species) {
     FarPlain(mesh, Lerp(Rgb(species.shade), Rgb(species.light), 0.5f).Shaded(0.8f)).Crease(180);
     const float top = species.trunk + species.crown.y;
     const float shoulder = species.habit == Habit::Conifer ? 0.3f : 0.85f;
-    mesh.Lathe({{0, 0}, {species.crown.x * 1.15f, widest}, {species.crown.x * shoulder, top * 0.85f}, {0, top}}, 5);
+    mesh.Lathe(
+        {{0, 0}, {species.crown.x * 1.15f, widest}, {species.crown.x * shoulder, top * 0.85f}, {0, top}}, 5);
     return mesh.Finish();
 }
 

@@ -5,12 +5,14 @@
 
 namespace kerb {
 
-void AddScenery(CareerScene& scene) { scene.city = std::make_shared<CityScenery>(scene.IsOpenCity() ? AddOpenCityScenery() : AddTownScenery());
+void AddScenery(CareerScene& scene) {
+    scene.city = std::make_shared<CityScenery>(scene.IsOpenCity() ? AddOpenCityScenery() : AddTownScenery());
     for (const ServiceGarageSet& garage : scene.city->serviceGarages) {
         const Ref<Ridu2017WorkshopStand> stand = garage.root->Add<Ridu2017WorkshopStand>();
         stand->screw = garage.stand;
         stand->left = {0, 0, 18};
         stand->right = {0, 0, -18};
-    } }
+    }
+}
 
 }  // namespace kerb

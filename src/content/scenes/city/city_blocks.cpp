@@ -68,7 +68,8 @@ void DressBlockKerbs(Scenery& scenery, const PlanBlock& block, const KerbDressin
 
 void AddBlock(Scenery& scenery, const PlanBlock& block) {
     const QuarterLook look = PickQuarterLook(QuarterOf(block.district), scenery.dice);
-    AddBlockGround(scenery, [&](float inset) { return block.Outline(inset); }, look.land, look.pavement);
+    AddBlockGround(
+        scenery, [&](float inset) { return block.Outline(inset); }, look.land, look.pavement);
     DressBlockKerbs(scenery, block, look.kerb);
     if (block.district == District::Park) return;
     std::vector<Rect> reserved = ReservedLots();
@@ -87,7 +88,8 @@ void AddOldTownBunting(Scenery& scenery) {
             const Vec3 slant = DirectionOf(street.heading) * (along == 0.5f ? -5.0f : 5.0f);
             const Vec2 from = PlaceOf(centre - across - slant);
             const Vec2 to = PlaceOf(centre + across + slant);
-            if (!IsWithinAny(ReservedLots(), from, 2) && !IsWithinAny(ReservedLots(), to, 2)) AddBunting(scenery, from, to);
+            if (!IsWithinAny(ReservedLots(), from, 2) && !IsWithinAny(ReservedLots(), to, 2))
+                AddBunting(scenery, from, to);
         }
     }
 }

@@ -67,7 +67,8 @@ void DressOuterKerb(Scenery& scenery) {
     constexpr float kSide = kEast - kPavementWidth;
     constexpr float kTop = kNorth - kPavementWidth;
     constexpr float kBottom = kCityRim.y + kPavementWidth;
-    DressKerb(scenery, {kBend - kSide, kBottom}, {kPortBegins, kBottom}, {LampPost::Lantern, Tree::Palm, {Prop::Planter, Prop::Bin}}, Driveways());
+    DressKerb(scenery, {kBend - kSide, kBottom}, {kPortBegins, kBottom},
+              {LampPost::Lantern, Tree::Palm, {Prop::Planter, Prop::Bin}}, Driveways());
     DressKerb(scenery, {kSide, kBottom + kBend}, {kSide, kTop - kBend}, {});
     DressKerb(scenery, {kSide - kBend, kTop}, {kBend - kSide, kTop}, {LampPost::Lantern, std::nullopt, {}});
     DressKerb(scenery, {-kSide, kTop - kBend}, {-kSide, kBottom + kBend}, {LampPost::Lantern, Tree::Lime});

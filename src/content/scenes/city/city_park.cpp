@@ -14,7 +14,8 @@ constexpr Vec2 kSouthFountain{-50, -18};
 constexpr Vec2 kNorthFountain{-50, 178};
 
 /// Behind the pavements of the avenues around the park, as (x, yaw, z).
-constexpr Vec3 kBusStops[]{{-98.6f, 270, 10}, {-98.6f, 270, 160}, {168.6f, 90, 0}, {168.6f, 90, 165}, {0, 180, -48.6f}, {0, 0, 208.6f}};
+constexpr Vec3 kBusStops[]{{-98.6f, 270, 10}, {-98.6f, 270, 160}, {168.6f, 90, 0},
+                           {168.6f, 90, 165}, {0, 180, -48.6f},   {0, 0, 208.6f}};
 
 Outline Smoothed(const Outline& waypoints) {
     Outline line;

@@ -57,7 +57,8 @@ void AddPromenade(Scenery& scenery) {
         if (slot % 4 == 0) AddProp(scenery, Prop::CafeTable, {x, kShore + 7});
         if (slot % 4 == 2) AddProp(scenery, Prop::Bench, {x, kShore + 4}, 180);
         if (slot % 4 == 1) AddLampPost(scenery, LampPost::Lantern, {x, kShore + 2.5f});
-        if (slot % 4 == 3) AddProp(scenery, slot % 12 == 3 ? Prop::Shelter : Prop::MarketStall, {x, kShore + 12});
+        if (slot % 4 == 3)
+            AddProp(scenery, slot % 12 == 3 ? Prop::Shelter : Prop::MarketStall, {x, kShore + 12});
     }
 }
 
@@ -110,7 +111,8 @@ void AddBay(Scenery& scenery) {
 Ref<Object> AddWaterfront(Scenery& scenery) {
     AddQuay(scenery);
     AddPromenade(scenery);
-    for (const float x : {-420.0f, -360.0f, -300.0f, -240.0f, -180.0f, -38.0f}) AddMoorings(scenery, {x, kShore});
+    for (const float x : {-420.0f, -360.0f, -300.0f, -240.0f, -180.0f, -38.0f})
+        AddMoorings(scenery, {x, kShore});
     AddPleasurePier(scenery);
     AddFreightYard(scenery);
     AddBay(scenery);

@@ -12,19 +12,21 @@ struct Call {
 
 using enum Bearing;
 constexpr Call kBusRound[]{
-    {3, 1, North}, {3, 3, North}, {3, 4, West}, {1, 4, North}, {1, 6, East}, {3, 6, East},
-    {5, 6, South}, {5, 5, East},  {6, 4, South}, {6, 2, West}, {5, 1, South}, {5, 0, West},
+    {3, 1, North}, {3, 3, North}, {3, 4, West},  {1, 4, North}, {1, 6, East},  {3, 6, East},
+    {5, 6, South}, {5, 5, East},  {6, 4, South}, {6, 2, West},  {5, 1, South}, {5, 0, West},
     {3, 0, West},  {1, 0, North}, {1, 2, East},  {3, 2, East},
 };
 
 }  // namespace
 
 Vec3 TownBusStop::WaitingPlace() const {
-    return centre + DirectionOf(Turned(heading, 1)) * -TownPlan::kClientOffset.z + kUp * StreetPlan::kKerbHeight;
+    return centre + DirectionOf(Turned(heading, 1)) * -TownPlan::kClientOffset.z +
+           kUp * StreetPlan::kKerbHeight;
 }
 
 PlanPlot TownPlan::Home() {
-    const Vec3 gate = Node(3, 0) + Vec3{kLaneOffset, StreetPlan::kKerbHeight, -kStreetWidth / 2 - StreetPlan::kPavementWidth};
+    const Vec3 gate = Node(3, 0) + Vec3{kLaneOffset, StreetPlan::kKerbHeight,
+                                        -kStreetWidth / 2 - StreetPlan::kPavementWidth};
     return {PlotKind::Home, gate, North};
 }
 

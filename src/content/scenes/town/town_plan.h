@@ -38,7 +38,8 @@ struct TownPlan {
     /// The kerbs of the block north-east of a node.
     static constexpr Rect Block(int column, int row) {
         const Vec3 corner = Node(column, row);
-        return {corner.x + kStreetWidth / 2, corner.z + kStreetWidth / 2, kPitch - kStreetWidth, kPitch - kStreetWidth};
+        return {corner.x + kStreetWidth / 2, corner.z + kStreetWidth / 2, kPitch - kStreetWidth,
+                kPitch - kStreetWidth};
     }
 
     /// On a pier, in line with the northbound lane of a street.

@@ -57,11 +57,14 @@ void AddRoads(Scenery& scenery) {
 /// Where no lamp, tree or bench may stand: at the bus stops, where clients wait, and before the garage.
 std::vector<Rect> KeptClear() {
     std::vector<Rect> areas{TownPlan::Home().Area()};
-    const auto keep = [&](Vec3 place, float reach) { areas.push_back({place.x - reach, place.z - reach, 2 * reach, 2 * reach}); };
+    const auto keep = [&](Vec3 place, float reach) {
+        areas.push_back({place.x - reach, place.z - reach, 2 * reach, 2 * reach});
+    };
     for (const TownBusStop& stop : TownPlan::BusStops()) keep(stop.WaitingPlace(), 9);
     for (int row = 1; row < kLast; ++row) {
         for (int column = 1; column < kLast; ++column) {
-            for (const float side : {-1.0f, 1.0f}) keep(TownPlan::Node(column, row) + TownPlan::kClientOffset * side, 1);
+            for (const float side : {-1.0f, 1.0f})
+                keep(TownPlan::Node(column, row) + TownPlan::kClientOffset * side, 1);
         }
     }
     return areas;
@@ -97,7 +100,8 @@ void AddBlock(Scenery& scenery, Rect block, char letter, const std::vector<Rect>
     const Vec2 south{area.Center().x, area.y};
     AddBlockGround(scenery, KerbAround(block, TownPlan::kCornerRadius), look.land, look.pavement);
     const Outline corners = CornersOf(block);
-    for (int side = 0; side < 4; ++side) DressKerb(scenery, corners[side], corners[(side + 1) % 4], look.kerb, keptClear);
+    for (int side = 0; side < 4; ++side)
+        DressKerb(scenery, corners[side], corners[(side + 1) % 4], look.kerb, keptClear);
 
     if (letter == 'g') return AddGarden(scenery, area);
     if (letter == 'H') {
@@ -116,13 +120,16 @@ void AddOuterPavement(Scenery& scenery, const std::vector<Rect>& keptClear) {
     };
     AddPavement(scenery, [&](float inset) { return AcrossY(kerb(inset), kZero); });
     const Outline corners = kerb(0);
-    for (int side = 0; side < 3; ++side) DressKerb(scenery, corners[side], corners[side + 1], {LampPost::Lantern, Tree::Lime}, keptClear);
-    DressKerb(scenery, corners[3], corners[0], {LampPost::Lantern, Tree::Palm, {Prop::Planter, Prop::Bench}}, keptClear);
+    for (int side = 0; side < 3; ++side)
+        DressKerb(scenery, corners[side], corners[side + 1], {LampPost::Lantern, Tree::Lime}, keptClear);
+    DressKerb(scenery, corners[3], corners[0], {LampPost::Lantern, Tree::Palm, {Prop::Planter, Prop::Bench}},
+              keptClear);
 }
 
 void AddOutskirts(Scenery& scenery) {
-    for (const Rect margin : {AreaBetween(-kLand, kShore, -kRim, kLand), AreaBetween(kRim, kShore, kLand, kLand),
-                              AreaBetween(-kRim, kRim, kRim, kLand)}) {
+    for (const Rect margin :
+         {AreaBetween(-kLand, kShore, -kRim, kLand), AreaBetween(kRim, kShore, kLand, kLand),
+          AreaBetween(-kRim, kRim, kRim, kLand)}) {
         AddLand(scenery, CornersOf(margin), kLawnCovering);
     }
     AddRow(scenery, {-kRim, kTownEnd}, {-kRim, kShore}, style::kHarbourTerrace);
@@ -148,7 +155,8 @@ void AddQuay(Scenery& scenery) {
     AddLand(scenery, CornersOf(home), kYardCovering);
     AddKerbRamp(scenery, {home.x + 2, -kKerb}, {east - 2, -kKerb});
 
-    const Outline edge{{-kLand, kShore}, {home.x, kShore}, {home.x, home.y}, {east, home.y}, {east, kShore}, {kLand, kShore}};
+    const Outline edge{{-kLand, kShore}, {home.x, kShore}, {home.x, home.y},
+                       {east, home.y},   {east, kShore},   {kLand, kShore}};
     AddQuayWall(scenery, edge);
     AddBoundary(scenery, Boundary::Railing, edge);
     for (size_t i = 1; i < edge.size(); ++i) {
@@ -156,20 +164,21 @@ void AddQuay(Scenery& scenery) {
         const Vec2 seaward = Vec2{heading.y, -heading.x} * 1.6f;
         scenery.AddInvisibleWall(edge[i - 1] + seaward, edge[i] + seaward);
     }
-
-    }
+}
 
 Ref<Object> AddSeafront(Scenery& scenery) {
     AddQuay(scenery);
     for (float x = -kRim + 30; x < 200; x += 47) {
-        if (!IsWithinAny({TownPlan::Home().Area()}, {x, kShore}, 6)) AddProp(scenery, Prop::CafeTable, {x, kShore + 5});
+        if (!IsWithinAny({TownPlan::Home().Area()}, {x, kShore}, 6))
+            AddProp(scenery, Prop::CafeTable, {x, kShore + 5});
     }
     for (const float x : {-330.0f, -260.0f, -190.0f, 70.0f}) AddMoorings(scenery, {x, kShore});
     AddContainers(scenery, AreaBetween(240, kShore + 2, 300, kShore + 12));
     AddCrane(scenery, {330, kShore + 6}, 180);
     AddBoat(scenery, Boat::Freighter, {330, kShore - 16}, 270);
     AddLighthouse(scenery, {TownPlan::Node(2, 0).x, kShore - 190});
-    for (const float x : {-300.0f, -40.0f, 170.0f}) AddBoat(scenery, Boat::YachtUnderSail, {x, kShore - 170 + x / 6}, x);
+    for (const float x : {-300.0f, -40.0f, 170.0f})
+        AddBoat(scenery, Boat::YachtUnderSail, {x, kShore - 170 + x / 6}, x);
     return AddSea(scenery, AreaBetween(-kLand, kShore - 280, kLand, kShore));
 }
 
@@ -185,7 +194,7 @@ CityScenery AddTownScenery() {
             AddBlock(town.scenery, TownPlan::Block(column, row), kBlocks[kLast - 1 - row][column], keptClear);
         }
     }
-    
+
     AddOuterPavement(town.scenery, keptClear);
     AddOutskirts(town.scenery);
     town.sea = AddSeafront(town.scenery);
