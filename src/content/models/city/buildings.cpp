@@ -162,7 +162,7 @@ void AddWalls(BuildingDraft& draft, const Lot& lot, GroundFloor groundFloor) {
         WallModeller front(draft, kZero, 0, draft.width);
         front.AddGroundFloor(groundFloor);
         front.AddUpperStoreys();
-        front.AddRelief();
+        if (groundFloor != GroundFloor::LoadingDoors) front.AddRelief();
     }
     {
         WallModeller back(draft, {0, 0, -draft.depth}, 180, draft.width);
@@ -199,7 +199,9 @@ Vec3 FootOf(const Scenery& scenery, const Lot& lot, float back, const BuildingDr
     return foot;
 }
 
-void AddFrontGarden(Scenery& scenery, const Lot& lot, float depth, float houseWidth) {
+void AddFrontGarden(Scenery& scenery, const Lot& lot, const BuildingStyle& style, float houseWidth) {
+    const float depth = style.garden;
+    const float lotDepth = style.depth - 1;
     const int bays = BaysAlong(houseWidth);
     const float door = (bays / 2 + 0.5f) * houseWidth / bays - houseWidth / 2;
     const float half = lot.width / 2;
@@ -210,7 +212,11 @@ void AddFrontGarden(Scenery& scenery, const Lot& lot, float depth, float houseWi
     AddBoundary(scenery, boundary, PlaceOn(lot, door + 2, 1), PlaceOn(lot, half - 0.8f, 1));
     AddTree(scenery, Tree::Bush, PlaceOn(lot, 2 - houseWidth / 2, depth - 2), 0.7f);
     AddFlowerBed(scenery, PlaceOn(lot, 2.5f - half, depth - 2), 1.8f);
-    AddTree(scenery, scenery.dice.Pick(kGardenTrees), PlaceOn(lot, half - 2.5f, scenery.dice.Range(4.5f, 9)));
+    if (lot.isOpenLeft)
+        AddBoundary(scenery, boundary, PlaceOn(lot, 0.8f - half, 1), PlaceOn(lot, 0.8f - half, lotDepth));
+    if (lot.isOpenRight)
+        AddBoundary(scenery, boundary, PlaceOn(lot, half - 0.8f, 1), PlaceOn(lot, half - 0.8f, lotDepth));
+    AddTree(scenery, scenery.dice.Pick(kGardenTrees), PlaceOn(lot, half - 3, scenery.dice.Range(4.5f, 9)));
 }
 
 }  // namespace
@@ -230,7 +236,7 @@ Ref<Object> AddBuilding(Scenery& scenery, const Lot& lot, const BuildingStyle& s
     AddWalls(draft, lot, dice.Pick(style.groundFloors));
     AddRoof(draft, roof);
     if (roof == Roof::Tower) AddTower(draft, dice.Int(style.towerStoreys.x, style.towerStoreys.y));
-    if (hasGarden) AddFrontGarden(scenery, lot, style.garden, draft.width);
+    if (hasGarden) AddFrontGarden(scenery, lot, style, draft.width);
 
     const Vec3 position = FootOf(scenery, lot, style.garden, draft);
     const Ref<Object> building = scenery.buildings->AddChild("Building", position, {0, lot.yaw, 0});

@@ -110,7 +110,8 @@ Shape ModelWheelRim(float radius) {
         Plain(mesh, kCabinColors[i % kCabinColors.size()])
             .Cylinder(tip - kForward * 1.8f, tip + kForward * 1.8f, 2.1f, 8);
         for (const float side : {-1.0f, 1.0f}) {
-            mesh.Paint(Rgb(0x9CCCE4))
+            mesh.Use(LampGlassMaterial())
+                .Paint(Rgb(0x9CCCE4))
                 .Panel(tip + kForward * (1.9f * side), EllipseOutline({2.8f, 2.8f}, 6), kForward * side);
         }
     }

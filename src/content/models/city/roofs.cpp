@@ -11,11 +11,14 @@ constexpr std::array kSlateColors{Rgb(0x5E7088), Rgb(0x6C7480), Rgb(0x68A894)};
 constexpr Color kFlatRoof = Rgb(0xA6A49E);
 
 /// A band around the top of the walls that stands out on the street side, and a little on the others.
-void AddCornice(BuildingDraft& draft, float height, float reach) {
+void AddCornice(BuildingDraft& draft, float height) {
+    // Neighbours overlap a little, and would flicker if their faces lay in one plane.
+    const float reach = draft.dice.Range(0.5f, 0.95f);
+    const float bottom = draft.eaves - reach / 2;
     const float half = draft.width / 2 + 0.12f;
     Plain(draft.body, draft.facade.trim);
-    draft.body.BoxBetween({-half, draft.eaves - 0.3f, -draft.depth - 0.12f},
-                          {half, draft.eaves + height, reach}, kFaceWalls | kFaceBottom);
+    draft.body.BoxBetween({-half, bottom, -draft.depth - 0.12f}, {half, draft.eaves + height, reach},
+                          kFaceWalls | kFaceBottom);
     draft.body.Paint(kFlatRoof).Panel({0, draft.eaves + height, (reach - draft.depth - 0.12f) / 2},
                                       Vec2{2 * half, draft.depth + reach + 0.12f}, kUp);
 }
@@ -41,7 +44,7 @@ void AddRoofPoster(BuildingDraft& draft, Vec3 foot) {
 
 void AddFlatRoof(BuildingDraft& draft, bool hasClutter) {
     constexpr float kParapet = 1;
-    AddCornice(draft, kParapet, 0.7f);
+    AddCornice(draft, kParapet);
     FarPlain(draft.far, kFlatRoof)
         .Panel({0, draft.eaves, -draft.depth / 2}, Vec2{draft.width, draft.depth}, kUp);
     if (!hasClutter) return;
@@ -87,7 +90,8 @@ void AddBargeBoards(MeshBuilder& mesh, Vec2 size, float rise, float overhang) {
 /// Returns the height of the ridge above the eaves.
 float AddSaddleRoof(BuildingDraft& draft, bool ridgeAlongStreet, float overhang) {
     const Vec2 size = ridgeAlongStreet ? Vec2{draft.depth, draft.width} : Vec2{draft.width, draft.depth};
-    const float rise = std::min(size.x * (ridgeAlongStreet ? 0.36f : 0.5f), 7.0f);
+    const float rise =
+        std::min(size.x * (ridgeAlongStreet ? 0.36f : 0.5f), 7.0f) * draft.dice.Range(0.85f, 1.05f);
     const Color tiles = draft.dice.Pick(kTileColors);
     const Mat4 place = Compose({0, draft.eaves, -draft.depth / 2}, Euler(0, ridgeAlongStreet ? 90 : 0, 0));
     MeshBuilder& body = draft.body;
@@ -152,14 +156,14 @@ void AddHippedRoof(BuildingDraft& draft, Color color, float base, float rise, fl
 }  // namespace
 
 void AddRoof(BuildingDraft& draft, Roof roof) {
-    const float overhang = draft.isFreeStanding ? 0.9f : 0.45f;
+    const float overhang = draft.isFreeStanding ? 0.9f : draft.dice.Range(0.3f, 0.6f);
     const float chimneyX = (draft.dice.Chance(0.5f) ? 1 : -1) * (draft.width / 2 - 1.6f);
     switch (roof) {
         case Roof::Flat:
         case Roof::Tower: return AddFlatRoof(draft, roof == Roof::Flat);
         case Roof::Pitched: {
             const float rise = AddSaddleRoof(draft, true, overhang);
-            if (draft.dice.Chance(0.6f)) AddDormers(draft, -1, 0.7f);
+            if (draft.dice.Chance(0.6f)) AddDormers(draft, -0.8f, 0.6f);
             return AddChimney(draft, chimneyX, -draft.depth * 0.35f, draft.eaves + rise + 1);
         }
         case Roof::Gable:
@@ -169,7 +173,7 @@ void AddRoof(BuildingDraft& draft, Roof roof) {
             return AddLoneWindow(draft, draft.body, {0, draft.eaves + 2, 0.18f}, 3.6f);
         }
         case Roof::Mansard:
-            AddCornice(draft, 0.5f, 0.7f);
+            AddCornice(draft, 0.5f);
             AddHippedRoof(draft, draft.dice.Pick(kSlateColors), 0.5f, 4.6f, 2.2f, 0);
             AddDormers(draft, -0.15f, 0.9f);
             return AddChimney(draft, chimneyX, -draft.depth * 0.3f, draft.eaves + 6.5f);
