@@ -19,7 +19,6 @@ if(KERBSIDE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-add_link_options(-Wl,--gc-sections -Wl,--unresolved-symbols=ignore-all)
 
 find_program(CCACHE ccache)
 if(CCACHE)

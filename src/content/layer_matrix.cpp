@@ -18,7 +18,8 @@ constexpr LayerMask kVehicles = MaskOf(kLayerPlayer, kLayerTraffic, kLayerWreck)
 // Each row holds both ways. Layers that share no row never meet.
 constexpr Meeting kMeetings[] = {
     {kLayerDefault, kScenery},
-    {kLayerPlayer, kScenery | MaskOf(kLayerPeople, kLayerSpot, kLayerWater, kLayerWreck)},
+    {kLayerPlayerBody, kScenery | MaskOf(kLayerPeople, kLayerWreck)},
+    {kLayerPlayer, MaskOf(kLayerSpot)},
     {kLayerWheel, MaskOf(kLayerDefault, kLayerGround, kLayerHarmless)},
     {kLayerCarLamp, MaskOf(kLayerBuilding, kLayerProp, kLayerTree, kLayerWreck)},
     {kLayerPlayerReach, MaskOf(kLayerDetector)},

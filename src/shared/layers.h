@@ -7,7 +7,8 @@ namespace kerb {
 inline constexpr int kLayerDefault = 0;
 inline constexpr int kLayerWater = 4;
 inline constexpr int kLayerInterface = 5;
-inline constexpr int kLayerPlayer = 8;       ///< the player's vehicle and its solid body
+inline constexpr int kLayerPlayerBody = 7;  ///< the player's solid body
+inline constexpr int kLayerPlayer = 8;  ///< the trigger by which spots and traffic know the player's car
 inline constexpr int kLayerPlayerReach = 9;  ///< the large trigger around it that sets off street detectors
 inline constexpr int kLayerTraffic = 10;     ///< a traffic car and its body trigger
 inline constexpr int kLayerBumper = 11;      ///< a traffic car's front bumper trigger
@@ -25,6 +26,7 @@ inline constexpr int kLayerHarmless = 22;   ///< touching it costs the player's 
 inline constexpr int kLayerMap = 23;        ///< seen only by the phone's map and the radar
 inline constexpr int kLayerStopCube = 24;   ///< holds traffic at a red light
 inline constexpr int kLayerDashboard = 25;  ///< seen only by the dashboard's camera
+inline constexpr int kLayerPortrait = 26;  ///< a car that is being photographed
 inline constexpr int kLayerCarLamp = 28;    ///< the triggers that break the lamps of the player's car
 inline constexpr int kLayerWheel = 29;      ///< the player's wheels
 inline constexpr int kLayerRagdoll = 31;    ///< meets nothing

@@ -75,7 +75,7 @@ void Ridu2017Key::UnlockNextCar(bool changeCar) {
 void Ridu2017Key::ChangeCar(int carId) {
     const std::string name = settings->GetCarName(carId);
     carManager->UnlockAndChange(name);
-    Store::SetText("Car_player_name", name);
+    Store::SetText(kPlayerCarKey, name);
 }
 
 void Ridu2017Key::ResetAllSettings() { Store::RemoveAll(); }

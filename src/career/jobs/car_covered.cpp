@@ -14,7 +14,7 @@ void Ridu2017CarCovered::OnStart() {
         LogError("Car Name Error!!");
         return Destroy(object);
     }
-    if (reset) Store::SetBool("Car_" + carCodeName + "_is_bought", false);
+    if (reset) Store::SetBool(CarBoughtKey(carCodeName), false);
     carRigidbody = car->object->Get<Rigidbody>();
 }
 
@@ -49,7 +49,7 @@ void Ridu2017CarCovered::OpenShowroom() {
     carRigidbody->SetKinematic(true);
     screenIsVisible = true;
     carMustGetOut = true;
-    const int driven = std::max(0, Ridu2017CarManager::GetCarIdp(Store::GetText("Car_player_name")));
+    const int driven = Ridu2017CarManager::GetCarIdp(Store::GetText(kPlayerCarKey));
     const CarShopPrefab data = Ridu2017CarManager::GetCarDataById(driven);
     carManager->carTargetPosition = carTransform;
     carManager->ShowShop(object, data.name, data.price, data.speed, data.fuel, data.condition);

@@ -25,6 +25,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     void MeasureScreen();
     void SlidePhone(bool isShown, float delay);
 
@@ -32,6 +33,7 @@ private:
     Vec3 phoneStartPositon;
     Vec3 phoneHidePostion;
     float scale = 1;
+    bool isPhoneShown = false;
 };
 
 }  // namespace kerb

@@ -30,7 +30,7 @@ Ref<Object> AddCollisionBody(Ref<Object> car, const Coachwork& coach) {
     constexpr float kKerbClearance = 0.5f;
     Bounds box = coach.bounds;
     box.min.y = kKerbClearance;
-    const Ref<Object> body = car->AddChild("PlayerCarCollider");
+    const Ref<Object> body = car->AddChild("Collision Body");
     body->Add<Collider>(Collider::Box{.size = box.Size(), .center = box.Center()});
     return body;
 }

@@ -1,18 +1,36 @@
+#include "career/state/game_switch.h"
 #include "content/scenes/career/career_scene.h"
 #include "content/scenes/city/city_scenery.h"
+#include "content/scenes/town/town_plan.h"
 #include "content/scenes/town/town_scenery.h"
+#include "platform/render/light.h"
 #include "world/props.h"
 
 namespace kerb {
+namespace {
+
+void AddWorkshopStand(const ServiceGarageSet& garage) {
+    const Ref<Ridu2017WorkshopStand> stand = garage.root->Add<Ridu2017WorkshopStand>();
+    stand->screw = garage.stand;
+    stand->left = {0, 0, 18};
+    stand->right = {0, 0, -18};
+}
+
+}  // namespace
 
 void AddScenery(CareerScene& scene) {
-    scene.city = std::make_shared<CityScenery>(scene.IsOpenCity() ? AddOpenCityScenery() : AddTownScenery());
-    for (const ServiceGarageSet& garage : scene.city->serviceGarages) {
-        const Ref<Ridu2017WorkshopStand> stand = garage.root->Add<Ridu2017WorkshopStand>();
-        stand->screw = garage.stand;
-        stand->left = {0, 0, 18};
-        stand->right = {0, 0, -18};
+    scene.sun = NewObject("Sun", kZero, {48, -35, 0})->Add<Light>(LightKind::Sun);
+    scene.sun->color = Rgb(0xFFF1DC);
+
+    if (scene.IsOpenCity()) {
+        scene.city = std::make_shared<CityScenery>(AddOpenCityScenery());
+        scene.home = NewObject("Home Point", OpenCityPlan().startPosition, kUp * OpenCityPlan().startYaw);
+        scene.gameSwitch->island = scene.city->scenery.skyline;
+    } else {
+        scene.city = std::make_shared<CityScenery>(AddTownScenery());
+        scene.home = NewObject("Home Point", TownPlan::StartPosition(), kUp * TownPlan::kStartYaw);
     }
+    for (const ServiceGarageSet& garage : scene.city->serviceGarages) AddWorkshopStand(garage);
 }
 
 }  // namespace kerb

@@ -18,7 +18,6 @@ using Sounds = Ridu2017SoundManager;
 
 constexpr std::pair<Ref<AudioSource> Sounds::*, Sound> kSounds[] = {
     {&Sounds::startEngine, Sound::EngineStart},
-    {&Sounds::carEngine, Sound::EngineIdle},
     {&Sounds::carHorn, Sound::Horn},
     {&Sounds::carEngineFailure, Sound::EngineFailure},
     {&Sounds::carLockBeep, Sound::LockBeep},
@@ -52,14 +51,15 @@ void AddSettings(CareerScene& scene) {
     settings->Add<Ridu2017RemoteSettings>()->SetStartRank(kRankState);
 }
 
-void AddSoundManager() {
+void AddSoundManager(CareerScene& scene) {
     const Ref<Object> holder = NewObject("Sounds");
-    const Ref<Sounds> sounds = holder->Add<Sounds>();
+    const Ref<Sounds> sounds = scene.sounds = holder->Add<Sounds>();
     sounds->SetStartRank(kRankState);
     sounds->cityMixer = CityMixer();
     sounds->hudMixer = HudMixer();
     sounds->carMixer = CarMixer();
     for (const auto& [source, sound] : kSounds) (*sounds).*source = AddSound(holder, sound);
+    sounds->carEngine = AddSound(holder, scene.edition == GameName::Bus_1 ? Sound::BusEngine : Sound::EngineDrive);
     AddSound(holder, Sound::CityAmbience);
 }
 
@@ -67,7 +67,7 @@ void AddSoundManager() {
 
 void AddCareerState(CareerScene& scene) {
     AddSettings(scene);
-    AddSoundManager();
+    AddSoundManager(scene);
 
     const Ref<Object> hub = NewObject("Game Core");
     hub->Add<Ridu2017DataStore>();

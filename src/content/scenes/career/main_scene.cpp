@@ -2,6 +2,7 @@
 
 #include "career/state/boot.h"
 #include "career/state/edition.h"
+#include "content/models/vehicles/catalogue.h"
 #include "content/scenes/career/career_scene.h"
 #include "platform/device/application.h"
 #include "services/stats.h"
@@ -22,19 +23,25 @@ void BuildMainScene() {
     CareerScene scene{.edition = EditionOf(Application::identifier).value_or(GameName::Taxi_2)};
     AddCareerState(scene);
     AddServices();
-
-    // The place
     AddScenery(scene);
 
-    // The player's car
+    AddPlayerCar(scene);
+    AddCameras(scene);
+    AddDashboard(scene);
+    AddCatalogue(scene);
 
-    // Traffic and weather
+    AddStreetLife(scene);
+    AddPhoneMap(scene);
+    AddWeather(scene);
+    AddQualityLevels(scene);
 
-    // Jobs
+    AddPhone(scene);
+    AddClients(scene);
+    AddPickups(scene);
+    AddStations(scene);
+    AddRespawnAndPause(scene);
 
-    // Screens
-
-    // The opening
+    AddScreens(scene);
 
     for (const auto& wire : scene.lateWiring) wire();
 }
@@ -42,6 +49,7 @@ void BuildMainScene() {
 }  // namespace
 
 void RegisterCareerScenes() {
+    RegisterVehicleModels();
     Scenes::Register("Boot", BuildBootScene);
     Scenes::Register(kMainSceneName, BuildMainScene);
 }

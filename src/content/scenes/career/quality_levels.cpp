@@ -1,0 +1,36 @@
+// What each graphics level shows. The scene is built as the high one.
+#include "career/state/boot.h"
+#include "career/vehicle/camera_manager.h"
+#include "content/scenes/career/career_scene.h"
+#include "platform/render/camera.h"
+#include "world/quality.h"
+
+namespace kerb {
+namespace {
+
+std::vector<std::string> With(std::vector<std::string> names, std::initializer_list<const char*> more) {
+    names.insert(names.end(), more.begin(), more.end());
+    return names;
+}
+
+}  // namespace
+
+void AddQualityLevels(CareerScene& scene) {
+    NewObject("Smooth Edges")->Add<RenderFeature>(RenderFeature::Kind::SmoothEdges);
+    NewObject("Shadows")->Add<RenderFeature>(RenderFeature::Kind::Shadows);
+    const Ref<Object> farDetail = NewObject("Far Detail");
+    farDetail->SetActive(false);
+    farDetail->Add<RenderFeature>(RenderFeature::Kind::FarDetail);
+
+    const auto quality = scene.cameras->cameraOutside->Add<Ridu2017CameraCullDistanceManager>();
+    quality->cameraOut = scene.cameras->cameraOutside->Get<Camera>();
+    quality->cameraIn = scene.cameras->cameraInside->Get<Camera>();
+    quality->uLowObjectsNames = {"City Lamps", "City Trees", "City Props"};  // One can run into these.
+    quality->lowObjectsNames = With(quality->uLowObjectsNames, {"City Skyline"});
+    quality->medObjectsNames = With(quality->lowObjectsNames, {"Shadows", "City Fine Detail"});
+    quality->highObjectsNames = With(quality->medObjectsNames, {"Smooth Edges"});
+    quality->ultraObjectsNames = With(quality->highObjectsNames, {"Far Detail"});
+    scene.loader->cullDistanceManager = quality;
+}
+
+}  // namespace kerb

@@ -1,0 +1,91 @@
+// All that moves in the open city's streets, and the lanes, lights and detectors behind it.
+#include "career/state/game_switch.h"
+#include "content/scenes/career/career_scene.h"
+#include "content/scenes/city/side_loops.h"
+#include "content/scenes/city/street_cast.h"
+#include "content/scenes/city/street_lanes.h"
+#include "content/scenes/city/street_signals.h"
+#include "platform/physics/collider.h"
+#include "shared/layers.h"
+#include "world/people/pedestrians.h"
+#include "world/people/shoulder.h"
+#include "world/traffic/traffic_manager.h"
+#include "world/trash.h"
+
+namespace kerb {
+namespace {
+
+using Manager = Ridu2017TrafficManager;
+
+struct CarType {
+    Ref<Object> Manager::*prefab;
+    TrafficKind kind;
+    float speed;  ///< the player's speedometer would show three times as much
+};
+
+// The rotation takes the seventh most often, and the fourth least.
+constexpr CarType kCarTypes[]{
+    {&Manager::npcCar1Prefab, TrafficKind::Hatchback, 13}, {&Manager::npcCar2Prefab, TrafficKind::Estate, 13},
+    {&Manager::npcCar3Prefab, TrafficKind::Scooter, 12},   {&Manager::npcCar4Prefab, TrafficKind::Truck, 11},
+    {&Manager::npcCar5Prefab, TrafficKind::Suv, 13.5f},    {&Manager::npcCar6Prefab, TrafficKind::Pickup, 12.5f},
+    {&Manager::npcCar7Prefab, TrafficKind::Saloon, 14},    {&Manager::npcCar8Prefab, TrafficKind::Van, 13},
+};
+
+/// A point on each avenue that has a pair of walkers of its own. Only one pair is out at a time, so they lie too
+/// far apart for the player to see one vanish.
+constexpr Vec3 kShoulders[]{{-420, 0, -450}, {-40, 0, -450}, {400, 0, -450}, {-120, 0, -140}, {265, 0, -70},
+                            {-480, 0, 0},    {-120, 0, 155}, {190, 0, 155},  {480, 0, 155},   {-40, 0, 530}};
+
+void AddShoulder(Ref<Object> parent, const PlanStreet& street) {
+    constexpr float kFromKerb = 3.6f;  // clear of the other walkers
+    const Vec3 kerb = street.from + DirectionOf(Turned(street.heading, 1)) * (street.width / 2);
+    const Ref<Object> stretch = parent->AddChild("Shoulder", kerb, {0, YawOf(street.heading), 0});
+    const auto shoulder = stretch->Add<Ridu2017ShoulderManager>();
+    shoulder->lengthCount = std::floor(street.Length() / 15);
+    shoulder->right = stretch->AddChild("Right", {kFromKerb, StreetPlan::kKerbHeight, 0}, {0, 180, 0});
+    shoulder->left = stretch->AddChild("Left", {-street.width - kFromKerb, StreetPlan::kKerbHeight, shoulder->GetLength()});
+    shoulder->detector = stretch->AddChild("Detector");
+    shoulder->detector->SetLayer(kLayerDetector);
+    shoulder->detector->Add<Collider>(Collider::Box{}, Collider::kTrigger);
+    shoulder->detector->Add<Ridu2017ShoulderCarDetector>();
+    shoulder->Configure();
+}
+
+void AddShoulders(Ref<Object> parent, const StreetPlan& plan) {
+    CastWalkers(*parent->Add<Ridu2017ShoulderNPCManager>());
+    for (const Vec3 place : kShoulders) {
+        AddShoulder(parent, std::ranges::min(plan.streets, {}, [place](const PlanStreet& street) {
+                        return GroundDistance(place, Lerp(street.from, street.to, 0.5f));
+                    }));
+    }
+}
+
+void AddTrash(Ref<Object> holder) {
+    const auto manager = holder->Add<Ridu2017TrashMenager>();
+    manager->trashObjects = {TrashTemplate()};
+    manager->superTrashObjects.assign(4, manager->trashObjects.front());
+}
+
+}  // namespace
+
+void AddStreetLife(CareerScene& scene) {
+    if (!scene.IsOpenCity()) return;
+    const StreetPlan& plan = OpenCityPlan();
+    const Ref<Object> traffic = scene.gameSwitch->traffic = NewObject("Traffic");
+    scene.traffic = traffic->Add<Manager>();
+    scene.traffic->playerCar = scene.playerCar;
+    for (const CarType& type : kCarTypes) (*scene.traffic).*type.prefab = LaneCarTemplate(type.kind, type.speed);
+    scene.traffic->testCarPrefab = scene.traffic->npcCar1Prefab;
+    traffic->Add<Ridu2017TrafficCounter>();
+    CastWalkers(*traffic->Add<Ridu2017TrafficNPCMenager>());
+    AddTrash(traffic);
+
+    LayLanes(traffic->AddChild("Roads"), plan);
+    AddTrafficLights(traffic->AddChild("Crossings"), plan);
+    AddShoulders(traffic->AddChild("Shoulders"), plan);
+    AddParkTraffic(traffic, plan.parkLoop);
+    AddFreightTraffic(traffic, plan.freightLoop);
+    scene.traffic->GetDetectors();
+}
+
+}  // namespace kerb

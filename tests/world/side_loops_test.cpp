@@ -1,0 +1,77 @@
+#include "content/scenes/city/side_loops.h"
+
+#include "platform/scene/scenes.h"
+#include "world/test_streets.h"
+#include "world/traffic/element_traffic.h"
+#include "world/traffic/path_traffic.h"
+
+namespace kerb {
+namespace {
+
+TEST(FreightTraffic, CirclesTheYardWithoutAJumpAndStopsAtADeadEnd) {
+    const Ref<Object> yard = NewObject("Yard");
+    AddFreightTraffic(yard, OpenCityPlan().freightLoop);
+    PlayFrames(2);
+    const auto axis = yard->GetInChildren<City2021TrafficCarAxis>();
+    const auto firstLine = axis->line;
+
+    float driven = 0;
+    for (Vec3 last = axis->object->Position(); driven < 100 || axis->line != firstLine;) {
+        PlayFrames();
+        const float stride = Distance(std::exchange(last, axis->object->Position()), axis->object->Position());
+        ASSERT_NEAR(stride, 0.15f, 0.02f) << driven;
+        driven += stride;
+    }
+    EXPECT_NEAR(driven, 292.5f, 2);
+
+    firstLine->GetTargetPoint()->ClearConnections();
+    Play(4);
+    EXPECT_FALSE(axis->isActive);
+    EXPECT_TRUE(IsNear(axis->object->Position(), firstLine->targetPoint->Position(), 0.2f));
+}
+
+struct Park : TestStreets {
+    Park() {
+        AddToPlayer("CarViewCollider", kLayerPlayerReach, Collider::Sphere{.radius = 150});
+        player->SetPosition(OpenCityPlan().parkGate);
+        Scenes::BuildWhole([] { AddParkTraffic(NewObject("Park"), OpenCityPlan().parkLoop); });
+        Play(0.1f);
+    }
+};
+
+TEST(ParkTraffic, FillsItsBudgetInViewAndEmptiesItOutOfView) {
+    Park park;
+    EXPECT_EQ(FindAll<StreetCar>().size(), 2U);
+    EXPECT_EQ(FindAll<StreetNPC>().size(), 2U);
+
+    const auto car = FindFirst<StreetCar>();
+    car->DestroyMe();
+    car->DestroyMe();
+    EXPECT_EQ(StreetSettings::INSTANCE->count, 3);
+
+    park.player->SetPosition({600, 0, 0});
+    Play(0.1f);
+    EXPECT_TRUE(FindAll<PathTraveller>().empty());
+    EXPECT_EQ(StreetSettings::INSTANCE->count, 0);
+}
+
+TEST(ParkTraffic, ACarStopsForThePlayerAndCrashesWhenHit) {
+    Park park;
+    const auto car = FindFirst<StreetCar>();
+    const Vec3 start = car->object->Position();
+    Play(1);
+    EXPECT_NEAR(Distance(start, car->object->Position()), 15, 0.5f);
+
+    park.player->SetPose(car->object->ToWorld({0, 0, 16}), car->object->Rotation());
+    Play(2);
+    EXPECT_LT(car->speed, 0);
+    EXPECT_FALSE(car->lodCollider->IsActive());
+
+    park.player->SetPosition(car->object->Position());
+    PlaySteps(3);
+    EXPECT_TRUE(car->lodCollider->IsActive() && car->collisionLights->IsActive());
+    EXPECT_FALSE(car->mover || car->object->Get<Rigidbody>()->IsKinematic());
+}
+
+}  // namespace
+}  // namespace kerb
