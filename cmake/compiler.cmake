@@ -19,6 +19,7 @@ if(KERBSIDE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+add_link_options(-Wl,--gc-sections)
 
 find_program(CCACHE ccache)
 if(CCACHE)

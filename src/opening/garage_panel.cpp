@@ -19,11 +19,14 @@ void TaxiStartSceneUICounter::OnCreate() {
 }
 
 void TaxiStartSceneUICounter::Show(float delay) {
-    TweenAnchoredPosition(_rectTransform, _panelNormalPosition, _settings->PanelShowDuration()).Ease(Ease::InOutQuint).Delay(delay);
+    TweenAnchoredPosition(_rectTransform, _panelNormalPosition, _settings->PanelShowDuration())
+        .Ease(Ease::InOutQuint)
+        .Delay(delay);
 }
 
 void TaxiStartSceneUICounter::Hide(float /*delay*/) {
-    TweenAnchoredPosition(_rectTransform, _panelHidePosition, _settings->PanelHideDuration()).Ease(Ease::InOutQuint);
+    TweenAnchoredPosition(_rectTransform, _panelHidePosition, _settings->PanelHideDuration())
+        .Ease(Ease::InOutQuint);
 }
 
 void TaxiStartSceneUICounter::SetId(int id, int count) { _label->text = fmt::format("{}/{}", id, count); }
@@ -48,19 +51,23 @@ void StartSceneUICarSelect::Show(float delay) {
 }
 
 void StartSceneUICarSelect::Hide(std::function<void()> action) {
-    TweenAnchoredPosition(_rectTransform, _panelHidePosition, 1).Ease(Ease::InOutQuint).Then(this, std::move(action));
+    TweenAnchoredPosition(_rectTransform, _panelHidePosition, 1)
+        .Ease(Ease::InOutQuint)
+        .Then(this, std::move(action));
 }
 
 void StartSceneUICarSelect::HideFast() { _rectTransform->SetAnchoredPosition(_panelHidePosition); }
 
 void StartSceneUICarSelect::HideChoice() {
-    for (const auto& button : {_nextElementButton, _previousElementButton, _selectElementButton, _lockedElementButton}) {
+    for (const auto& button :
+         {_nextElementButton, _previousElementButton, _selectElementButton, _lockedElementButton}) {
         button->object->SetActive(false);
     }
 }
 
 void StartSceneUICarSelect::ShowOnly(Ref<Object> button) {
-    for (const Ref<Object>& choice : {_selectElementButton->object, _lockedElementButton->object, _abTest->unlockButton}) {
+    for (const Ref<Object>& choice :
+         {_selectElementButton->object, _lockedElementButton->object, _abTest->unlockButton}) {
         if (choice) choice->SetActive(choice == button);
     }
 }
@@ -68,7 +75,8 @@ void StartSceneUICarSelect::ShowOnly(Ref<Object> button) {
 void StartSceneUICarSelect::SetUnlockButton(bool isAvailable) {
     if (!_abTest) return;
     if (isAvailable) return ShowOnly(_selectElementButton->object);
-    if (!Ads2023::IsInterstitialReady() && !Application::isDevelopment) return ShowOnly(_lockedElementButton->object);
+    if (!Ads2023::IsInterstitialReady() && !Application::isDevelopment)
+        return ShowOnly(_lockedElementButton->object);
     _abTest->UpdateImage();
     ShowOnly(_abTest->unlockButton);
 }
@@ -81,7 +89,9 @@ void StartSceneUICarSelect::OnSelectElement() {
 void StartSceneUICarSelect::HideSelectPanelComplete() {
     HideChoice();
     _startEngineButton->object->SetActive(true);
-    TweenAnchoredPosition(_rectTransform, _panelNormalPosition, 1).Ease(Ease::InOutQuint).Then(this, &StartSceneUICarSelect::ShowStartEnginePanelComplete);
+    TweenAnchoredPosition(_rectTransform, _panelNormalPosition, 1)
+        .Ease(Ease::InOutQuint)
+        .Then(this, &StartSceneUICarSelect::ShowStartEnginePanelComplete);
 }
 
 void StartSceneUICarSelect::OnUnlockElement() {

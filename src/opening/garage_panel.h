@@ -63,7 +63,9 @@ public:
     void HideSelectPanelComplete();
     void ShowStartEnginePanelComplete() {}
     void OnUnlockElement();
-    void OnStartEnginePress() { Hide([this] { StartEngine(); }); }
+    void OnStartEnginePress() {
+        Hide([this] { StartEngine(); });
+    }
     void StartEngine() {}
     void OnNextPress() {}
     void OnPreviewPress() {}

@@ -22,8 +22,8 @@
 #include "screens/conventions.h"
 #include "screens/hud.h"
 #include "screens/widgets.h"
-#include "services/ads.h"
 #include "services/ad_mediation.h"
+#include "services/ads.h"
 #include "services/statistics/car_select_analytics.h"
 #include "services/statistics/pro_analytics.h"
 #include "services/stats.h"
@@ -65,7 +65,9 @@ void Ridu2017GUIStartNewCar::Show() {
     Reset();
     SetActive({top, down}, true);
     TweenLocalPosition(top, Axis::X, topStartPosition.x, speed).Ease(easeShow);
-    TweenLocalPosition(down, Axis::X, downStartPosition.x, speed).Ease(easeShow).Then(this, &Ridu2017GUIStartNewCar::Hide);
+    TweenLocalPosition(down, Axis::X, downStartPosition.x, speed)
+        .Ease(easeShow)
+        .Then(this, &Ridu2017GUIStartNewCar::Hide);
 }
 
 void Ridu2017GUIStartNewCar::Hide() {
@@ -124,7 +126,8 @@ void CarSelect::UpdateAvaliableCars() {
     std::vector<std::string> owned = carPrefabNames;
     owned.erase(std::remove_if(owned.begin() + 1, owned.end(), std::not_fn(IsBought)), owned.end());
     OfferCars(std::move(owned));
-    Log("UpdateAvaliableCars name:{} carId: {} carAvaliableNames[carId]: {}", activeCarName, carId, ShownCar());
+    Log("UpdateAvaliableCars name:{} carId: {} carAvaliableNames[carId]: {}", activeCarName, carId,
+        ShownCar());
     ShowCarStatistic(ShownCar());
 }
 
@@ -138,7 +141,8 @@ bool CarSelect::CheckCarAvailable(int id) {
 
 void CarSelect::ShowCarStatistic(const std::string& carName) {
     const auto show = [&](Ref<Object> bar, const char* suffix, float firstTaxiRating) {
-        const float rating = carName == "NYC_Taxi" ? firstTaxiRating : Store::GetFloat(CarKey(carName, suffix));
+        const float rating =
+            carName == "NYC_Taxi" ? firstTaxiRating : Store::GetFloat(CarKey(carName, suffix));
         bar->Get<StatBar>()->SetProgress(rating / StatBar::kFullRating, 0.5f, 0);
     };
     show(speedBar, "_speed", 2);
@@ -215,7 +219,8 @@ void CarSelect::StartEngine() {
 
 void CarSelect::FadeControls() {
     SetActive({prevCarButton, nextCarButton, startEngineButton}, false);
-    for (const Ref<Object>& part : {selectPanel, selectPanelLeftArrow, selectPanelRightArrow, selectPanelCaption}) {
+    for (const Ref<Object>& part :
+         {selectPanel, selectPanelLeftArrow, selectPanelRightArrow, selectPanelCaption}) {
         FadeTo(part, 0, 0.5f);
     }
     for (const Ref<Object>& bar : {speedBar, fuelBar, healtBar}) bar->Get<StatBar>()->Hide(0.5f, 0);

@@ -13,7 +13,9 @@
 namespace kerb {
 namespace {
 
-Vec3 Above(Ref<Object> object, float units) { return object->Position() + kUp * (Screen::Size().y * units / 540); }
+Vec3 Above(Ref<Object> object, float units) {
+    return object->Position() + kUp * (Screen::Size().y * units / 540);
+}
 
 }  // namespace
 
@@ -59,7 +61,9 @@ void OpenPromotedGame(std::string_view screen) {
     Device::OpenAddress(address);
 }
 
-bool AdOfferScreen::IsAnyAdAvailable() { return Ridu2017ADS::AdsRewardedIsAvailable() || Ridu2017ADS::AdsIsAvailable(); }
+bool AdOfferScreen::IsAnyAdAvailable() {
+    return Ridu2017ADS::AdsRewardedIsAvailable() || Ridu2017ADS::AdsIsAvailable();
+}
 
 void AdOfferScreen::RequestRewardedAd(std::string_view placement) {
     StopListeningForAd();

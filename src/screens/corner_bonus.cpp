@@ -18,7 +18,8 @@ void Ridu2017GUIBonus::OnStart() {
     bonusBackImage->SetEnabled(false);
     bonusBackImage->object->SetLocalPosition(kFoldedBackPosition);
     bonusButtonImage->object->SetLocalScale(kZero);
-    for (const Ref<Image>& image : {bonusBackImage, bonusExtraImage, bonusExtraBackImage}) image->SetSize({0, 0});
+    for (const Ref<Image>& image : {bonusBackImage, bonusExtraImage, bonusExtraBackImage})
+        image->SetSize({0, 0});
     HideKinds();
 
     Destroy(cornerBonus->banner->object);
@@ -56,7 +57,8 @@ void Ridu2017GUIBonus::ChooseKind() {
 }
 
 void Ridu2017GUIBonus::HideKinds() {
-    SetActive({bonusExtraImageFuel->object, bonusExtraImageHealth->object, bonusExtraImageCash->object}, false);
+    SetActive({bonusExtraImageFuel->object, bonusExtraImageHealth->object, bonusExtraImageCash->object},
+              false);
 }
 
 void Ridu2017GUIBonus::PopIn() {

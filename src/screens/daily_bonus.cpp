@@ -90,7 +90,8 @@ void DailyBonus::Show() {
 void DailyBonus::ShowCenterPanel() { Unfold(centerPanel, {0, 1}, 0.5f).Then(this, &DailyBonus::ShowDays); }
 
 void DailyBonus::ShowDays() {
-    for (int day = 0; day < dayCount; ++day) TintDay(day, whiteOff, goldOff, 1, 0.2f * static_cast<float>(day));
+    for (int day = 0; day < dayCount; ++day)
+        TintDay(day, whiteOff, goldOff, 1, 0.2f * static_cast<float>(day));
     ShowDay();
 }
 

@@ -97,7 +97,8 @@ Sequence Ridu2017GUIStart::ShowBonus(float wait) {
     SlideAcross(bonusButtonImage, {-40, -40}, 22.5f);
     SlideAcross(bonusBackImage, {-50, -50}, -112.5f);
     Resize(bonusBackImage, {400, 400}, {900, 400}, 1, 0.5f);
-    for (const Ref<Image>& image : {bonusExtraBackImage, bonusExtraImage}) Resize(image, {0, 0}, {110, 110}, 0.8f, 1);
+    for (const Ref<Image>& image : {bonusExtraBackImage, bonusExtraImage})
+        Resize(image, {0, 0}, {110, 110}, 0.8f, 1);
     bonus->SetActive(true);
 }
 
@@ -152,7 +153,8 @@ void Ridu2017GUISteeringSelect::OnStart() {
 }
 
 void Ridu2017GUISteeringSelect::FadeButtons(float alpha, float seconds, float delay) {
-    for (const Ref<Object>& button : {leftButton1, leftButton2, rightButton}) FadeTo(button, alpha, seconds).Delay(delay);
+    for (const Ref<Object>& button : {leftButton1, leftButton2, rightButton})
+        FadeTo(button, alpha, seconds).Delay(delay);
 }
 
 void Ridu2017GUISteeringSelect::Show() {

@@ -59,7 +59,8 @@ void GUIMove::Apply(float elapsed) {
     object->SetPosition(Vec3(start + (target - start) * EaseOutBack(elapsed, 0, 1, time), 0));
 }
 
-void GUICounter::SetData(float startValue, float targetValue, float timeValue, float delayValue, bool autoStart) {
+void GUICounter::SetData(float startValue, float targetValue, float timeValue, float delayValue,
+                         bool autoStart) {
     start = startValue;
     target = targetValue;
     text = object->Get<Text>();
@@ -134,7 +135,8 @@ void Ridu2017HudCarStatBar::SetProgress(float progress, float time, float delay)
 }
 
 void Ridu2017HudCarStatBar::Fade(float alpha, float duration, float delay) {
-    for (const Ref<Image>& image : {iconImage, progressImage, backImage}) TweenAlpha(image, alpha, duration).Delay(delay);
+    for (const Ref<Image>& image : {iconImage, progressImage, backImage})
+        TweenAlpha(image, alpha, duration).Delay(delay);
 }
 
 }  // namespace kerb

@@ -4,9 +4,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core.h"
 #include "platform/input/input.h"
+#include "platform/render/environment.h"
 #include "platform/render/light.h"
 #include "platform/render/particles.h"
-#include "platform/render/environment.h"
 #include "world/skybox.h"
 
 namespace kerb {

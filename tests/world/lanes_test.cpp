@@ -37,7 +37,8 @@ TEST(Lanes, AFinerCurveHasMorePointsAndReplacesTheOldLanes) {
     const Ref<Object> forward = LaneOf(*road->object, 2);
     ASSERT_EQ(forward->Children().size(), 3U);
     EXPECT_TRUE(IsNear(forward->Children()[0]->Position(), {-3.75f, 0, 0}));
-    EXPECT_TRUE(IsNear(forward->Children()[1]->Position(), {20 - 23.75f * std::cos(1.0f), 0, 23.75f * std::sin(1.0f)}));
+    EXPECT_TRUE(IsNear(forward->Children()[1]->Position(),
+                       {20 - 23.75f * std::cos(1.0f), 0, 23.75f * std::sin(1.0f)}));
     EXPECT_TRUE(IsNear(forward->Children()[2]->Position(), {20, 0, 23.75f}));
 }
 

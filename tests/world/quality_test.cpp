@@ -20,12 +20,14 @@ struct Watched {
     }
 
     static void PlayAt(double framesPerSecond, double seconds) {
-        for (double played = 0; played < seconds; played += 1 / framesPerSecond) Loop::Frame(1 / framesPerSecond);
+        for (double played = 0; played < seconds; played += 1 / framesPerSecond)
+            Loop::Frame(1 / framesPerSecond);
     }
 
     Ref<Object> houses = NewObject("Houses");
     Ref<Object> benches = NewObject("Benches");
-    Ref<Ridu2017CameraCullDistanceManager> manager = NewObject("Camera")->Add<Ridu2017CameraCullDistanceManager>();
+    Ref<Ridu2017CameraCullDistanceManager> manager =
+        NewObject("Camera")->Add<Ridu2017CameraCullDistanceManager>();
 };
 
 TEST(Quality, StepsDownOncePerSlowWindowToTheLowestLevel) {

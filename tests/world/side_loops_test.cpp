@@ -18,7 +18,8 @@ TEST(FreightTraffic, CirclesTheYardWithoutAJumpAndStopsAtADeadEnd) {
     float driven = 0;
     for (Vec3 last = axis->object->Position(); driven < 100 || axis->line != firstLine;) {
         PlayFrames();
-        const float stride = Distance(std::exchange(last, axis->object->Position()), axis->object->Position());
+        const float stride =
+            Distance(std::exchange(last, axis->object->Position()), axis->object->Position());
         ASSERT_NEAR(stride, 0.15f, 0.02f) << driven;
         driven += stride;
     }

@@ -40,7 +40,8 @@ struct TestStreets {
         PlayFrames();
     }
 
-    void AddToPlayer(std::string name, int layer, Collider::Shape shape, Collider::Response response = Collider::kTrigger) const {
+    void AddToPlayer(std::string name, int layer, Collider::Shape shape,
+                     Collider::Response response = Collider::kTrigger) const {
         const Ref<Object> part = player->AddChild(std::move(name));
         part->SetLayer(layer);
         part->Add<Collider>(std::move(shape), response);

@@ -41,7 +41,8 @@ TEST(Traffic, ADetectorOffersACarOrElseAWalkerAtMostEveryTenSeconds) {
     TestStreets streets;
     streets.AddToPlayer("PlayerCarCollider Traffic", kLayerPlayerReach, Collider::Box{{100, 5, 5}});
     const auto road = streets.Straight(140);
-    for (const float along : {10.0f, 20.0f}) road->AddDetector(along, 140)->Get<Ridu2017TrafficDetector>()->client = false;
+    for (const float along : {10.0f, 20.0f})
+        road->AddDetector(along, 140)->Get<Ridu2017TrafficDetector>()->client = false;
     const auto pass = [&](float z) {
         streets.player->SetPosition({30, 0, z});
         PlaySteps(3);
@@ -101,7 +102,9 @@ TEST(Traffic, VansTakeTheThreeLiveriesInTurn) {
     const Ref<Object> prefab = LaneCarTemplate(TrafficKind::Van, 10);
     streets.manager->npcCar6Prefab = streets.manager->npcCar2Prefab = streets.manager->npcCar5Prefab = prefab;
     const auto road = streets.Straight(150);
-    const auto next = [&](float along) { return streets.Spawn(road, along)->object->Get<Ridu2017TrafficVan>(); };
+    const auto next = [&](float along) {
+        return streets.Spawn(road, along)->object->Get<Ridu2017TrafficVan>();
+    };
     const auto ambulance = next(10), service = next(40), police = next(70);
     PlayFrames();
     EXPECT_TRUE(ambulance->sirenRedLeft && !ambulance->sirenBlueLeft);

@@ -54,7 +54,8 @@ void Ridu2017CarClocks::PlayInfoSound() { infoSound->Play(); }
 
 void Ridu2017CarClocks::HideClocks() {
     if (!conditionClock || !fuelClock) return;
-    for (const Ref<Object>& part : {conditionClock, fuelClock, conditionHand, fuelHand}) part->SetActive(false);
+    for (const Ref<Object>& part : {conditionClock, fuelClock, conditionHand, fuelHand})
+        part->SetActive(false);
 }
 
 }  // namespace kerb

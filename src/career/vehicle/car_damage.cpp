@@ -82,13 +82,17 @@ void Ridu2017CarDestroyDetector::Collision(float power) {
     if (!Ridu2017GameSwitch::GameIsEngineV2()) return;
     Log("Ridu2017CarDestroyDetector Collision Power: {}", power);
     using Remote = Ridu2017RemoteSettings;
-    const float share = power > 55 ? Remote::CarDestroyMax : power > 25 ? Remote::CarDestroyMid : Remote::CarDestroyMin;
+    const float share = power > 55   ? Remote::CarDestroyMax
+                        : power > 25 ? Remote::CarDestroyMid
+                                     : Remote::CarDestroyMin;
     const float damage = Ridu2017CarSettings::GetMaxCondition() * share;
     Ridu2017CarSettings::SetCondition(Ridu2017CarSettings::GetCondition() - damage);
     Log("SetCondition {}  :  {}", Ridu2017CarSettings::GetCondition(), damage);
 
     using enum CollisionPenelityType;
-    Ridu2017Fare::CollisionPenelity(share == Remote::CarDestroyMin ? Mini : share == Remote::CarDestroyMid ? Normal : Big);
+    Ridu2017Fare::CollisionPenelity(share == Remote::CarDestroyMin   ? Mini
+                                    : share == Remote::CarDestroyMid ? Normal
+                                                                     : Big);
 }
 
 void Ridu2017CarDestroyManager::OnStart() { lastTime = Time::Now(); }

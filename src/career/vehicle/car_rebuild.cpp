@@ -88,7 +88,8 @@ void Ridu2017CarManager::MoveMarkers(const Ridu2017CarPrefab& body) {
 void Ridu2017CarManager::ReplaceTyres(const Ridu2017CarPrefab& body) {
     const auto& [fl, fr, bl, br] = body.wheels;
     tireController->SetRootObject(body.object);
-    tireController->SetTirePosition(fl->LocalPosition(), fr->LocalPosition(), bl->LocalPosition(), br->LocalPosition());
+    tireController->SetTirePosition(fl->LocalPosition(), fr->LocalPosition(), bl->LocalPosition(),
+                                    br->LocalPosition());
     tireController->SetTireScale(fl->LocalScale(), fr->LocalScale(), bl->LocalScale(), br->LocalScale());
     tireController->SetTireVectorSpeed(body.tireFLV, body.tireFRV, body.tireBLV, body.tireBRV);
     tireController->SetTireLook(body);

@@ -26,7 +26,8 @@ void DriftCamera::GoToStartPosition() {
         camera->SetPosition(position);
         camera->LookAt(lookAtTarget->Position());
     };
-    TweenProperty(camera, [this] { return camera->Position(); }, fly, positionTarget->Position(), kFlyInSeconds)
+    TweenProperty(
+        camera, [this] { return camera->Position(); }, fly, positionTarget->Position(), kFlyInSeconds)
         .Ease(Ease::OutCubic)
         .Then(this, &DriftCamera::StartFollowing);
 }

@@ -37,7 +37,9 @@ void Ridu2017GUI3D::MeasureScreen() {
 void Ridu2017GUI3D::SlidePhone(bool isShown, float delay) {
     isPhoneShown = isShown;
     if (!phone) return;
-    TweenPosition(phone, isShown ? phoneStartPositon : phoneHidePostion, kSlideSeconds).Delay(delay).Ease(Ease::Linear);
+    TweenPosition(phone, isShown ? phoneStartPositon : phoneHidePostion, kSlideSeconds)
+        .Delay(delay)
+        .Ease(Ease::Linear);
 }
 
 void Ridu2017GUI3D::ShowClocks(float delay) {

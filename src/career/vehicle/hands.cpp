@@ -19,11 +19,29 @@ void Blend(Object& goal, const Object& from, const Object& to, float t) {
 
 void hands::OnStart() {
     anim = object->Get<Animator>();
-    const auto restOf = [](const Ref<Object>& point) { return Grip{point->LocalPosition(), point->LocalRotation()}; };
-    left = {-1, "leftOpen", leftIkTarget, leftIkTarget2, leftIkTarget3, leftIkTarget4, leftIkTarget5,
-            restOf(leftIkTarget), restOf(leftIkTarget3), restOf(leftIkTarget5)};
-    right = {1, "rightOpen", rightIkTarget, rightIkTarget2, rightIkTarget3, rightIkTarget4, rightIkTarget5,
-             restOf(rightIkTarget), restOf(rightIkTarget3), restOf(rightIkTarget5)};
+    const auto restOf = [](const Ref<Object>& point) {
+        return Grip{point->LocalPosition(), point->LocalRotation()};
+    };
+    left = {-1,
+            "leftOpen",
+            leftIkTarget,
+            leftIkTarget2,
+            leftIkTarget3,
+            leftIkTarget4,
+            leftIkTarget5,
+            restOf(leftIkTarget),
+            restOf(leftIkTarget3),
+            restOf(leftIkTarget5)};
+    right = {1,
+             "rightOpen",
+             rightIkTarget,
+             rightIkTarget2,
+             rightIkTarget3,
+             rightIkTarget4,
+             rightIkTarget5,
+             restOf(rightIkTarget),
+             restOf(rightIkTarget3),
+             restOf(rightIkTarget5)};
 }
 
 void hands::OnStep() {
@@ -39,7 +57,8 @@ void hands::OnStep() {
 
 void hands::TurnWheel() {
     targetSteerangle = vc->steer * kFullLock;
-    steerangle = Clamp(MoveToward(steerangle, targetSteerangle, kTurnRate * Time::Delta()), -kFullLock, kFullLock);
+    steerangle =
+        Clamp(MoveToward(steerangle, targetSteerangle, kTurnRate * Time::Delta()), -kFullLock, kFullLock);
     wheel->SetLocalEuler(WithY(wheel->LocalEuler(), steerangle));
 }
 

@@ -51,12 +51,18 @@ void VehicleControl::OnCreate() {
               SetWheelComponent(models.backLeft, 0, models.backWheelDrive)};
 }
 
-VehicleControl::WheelComponent VehicleControl::SetWheelComponent(Ref<Object> model, float maxSteer, bool drive) {
-    const Ref<Object> hub = object->AddChild(model->name + "WheelCollider", object->ToLocal(model->Position()));
+VehicleControl::WheelComponent VehicleControl::SetWheelComponent(Ref<Object> model, float maxSteer,
+                                                                 bool drive) {
+    const Ref<Object> hub =
+        object->AddChild(model->name + "WheelCollider", object->ToLocal(model->Position()));
     hub->SetLayer(kLayerWheel);
     const Ref<Wheel> wheel = hub->Add<Wheel>();
     SetUpWheel(*wheel);
-    return {.wheel = model, .collider = wheel, .startPosition = hub->LocalPosition(), .maxSteer = maxSteer, .drive = drive};
+    return {.wheel = model,
+            .collider = wheel,
+            .startPosition = hub->LocalPosition(),
+            .maxSteer = maxSteer,
+            .drive = drive};
 }
 
 void VehicleControl::SetUpWheel(Wheel& wheel) const {
@@ -65,7 +71,8 @@ void VehicleControl::SetUpWheel(Wheel& wheel) const {
     wheel.damper = carSetting.dampers;
     wheel.radius = carWheels.setting.Radius;
     wheel.mass = carWheels.setting.Weight;
-    wheel.forwardFriction = {.extremumSlip = 2, .asymptoteSlip = 20, .asymptoteValue = 5000, .stiffness = carSetting.stiffness};
+    wheel.forwardFriction = {
+        .extremumSlip = 2, .asymptoteSlip = 20, .asymptoteValue = 5000, .stiffness = carSetting.stiffness};
     wheel.sidewaysFriction = {.asymptoteSlip = 2, .asymptoteValue = 7500, .stiffness = carSetting.stiffness};
 }
 
@@ -131,12 +138,14 @@ void VehicleControl::MeasureSpeed() {
 
 void VehicleControl::ReadControls() {
     const bool isDriven = carWheels.wheels.frontWheelDrive || carWheels.wheels.backWheelDrive;
-    if (AIVScript->vehicleStatus != VehicleStatus::Player || Ridu2017GameplayMenager::carIsBlock || !isDriven) return;
+    if (AIVScript->vehicleStatus != VehicleStatus::Player || Ridu2017GameplayMenager::carIsBlock || !isDriven)
+        return;
 
     const float keyedSteer = Input::Axis("Horizontal");
     const bool usesWheel = Ridu2017UserSettings::STEERING_TYPE == Ridu2017UserSteeringType::Wheel;
     // The keys steer too, whatever was chosen for the screen.
-    steer = usesWheel && keyedSteer == 0 ? HUD_SteerWheel::GetAngle() : MoveToward(steer, keyedSteer, kSteerRate);
+    steer =
+        usesWheel && keyedSteer == 0 ? HUD_SteerWheel::GetAngle() : MoveToward(steer, keyedSteer, kSteerRate);
 
     shift = Input::Button("Nitro");
     if (shift && exhaustShootAvalilable) Ridu2017SoundManager::PlayExhaustShoot();
@@ -235,7 +244,8 @@ void VehicleControl::SoundNitro() {
     if (!shift) curTorque = carSetting.carPower;
     if (!carSounds.nitro) return;
     AudioSource& roar = *carSounds.nitro;
-    roar.volume = shift ? Lerp(roar.volume, 0.4f, 10 * Time::Delta()) : MoveToward(roar.volume, 0, 2 * Time::Delta());
+    roar.volume =
+        shift ? Lerp(roar.volume, 0.4f, 10 * Time::Delta()) : MoveToward(roar.volume, 0, 2 * Time::Delta());
     if (shift) roar.PlayIfSilent();
     if (roar.volume == 0) roar.Stop();
 }

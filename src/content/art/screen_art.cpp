@@ -8,7 +8,9 @@ namespace {
 
 /// Painted in a square of 100 units.
 TexturePtr SquarePicture(int pixels, std::function<void(Painter&)> paint) {
-    return PaintPicture(pixels, pixels, [paint = std::move(paint)](Painter& p) { paint(p.Whole({100, 100})); });
+    return PaintPicture(pixels, pixels, [paint = std::move(paint)](Painter& p) {
+        paint(p.Whole({100, 100}));
+    });
 }
 
 constexpr Vec2 kMiddle{50, 50};
@@ -16,12 +18,26 @@ constexpr Vec2 kMiddle{50, 50};
 void PaintSteeringWheel(Painter& p) {
     const Paint spoke = LinearGradient({0, 42}, Rgb(0x566279), {0, 86}, Rgb(0x2B3342));
     p.Ring(kMiddle, 38.5f, 10.2f, kWhite.WithAlpha(0.35f));
-    p.Polygon({{13, 45}, {38, 41}, {62, 41}, {87, 45}, {87, 53}, {64, 57}, {56, 68}, {54, 87}, {46, 87}, {44, 68}, {36, 57}, {13, 53}}, spoke);
+    p.Polygon({{13, 45},
+               {38, 41},
+               {62, 41},
+               {87, 45},
+               {87, 53},
+               {64, 57},
+               {56, 68},
+               {54, 87},
+               {46, 87},
+               {44, 68},
+               {36, 57},
+               {13, 53}},
+              spoke);
     p.Ring(kMiddle, 38.5f, 9, Theme::kInk).Ring(kMiddle, 38.5f, 5.5f, Theme::kPanel);
     p.Arc(kMiddle, 39.5f, 1.2f, -55, 55, kWhite.WithAlpha(0.14f));
     for (const float side : {-1.0f, 1.0f}) p.Arc(kMiddle, 38.5f, 7, side * 62, side * 118, Theme::kRaised);
     p.Box({48, 7, 4, 9}, Theme::kYellow, 0.6f);
-    p.Disc({50, 51}, 13.5f, Theme::kInk).Ring({50, 51}, 10.5f, 1.2f, Theme::kYellow).Icon("local_taxi", {50, 51}, 12, Theme::kYellow);
+    p.Disc({50, 51}, 13.5f, Theme::kInk)
+        .Ring({50, 51}, 10.5f, 1.2f, Theme::kYellow)
+        .Icon("local_taxi", {50, 51}, 12, Theme::kYellow);
 }
 
 }  // namespace
@@ -36,7 +52,11 @@ TexturePtr SpeedLimitPicture(bool isOn) {
         if (isOn) p.Disc(kMiddle, 48, Theme::kBad).Disc(kMiddle, 36, Theme::kPaper);
         if (!isOn) p.Ring(kMiddle, 36, 5, Theme::kPaper);
         p.Text("60", kMiddle, 36, isOn ? Theme::kInk : Theme::kPaper, Font::Black);
-        if (!isOn) p.Use(Brush::Erase).Line({26, 74}, {74, 26}, 9, kWhite).Use(Brush::Over).Line({26, 74}, {74, 26}, 4, Theme::kPaper);
+        if (!isOn)
+            p.Use(Brush::Erase)
+                .Line({26, 74}, {74, 26}, 9, kWhite)
+                .Use(Brush::Over)
+                .Line({26, 74}, {74, 26}, 4, Theme::kPaper);
     });
 }
 
@@ -51,7 +71,9 @@ TexturePtr WiperPicture() {
 
 TexturePtr CoinPicture() {
     static const TexturePtr picture = SquarePicture(128, [](Painter& p) {
-        p.Disc(kMiddle, 48, Rgb(0xE09A00)).Disc(kMiddle, 39, Theme::kYellow).Text("$", kMiddle, 54, Rgb(0xB87400), Font::Black);
+        p.Disc(kMiddle, 48, Rgb(0xE09A00))
+            .Disc(kMiddle, 39, Theme::kYellow)
+            .Text("$", kMiddle, 54, Rgb(0xB87400), Font::Black);
     });
     return picture;
 }
@@ -63,7 +85,8 @@ TexturePtr BadgePicture(std::string icon, Color color) {
 }
 
 TexturePtr HaloPicture() {
-    static const TexturePtr picture = SquarePicture(128, [](Painter& p) { p.Glow(kMiddle, kMiddle, kWhite); });
+    static const TexturePtr picture =
+        SquarePicture(128, [](Painter& p) { p.Glow(kMiddle, kMiddle, kWhite); });
     return picture;
 }
 

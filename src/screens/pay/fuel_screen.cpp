@@ -25,7 +25,8 @@ void Report(const std::string& action) { Ridu2017Stats::SendNewEvent("Screen - F
 void ReportInFull(const std::string& action, std::string_view name, float value) {
     Report(action);
     Ridu2017Stats::SendNewCustomEvent("Screen - Fuel - " + action, name, value);
-    Ridu2017Stats::SendNewCustomEvent("Screen - Fuel - " + action + " - Wallet", "Wallet", Ridu2017DataStore::WALLET);
+    Ridu2017Stats::SendNewCustomEvent("Screen - Fuel - " + action + " - Wallet", "Wallet",
+                                      Ridu2017DataStore::WALLET);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ void PayScreen::OnStart() {
 }
 
 void PayScreen::ResetPanels() {
-    for (const Ref<Object>& part : {leftPanel, payButton, playAdButton, payButtonLine, playAdButtonLine, walletLabel}) {
+    for (const Ref<Object>& part :
+         {leftPanel, payButton, playAdButton, payButtonLine, playAdButtonLine, walletLabel}) {
         StopTweens(part);
     }
     StopTweens(backImage);
@@ -58,7 +59,8 @@ Sequence PayScreen::RevealOffer() {
 }
 
 void PayScreen::HideBonus() {
-    rightPanel->Get<GUIMove>()->SetData(Vec2(rightPanel->Position()), AboveTheScreen(rightPanel), 0.5f, 0, true);
+    rightPanel->Get<GUIMove>()->SetData(Vec2(rightPanel->Position()), AboveTheScreen(rightPanel), 0.5f, 0,
+                                        true);
 }
 
 void PayScreen::SetBillShown(bool isShown) {

@@ -29,7 +29,8 @@ float Ridu2017GUIService::GetBill() {
 
 void Ridu2017GUIService::Show() {
     Report("Show");
-    Ridu2017Stats::SendNewCustomEvent("Screen - Service - Show - Wallet", "Wallet", Ridu2017DataStore::WALLET);
+    Ridu2017Stats::SendNewCustomEvent("Screen - Service - Show - Wallet", "Wallet",
+                                      Ridu2017DataStore::WALLET);
     CancelCalls();
     closeButton->SetActive(false);
     backImage->color.a = kVeilAlpha;

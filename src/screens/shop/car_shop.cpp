@@ -57,13 +57,15 @@ void Shop::ReportShow() const {
     }
 }
 
-void Shop::Show(float price, const std::string& carCodeName, float speed, float fuel, float condition, bool isNext) {
+void Shop::Show(float price, const std::string& carCodeName, float speed, float fuel, float condition,
+                bool isNext) {
     Trace("Show");
     lockChange = true;
     ShowCar(price, carCodeName, speed, fuel, condition, isNext);
 }
 
-void Shop::ShowCar(float price, const std::string& carCodeName, float speed, float fuel, float condition, bool isNext) {
+void Shop::ShowCar(float price, const std::string& carCodeName, float speed, float fuel, float condition,
+                   bool isNext) {
     Trace("ShowCar");
     Log("Show pay screen price: {}", price);
     carName = carCodeName;
@@ -92,7 +94,8 @@ void Shop::ClearForLoading(bool isNext) {
     SetActive({selectButton, unlockButton, lockedButton, buyButton, buyButtonMini, buyButtonAd}, false);
     loader->SetActive(true);
     WriteWallet(walletLabel);
-    for (const Ref<Object>& bar : {speedBar, fuelBar, healtBar}) bar->Get<Ridu2017HudCarStatBar>()->SetProgress(0, 0.5f, 0);
+    for (const Ref<Object>& bar : {speedBar, fuelBar, healtBar})
+        bar->Get<Ridu2017HudCarStatBar>()->SetProgress(0, 0.5f, 0);
     captionLabel->Get<Text>()->text.clear();
 }
 
@@ -165,7 +168,8 @@ void Shop::UnlockChange() {
 
 void Shop::ScaleArrows(std::string_view operation, Vec3 scale) {
     Trace(operation);
-    for (const Ref<Object>& arrow : {nextButton, prevButton}) TweenScale(arrow, scale, 0.5f).Ease(Ease::OutBack);
+    for (const Ref<Object>& arrow : {nextButton, prevButton})
+        TweenScale(arrow, scale, 0.5f).Ease(Ease::OutBack);
 }
 
 bool Shop::BeginPaging() {

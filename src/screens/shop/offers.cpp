@@ -86,7 +86,9 @@ void Ridu2017GuiCarShopSpecial::Leave() {
     object->SetActive(false);
 }
 
-void Ridu2017GuiCarNoMoney::Report(std::string_view action) const { ReportForCar("CarNoMoney", action, carCodeName); }
+void Ridu2017GuiCarNoMoney::Report(std::string_view action) const {
+    ReportForCar("CarNoMoney", action, carCodeName);
+}
 
 void Ridu2017GuiCarNoMoney::Show(bool showAd, const std::string& carName) {
     Log("Ridu2017GuiCarNoMoney Show");

@@ -59,7 +59,8 @@ void AddSoundManager(CareerScene& scene) {
     sounds->hudMixer = HudMixer();
     sounds->carMixer = CarMixer();
     for (const auto& [source, sound] : kSounds) (*sounds).*source = AddSound(holder, sound);
-    sounds->carEngine = AddSound(holder, scene.edition == GameName::Bus_1 ? Sound::BusEngine : Sound::EngineDrive);
+    sounds->carEngine =
+        AddSound(holder, scene.edition == GameName::Bus_1 ? Sound::BusEngine : Sound::EngineDrive);
     AddSound(holder, Sound::CityAmbience);
 }
 

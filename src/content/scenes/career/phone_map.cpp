@@ -33,8 +33,9 @@ struct PinLook {
 
 // By PinType.
 constexpr PinLook kPinLooks[]{
-    {"flag", Rgb(0x3DDC84)},           {"local_gas_station", Rgb(0xFF8A4C)}, {"build", Rgb(0x5AB4FF)},
-    {"directions_car", Rgb(0xC792FF)}, {"home", Rgb(0xF5F7FA)},              {"person", kYellow},
+    {"flag", Rgb(0x3DDC84)},  {"local_gas_station", Rgb(0xFF8A4C)},
+    {"build", Rgb(0x5AB4FF)}, {"directions_car", Rgb(0xC792FF)},
+    {"home", Rgb(0xF5F7FA)},  {"person", kYellow},
 };
 
 MaterialPtr Sticker(int width, int height, std::function<void(Painter&)> paint) {
@@ -45,8 +46,11 @@ MaterialPtr Sticker(int width, int height, std::function<void(Painter&)> paint) 
 }
 
 /// A picture that is upright for a camera turned as its object is.
-Ref<Object> AddSticker(Ref<Object> parent, std::string name, MaterialPtr sticker, Vec2 size, Vec3 position = kZero) {
-    const Ref<Object> shown = MeshBuilder(std::move(sticker)).Panel(kZero, size, -kForward).AddTo(parent, std::move(name), position);
+Ref<Object> AddSticker(Ref<Object> parent, std::string name, MaterialPtr sticker, Vec2 size,
+                       Vec3 position = kZero) {
+    const Ref<Object> shown = MeshBuilder(std::move(sticker))
+                                  .Panel(kZero, size, -kForward)
+                                  .AddTo(parent, std::move(name), position);
     shown->SetLayer(kLayerMap);
     return shown;
 }
@@ -76,7 +80,8 @@ void DrawCity(Ref<Object> parent, const StreetPlan& plan) {
     std::vector<Vec3> ring = plan.outside.Outline();
     std::ranges::reverse(ring);
     fill(ring, -2, kRoad);
-    for (const PlanBlock& block : plan.blocks) fill(block.Outline(), -1, block.district == District::Park ? kPark : kBlock);
+    for (const PlanBlock& block : plan.blocks)
+        fill(block.Outline(), -1, block.district == District::Park ? kPark : kBlock);
     for (const PlanPlot& plot : plan.plots) fillRect(plot.Area(), 0, Lerp(kBlock, kRoad, 0.4f));
     map.AddTo(parent, "City Map")->Get<MeshRenderer>()->castsShadow = false;
 }
@@ -106,7 +111,9 @@ void AddRoute(Ref<Object> gps, Ref<Object> car, Ref<Object> camera) {
     route->target = gps->AddChild("Target");
 
     const MaterialPtr sign = Sticker(256, 64, [](Painter& p) {
-        p.Box({0, 0, 256, 64}, kInk, 16).Icon("gps_off", {36, 32}, 40, Rgb(0xFF5A4F)).Text("NO SIGNAL", {152, 32}, 30, kWhite);
+        p.Box({0, 0, 256, 64}, kInk, 16)
+            .Icon("gps_off", {36, 32}, 40, Rgb(0xFF5A4F))
+            .Text("NO SIGNAL", {152, 32}, 30, kWhite);
     });
     route->noSignal = AddSticker(camera, "No Signal", sign, {280, 70}, {0, 80, 10});
     route->noSignal->SetActive(false);

@@ -25,14 +25,18 @@ struct CarType {
 
 // The rotation takes the seventh most often, and the fourth least.
 constexpr CarType kCarTypes[]{
-    {&Manager::npcCar1Prefab, TrafficKind::Hatchback, 13}, {&Manager::npcCar2Prefab, TrafficKind::Estate, 13},
-    {&Manager::npcCar3Prefab, TrafficKind::Scooter, 12},   {&Manager::npcCar4Prefab, TrafficKind::Truck, 11},
-    {&Manager::npcCar5Prefab, TrafficKind::Suv, 13.5f},    {&Manager::npcCar6Prefab, TrafficKind::Pickup, 12.5f},
-    {&Manager::npcCar7Prefab, TrafficKind::Saloon, 14},    {&Manager::npcCar8Prefab, TrafficKind::Van, 13},
+    {&Manager::npcCar1Prefab, TrafficKind::Hatchback, 13},
+    {&Manager::npcCar2Prefab, TrafficKind::Estate, 13},
+    {&Manager::npcCar3Prefab, TrafficKind::Scooter, 12},
+    {&Manager::npcCar4Prefab, TrafficKind::Truck, 11},
+    {&Manager::npcCar5Prefab, TrafficKind::Suv, 13.5f},
+    {&Manager::npcCar6Prefab, TrafficKind::Pickup, 12.5f},
+    {&Manager::npcCar7Prefab, TrafficKind::Saloon, 14},
+    {&Manager::npcCar8Prefab, TrafficKind::Van, 13},
 };
 
-/// A point on each avenue that has a pair of walkers of its own. Only one pair is out at a time, so they lie too
-/// far apart for the player to see one vanish.
+/// A point on each avenue that has a pair of walkers of its own. Only one pair is out at a time, so they lie
+/// too far apart for the player to see one vanish.
 constexpr Vec3 kShoulders[]{{-420, 0, -450}, {-40, 0, -450}, {400, 0, -450}, {-120, 0, -140}, {265, 0, -70},
                             {-480, 0, 0},    {-120, 0, 155}, {190, 0, 155},  {480, 0, 155},   {-40, 0, 530}};
 
@@ -43,7 +47,8 @@ void AddShoulder(Ref<Object> parent, const PlanStreet& street) {
     const auto shoulder = stretch->Add<Ridu2017ShoulderManager>();
     shoulder->lengthCount = std::floor(street.Length() / 15);
     shoulder->right = stretch->AddChild("Right", {kFromKerb, StreetPlan::kKerbHeight, 0}, {0, 180, 0});
-    shoulder->left = stretch->AddChild("Left", {-street.width - kFromKerb, StreetPlan::kKerbHeight, shoulder->GetLength()});
+    shoulder->left = stretch->AddChild(
+        "Left", {-street.width - kFromKerb, StreetPlan::kKerbHeight, shoulder->GetLength()});
     shoulder->detector = stretch->AddChild("Detector");
     shoulder->detector->SetLayer(kLayerDetector);
     shoulder->detector->Add<Collider>(Collider::Box{}, Collider::kTrigger);
@@ -74,7 +79,8 @@ void AddStreetLife(CareerScene& scene) {
     const Ref<Object> traffic = scene.gameSwitch->traffic = NewObject("Traffic");
     scene.traffic = traffic->Add<Manager>();
     scene.traffic->playerCar = scene.playerCar;
-    for (const CarType& type : kCarTypes) (*scene.traffic).*type.prefab = LaneCarTemplate(type.kind, type.speed);
+    for (const CarType& type : kCarTypes)
+        (*scene.traffic).*type.prefab = LaneCarTemplate(type.kind, type.speed);
     scene.traffic->testCarPrefab = scene.traffic->npcCar1Prefab;
     traffic->Add<Ridu2017TrafficCounter>();
     CastWalkers(*traffic->Add<Ridu2017TrafficNPCMenager>());

@@ -31,7 +31,8 @@ void LayPath(PathStreet& street, const std::vector<Vec3>& middle, float right) {
     street.pathContainer->isBezier = true;
     street.pathContainer->detail = 2;
     for (size_t i = 0; i < middle.size(); ++i) {
-        const Vec3 heading = middle[(i + 1) % middle.size()] - middle[(i + middle.size() - 1) % middle.size()];
+        const Vec3 heading =
+            middle[(i + 1) % middle.size()] - middle[(i + middle.size() - 1) % middle.size()];
         street.pathContainer->waypoints.push_back(middle[i] + Normalized(Cross(kUp, heading)) * right);
     }
     street.spawnPrefab = AddSpawnTemplate(street.object);
@@ -60,7 +61,8 @@ Lane AddSide(Ref<Object> road, Vec3 corner, Vec3 next) {
     const Vec3 from = corner + ahead * kRadius;
     const Vec3 to = next - ahead * kRadius;
     const float tiles = std::round(Distance(from, to) / kTileLength);
-    for (float i = 0; i < tiles; ++i) AddTile(road, Lerp(from, to, i / tiles), Lerp(from, to, (i + 1) / tiles));
+    for (float i = 0; i < tiles; ++i)
+        AddTile(road, Lerp(from, to, i / tiles), Lerp(from, to, (i + 1) / tiles));
 
     const Lane turn = AddTile(road, to, next + right * kRadius);
     turn->isCourve = turn->isReverse = true;
@@ -75,7 +77,8 @@ Lane AddSide(Ref<Object> road, Vec3 corner, Vec3 next) {
 
 void AddParkTraffic(Ref<Object> parent, const PlanLoop& loop) {
     const Ref<Object> park = parent->AddChild("Park Traffic");
-    park->Add<StreetSettings>()->carType = {PathCarTemplate(TrafficKind::Hatchback), PathCarTemplate(TrafficKind::Estate)};
+    park->Add<StreetSettings>()->carType = {PathCarTemplate(TrafficKind::Hatchback),
+                                            PathCarTemplate(TrafficKind::Estate)};
 
     const auto drive = park->AddChild("Drive")->Add<Street>();
     LayPath(*drive, loop.waypoints, -1);

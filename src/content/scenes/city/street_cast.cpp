@@ -39,7 +39,8 @@ Ref<Object> InactiveTemplate(std::string name, int layer, const std::function<vo
     });
 }
 
-Ref<Object> AddBox(Ref<Object> parent, std::string name, int layer, Collider::Box box, Collider::Response response) {
+Ref<Object> AddBox(Ref<Object> parent, std::string name, int layer, Collider::Box box,
+                   Collider::Response response) {
     const Ref<Object> child = parent->AddChild(std::move(name));
     child->SetLayer(layer);
     child->Add<Collider>(box, response);
@@ -134,7 +135,8 @@ MeshBuilder TrashHeap() {
         heap.Cone(bag + kUp * (bag.y - 0.05f), bag + kUp * (bag.y + 0.25f), 0.06f, 0.2f, 5);
     }
     heap.Use(MatteMaterial());
-    for (const auto& [centre, yaw] : {std::pair{Vec3{0, 0.45f, 0.5f}, 8.0f}, std::pair{Vec3{0, 1.35f, 0.6f}, -20.0f}}) {
+    for (const auto& [centre, yaw] :
+         {std::pair{Vec3{0, 0.45f, 0.5f}, 8.0f}, std::pair{Vec3{0, 1.35f, 0.6f}, -20.0f}}) {
         const auto scope = heap.At(centre, {0, yaw, 0});
         heap.Paint(Rgb(0xC49A62)).Box(kZero, {1.1f, 0.9f, 1.3f}, kFacesButBottom);
         heap.Paint(Rgb(0xE9D8B0)).Box({0, 0.2f, 0}, {0.2f, 0.52f, 1.32f}, kFacesButBottom);
@@ -181,8 +183,10 @@ Ref<Object> PathCarTemplate(TrafficKind kind) {
         car->collisionLights = AddHazardFlares(root, model.bounds);
         AddSound(root, Sound::TrafficEngine);
         AddViewSensor(root);
-        AddBox(root, "Crash Sensor", kLayerTraffic, Around(model.bounds), Collider::kTrigger)->Add<StreetCarCollider>();
-        AddBox(root, "Radar", kLayerBumper, Ahead(model.bounds, kRadarReach), Collider::kTrigger)->Add<StreetCarRadar>();
+        AddBox(root, "Crash Sensor", kLayerTraffic, Around(model.bounds), Collider::kTrigger)
+            ->Add<StreetCarCollider>();
+        AddBox(root, "Radar", kLayerBumper, Ahead(model.bounds, kRadarReach), Collider::kTrigger)
+            ->Add<StreetCarRadar>();
     });
 }
 

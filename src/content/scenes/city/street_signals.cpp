@@ -12,7 +12,8 @@ constexpr float kBoxHeight = 6;
 constexpr float kPoleSetBack = 0.9f;  // from the kerb
 
 /// The signal for traffic that arrives by the arm on `side`.
-Ref<Ridu2017TrafficLightModule> AddSignal(Ref<Object> crossing, const PlanNode& node, Bearing side, float width) {
+Ref<Ridu2017TrafficLightModule> AddSignal(Ref<Object> crossing, const PlanNode& node, Bearing side,
+                                          float width) {
     const Bearing travel = Turned(side, 2);
     const Vec3 foot = node.Mouth(side) + DirectionOf(Turned(travel, 1)) * (width / 2 + kPoleSetBack) +
                       kUp * StreetPlan::kKerbHeight;

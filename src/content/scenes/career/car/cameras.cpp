@@ -44,12 +44,15 @@ void AddChasePoints(CareerScene& scene) {
     Ridu2017CameraMenager& views = *scene.cameras;
     const auto framing = views.object->Add<GameChangeCameraSettings>();
     framing->SetStartRank(kRankTuning);
-    views.cameraOutPosition = framing->cameraPositionTransform = scene.playerCar->AddChild("Camera Position", kChasePoint);
-    views.cameraOutTarget = framing->cameraTargetTransform = scene.playerCar->AddChild("Camera Target", kLookAtPoint);
+    views.cameraOutPosition = framing->cameraPositionTransform =
+        scene.playerCar->AddChild("Camera Position", kChasePoint);
+    views.cameraOutTarget = framing->cameraTargetTransform =
+        scene.playerCar->AddChild("Camera Target", kLookAtPoint);
     views.cameraOutPositionStart = scene.playerCar->AddChild("Camera Position Start", kChasePoint);
     views.cameraOutTargetStart = scene.playerCar->AddChild("Camera Target Start", kLookAtPoint);
     if (scene.edition != GameName::Bus_1) return;
-    // A bus moves those two itself at each stop. The chase camera pulls on children of them, so neither fights.
+    // A bus moves those two itself at each stop. The chase camera pulls on children of them, so neither
+    // fights.
     views.cameraOutPosition = views.cameraOutPosition->AddChild("Chase Point");
     views.cameraOutTarget = views.cameraOutTarget->AddChild("Look Point");
 }
@@ -62,7 +65,8 @@ void AddChaseCamera(CareerScene& scene) {
     views.driftCamera->positionTarget = views.cameraOutPosition;
     views.driftCamera->lookAtTarget = views.cameraOutTarget;
     views.driftCamera->startPosition = scene.home->ToWorld(kWaitingPoint);
-    views.driftCamera->startEulerAngles = EulerAngles(LookRotation(scene.home->ToWorld(kUp) - views.driftCamera->startPosition));
+    views.driftCamera->startEulerAngles =
+        EulerAngles(LookRotation(scene.home->ToWorld(kUp) - views.driftCamera->startPosition));
 
     views.cameraOutside = rig->AddChild("Chase Camera");
     AddPlayerView(views.cameraOutside)->nearClip = 0.5f;
@@ -94,10 +98,10 @@ void AddMirror(const Cockpit& cockpit) {
 void AddHands(const Cockpit& cockpit, Ref<VehicleControl> car) {
     const CockpitDriver driver = AddCockpitDriver(cockpit.root, cockpit.wheel, cockpit.rimRadius);
     hands& grip = *driver.body->Add<hands>();
-    std::tie(grip.leftIkTarget, grip.leftIkTarget2, grip.leftIkTarget3, grip.leftIkTarget4, grip.leftIkTarget5) =
-        std::tuple_cat(driver.leftTargets);
-    std::tie(grip.rightIkTarget, grip.rightIkTarget2, grip.rightIkTarget3, grip.rightIkTarget4, grip.rightIkTarget5) =
-        std::tuple_cat(driver.rightTargets);
+    std::tie(grip.leftIkTarget, grip.leftIkTarget2, grip.leftIkTarget3, grip.leftIkTarget4,
+             grip.leftIkTarget5) = std::tuple_cat(driver.leftTargets);
+    std::tie(grip.rightIkTarget, grip.rightIkTarget2, grip.rightIkTarget3, grip.rightIkTarget4,
+             grip.rightIkTarget5) = std::tuple_cat(driver.rightTargets);
     grip.hintLeft = driver.leftHint;
     grip.hintRight = driver.rightHint;
     grip.wheel = cockpit.wheel;
@@ -108,7 +112,8 @@ void AddCockpitView(CareerScene& scene) {
     Ridu2017CameraMenager& views = *scene.cameras;
     views.carBody = scene.carManager->playerCarBody;
     views.carInside = scene.playerCar->AddChild("Inside");
-    const Cockpit cockpit = scene.edition == GameName::Bus_1 ? AddBusCockpit(views.carInside) : AddCarCockpit(views.carInside);
+    const Cockpit cockpit =
+        scene.edition == GameName::Bus_1 ? AddBusCockpit(views.carInside) : AddCarCockpit(views.carInside);
     views.cameraInside = cockpit.eye;
     AddPlayerView(cockpit.eye)->nearClip = 0.15f;
     AddMirror(cockpit);
@@ -138,7 +143,8 @@ void AddCrashEffects(CareerScene& scene, Ref<Object> canvas) {
     crashes->cameraOut->redEffect = AddRedFlash(canvas);
 
     const Ref<Object> cockpitOnly = AddGroup(canvas, "Cockpit View");
-    crashes->emoticon2d = AddPicture(cockpitOnly, "Angry Face", Centered({220, 90}, {72, 72}), AngryFacePicture())->object;
+    crashes->emoticon2d =
+        AddPicture(cockpitOnly, "Angry Face", Centered({220, 90}, {72, 72}), AngryFacePicture())->object;
     scene.cameras->cameraInsideItems.push_back(cockpitOnly);
 }
 
@@ -148,7 +154,9 @@ void AddWater(const CareerScene& scene, Ref<Object> canvas) {
     water->car = scene.playerCar;
     water->power = 260;  // Just more than the car weighs, so that it floats low in the water.
     water->splashAudio = AddSound(water->object, Sound::Splash);
-    water->waterScreen = AddPlate(canvas, "Under Water", Stretched(), {.fill = Rgb(0x2C86B8, 0.6f), .fillBelow = Rgb(0x0B2F52, 0.9f)})->object;
+    water->waterScreen = AddPlate(canvas, "Under Water", Stretched(),
+                                  {.fill = Rgb(0x2C86B8, 0.6f), .fillBelow = Rgb(0x0B2F52, 0.9f)})
+                             ->object;
     water->waterScreen->SetActive(false);
 }
 

@@ -54,7 +54,8 @@ void AddCatalogue(CareerScene& scene) {
     catalogue.darkMaterial = MakeMaterial({.color = Rgb(0x171A20), .gloss = 0.3f});
     catalogue.gui3d = scene.core->gui3D->object;
     AddStage(catalogue);
-    if (scene.edition == GameName::Taxi_1) catalogue.carScreenShotCamera = AddPortraitCamera(catalogue.carPositon->Parent());
+    if (scene.edition == GameName::Taxi_1)
+        catalogue.carScreenShotCamera = AddPortraitCamera(catalogue.carPositon->Parent());
 }
 
 }  // namespace kerb

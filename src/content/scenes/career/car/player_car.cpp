@@ -31,8 +31,10 @@ struct RunningGear {
     float steeringLock;  ///< degrees
 };
 
-constexpr RunningGear kCarGear{.wheelRadius = 0.55f, .halfTrack = 1.25f, .frontAxle = 2.1f, .rearAxle = -2.1f, .steeringLock = 28};
-constexpr RunningGear kBusGear{.wheelRadius = 0.75f, .halfTrack = 1.6f, .frontAxle = 4.4f, .rearAxle = -4.2f, .steeringLock = 38};
+constexpr RunningGear kCarGear{
+    .wheelRadius = 0.55f, .halfTrack = 1.25f, .frontAxle = 2.1f, .rearAxle = -2.1f, .steeringLock = 28};
+constexpr RunningGear kBusGear{
+    .wheelRadius = 0.75f, .halfTrack = 1.6f, .frontAxle = 4.4f, .rearAxle = -4.2f, .steeringLock = 38};
 
 constexpr float kMass = 1500;
 constexpr float kHeavyTaxiMass = 4000;
@@ -68,7 +70,9 @@ void AddDrive(CareerScene& scene) {
     tuning.stiffness = 2.6f;
 
     control->gearRatio = {28, 52, 70, 84, 94, 102};
-    control->carSounds = {.IdleEngine = scene.sounds->carEngine, .horn = scene.sounds->carHorn, .nitro = AddSound(car, Sound::Nitro)};
+    control->carSounds = {.IdleEngine = scene.sounds->carEngine,
+                          .horn = scene.sounds->carHorn,
+                          .nitro = AddSound(car, Sound::Nitro)};
     control->carSounds.nitro->volume = 0;
 
     const auto edition = car->Add<GameChangeCarSettings>();
@@ -78,7 +82,8 @@ void AddDrive(CareerScene& scene) {
 }
 
 void AddTriggers(CareerScene& scene) {
-    const Ref<Object> presence = scene.carManager->carPresence = scene.playerCar->AddChild("PlayerCarCollider");
+    const Ref<Object> presence = scene.carManager->carPresence =
+        scene.playerCar->AddChild("PlayerCarCollider");
     presence->tag = "Player";
     presence->Add<Collider>(Collider::Box{}, Collider::kTrigger);
 

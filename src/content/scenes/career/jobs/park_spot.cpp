@@ -12,8 +12,8 @@ void AddBayTrigger(Ref<Object> object, Vec2 size) {
     object->Add<Collider>(Collider::Box{.size = extent, .center = kUp * (extent.y / 2)}, Collider::kTrigger);
 }
 
-Ref<Ridu2017PassengerCarDetectior> AddParkSpot(Ref<Object> owner, CarDetectorType type, const MarkerLook& look,
-                                               Vec2 size) {
+Ref<Ridu2017PassengerCarDetectior> AddParkSpot(Ref<Object> owner, CarDetectorType type,
+                                               const MarkerLook& look, Vec2 size) {
     const Ref<Object> place = owner->AddChild("Park Here");
     place->isStatic = false;
     AddBayTrigger(place, size);

@@ -11,7 +11,7 @@ inline constexpr Vec2 kCarBay{5.4f, 11};
 void AddBayTrigger(Ref<Object> object, Vec2 size);
 
 /// A park-here spot with its marker, as a child of whatever it serves.
-Ref<Ridu2017PassengerCarDetectior> AddParkSpot(Ref<Object> owner, CarDetectorType type, const MarkerLook& look,
-                                               Vec2 size = kCarBay);
+Ref<Ridu2017PassengerCarDetectior> AddParkSpot(Ref<Object> owner, CarDetectorType type,
+                                               const MarkerLook& look, Vec2 size = kCarBay);
 
 }  // namespace kerb

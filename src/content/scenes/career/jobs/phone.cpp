@@ -28,16 +28,21 @@ constexpr TextLook kSmallCaption{.size = 9, .align = Align::Left, .tracking = 0.
 
 void AddWalletView(Ridu2017Phone& phone, Ref<Object> panel) {
     const Ref<Object> view = phone.leftNormal = AddGroup(panel, "Wallet View");
-    const Ref<Object> sign = AddPlate(view, "For Hire", At(Anchor::kTop, {0, -12}, {112, 24}), {.fill = Theme::kYellow, .radius = kRound})->object;
+    const Ref<Object> sign = AddPlate(view, "For Hire", At(Anchor::kTop, {0, -12}, {112, 24}),
+                                      {.fill = Theme::kYellow, .radius = kRound})
+                                 ->object;
     AddIcon(sign, "local_taxi", At(Anchor::kLeft, {10, 0}, {16, 16}), Theme::kInk);
     AddLabel(sign, "FOR HIRE", Centered({9, 0}, {80, 20}), Theme::kCaption, Theme::kInk);
-    AddLabel(view, "WALLET", Centered({0, 2}, {140, 14}), Aligned(kSmallCaption, Align::Center), Theme::kMuted);
+    AddLabel(view, "WALLET", Centered({0, 2}, {140, 14}), Aligned(kSmallCaption, Align::Center),
+             Theme::kMuted);
     phone.wallet = AddLabel(view, "", Centered({0, -24}, {kPanelSize.x - 16, 34}), Sized(Theme::kFigure, 28));
 }
 
 Ref<Text> AddMeterFigure(Ref<Object> view, std::string caption, float left, float width, Color color) {
-    AddLabel(view, std::move(caption), At(Anchor::kTopLeft, {left, -7}, {width, 12}), kSmallCaption, Theme::kMuted);
-    const TextLook digits{.size = 22, .font = Font::Meter, .align = Align::Left, .overflow = Overflow::Shrink};
+    AddLabel(view, std::move(caption), At(Anchor::kTopLeft, {left, -7}, {width, 12}), kSmallCaption,
+             Theme::kMuted);
+    const TextLook digits{
+        .size = 22, .font = Font::Meter, .align = Align::Left, .overflow = Overflow::Shrink};
     return AddLabel(view, "0", At(Anchor::kTopLeft, {left, -22}, {width, 28}), digits, color);
 }
 
@@ -60,30 +65,41 @@ void AddFareView(Ridu2017Phone& phone, Ref<Object> panel) {
 
     phone.clock = view->Add<Ridu2017PhoneClock>();
     AddIcon(view, "timer", At(Anchor::kBottomLeft, {8, 30}, {18, 18}), Theme::kMuted);
-    phone.clock->clockImage = AddBar(view, "Time Left", At(Anchor::kBottomLeft, {30, 34}, {88, 10}), Theme::kSky);
-    phone.clock->timerLabel = AddLabel(view, "", At(Anchor::kBottomRight, {-9, 29}, {44, 20}), {.size = 16, .align = Align::Right});
+    phone.clock->clockImage =
+        AddBar(view, "Time Left", At(Anchor::kBottomLeft, {30, 34}, {88, 10}), Theme::kSky);
+    phone.clock->timerLabel =
+        AddLabel(view, "", At(Anchor::kBottomRight, {-9, 29}, {44, 20}), {.size = 16, .align = Align::Right});
 
     AddIcon(view, "account_balance_wallet", At(Anchor::kBottomLeft, {9, 8}, {16, 16}), Theme::kMuted);
-    phone.fareTotal = AddLabel(view, "", At(Anchor::kBottomLeft, {30, 7}, {130, 18}), {.size = 14, .align = Align::Left, .overflow = Overflow::Shrink});
+    phone.fareTotal = AddLabel(view, "", At(Anchor::kBottomLeft, {30, 7}, {130, 18}),
+                               {.size = 14, .align = Align::Left, .overflow = Overflow::Shrink});
     view->SetActive(false);
 }
 
 void AddCurtain(Ridu2017Phone& phone, Ref<Object> panel) {
-    const Ref<Image> curtain = AddPlate(panel, "Curtain", Stretched(), {.fill = Theme::kYellow, .radius = kDisplay.radius});
+    const Ref<Image> curtain =
+        AddPlate(panel, "Curtain", Stretched(), {.fill = Theme::kYellow, .radius = kDisplay.radius});
     phone.leftCurtain = curtain->object->Add<Ridu2017PhoneCurtain>();
     phone.leftCurtain->image = curtain;
 }
 
 void AddMap(Ref<Object> body, TexturePtr map) {
-    const Ref<Object> picture = AddPicture(body, "Map", At(Anchor::kRight, {-kBezel, 0}, Vec2(kMapSide)), std::move(map))->object;
+    const Ref<Object> picture =
+        AddPicture(body, "Map", At(Anchor::kRight, {-kBezel, 0}, Vec2(kMapSide)), std::move(map))->object;
     // A frame in the colour of the case rounds the picture's corners off.
     constexpr float kOverlap = 4;
-    AddPlate(picture, "Frame", Stretched(Vec2(-kOverlap)), {.fill = kClear, .radius = kDisplay.radius + kOverlap, .border = kOverlap + 0.5f, .borderColor = Rgb(0x181D26)});
+    AddPlate(picture, "Frame", Stretched(Vec2(-kOverlap)),
+             {.fill = kClear,
+              .radius = kDisplay.radius + kOverlap,
+              .border = kOverlap + 0.5f,
+              .borderColor = Rgb(0x181D26)});
 }
 
 Ref<Object> AddPopUp(Ref<Object> canvas, std::string amount, Color color) {
-    const Ref<Object> popUp = AddPlate(canvas, "Power Up", Centered({}, {50, 18}), {.fill = color, .radius = kRound})->object;
-    AddLabel(popUp, std::move(amount), Stretched({4, 0}), {.size = 11, .font = Font::Black, .overflow = Overflow::Shrink}, Theme::kInk);
+    const Ref<Object> popUp =
+        AddPlate(canvas, "Power Up", Centered({}, {50, 18}), {.fill = color, .radius = kRound})->object;
+    AddLabel(popUp, std::move(amount), Stretched({4, 0}),
+             {.size = 11, .font = Font::Black, .overflow = Overflow::Shrink}, Theme::kInk);
     popUp->Add<Ridu2017PowerUP>();
     popUp->SetActive(false);
     return popUp;
@@ -112,7 +128,8 @@ void AddPhone(CareerScene& scene) {
 
     const Ref<Object> holder = AddGroup(canvas, "Holder", At(Anchor::kTop, {}, kPhoneSize));
     const Ref<Object> body = AddPlate(holder, "Case", At(Anchor::kTop, {0, -8}, kPhoneSize), kCase)->object;
-    const Ref<Object> panel = AddPlate(body, "Panel", At(Anchor::kLeft, {kBezel, 0}, kPanelSize), kDisplay)->object;
+    const Ref<Object> panel =
+        AddPlate(body, "Panel", At(Anchor::kLeft, {kBezel, 0}, kPanelSize), kDisplay)->object;
     scene.core->gui3D->phone = holder;
 
     scene.phone = canvas->Add<Ridu2017Phone>();

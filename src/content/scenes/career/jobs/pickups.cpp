@@ -47,7 +47,8 @@ void AddPickups(CareerScene& scene) {
     const auto repair = AddPickupTemplate(scene, Ridu2017BonusItemType::Healt, Theme::kSky);
     ToolboxModel().AttachTo(repair->icon);
 
-    scene.traffic->object->Add<Ridu2017BonusMenager>()->bonusObjects = {fuel->object, money->object, repair->object};
+    scene.traffic->object->Add<Ridu2017BonusMenager>()->bonusObjects = {fuel->object, money->object,
+                                                                        repair->object};
 }
 
 }  // namespace kerb

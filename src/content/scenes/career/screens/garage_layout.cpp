@@ -35,7 +35,8 @@ private:
 };
 
 void AddRatings(Ref<CarSelect> screen) {
-    const RatingBars bars = AddRatingBars(screen->object, At(Anchor::kTopRight, {-Theme::kMargin, -14}, {180, 46}), {0, -54});
+    const RatingBars bars =
+        AddRatingBars(screen->object, At(Anchor::kTopRight, {-Theme::kMargin, -14}, {180, 46}), {0, -54});
     screen->speedBar = bars.speed;
     screen->fuelBar = bars.fuel;
     screen->healtBar = bars.condition;
@@ -43,32 +44,44 @@ void AddRatings(Ref<CarSelect> screen) {
 }
 
 void AddOlderControls(Ref<CarSelect> screen) {
-    const Ref<Object> panel = screen->selectPanel = AddCard(screen->object, "Select panel", At(Anchor::kTop, {0, -14}, {320, 44}));
-    screen->selectPanelLeftArrow = AddIcon(panel, "chevron_left", At(Anchor::kLeft, {8, 0}, {32, 32}))->object;
-    screen->selectPanelRightArrow = AddIcon(panel, "chevron_right", At(Anchor::kRight, {-8, 0}, {32, 32}))->object;
+    const Ref<Object> panel = screen->selectPanel =
+        AddCard(screen->object, "Select panel", At(Anchor::kTop, {0, -14}, {320, 44}));
+    screen->selectPanelLeftArrow =
+        AddIcon(panel, "chevron_left", At(Anchor::kLeft, {8, 0}, {32, 32}))->object;
+    screen->selectPanelRightArrow =
+        AddIcon(panel, "chevron_right", At(Anchor::kRight, {-8, 0}, {32, 32}))->object;
     screen->selectPanelCaption = AddLabel(panel, "Choose your car", Stretched({44, 0}))->object;
     screen->selectPanelCaptionV1 = AddLabel(panel, "Choose your vehicle", Stretched({44, 0}))->object;
-    screen->prevCarButton = AddAction(screen->object, "Previous car", At(Anchor::kLeft, {Theme::kMargin, 0}, {72, 72}),
-                                      {.kind = ButtonKind::Glass, .icon = "chevron_left"}, screen, &CarSelect::LoadPrevCar);
-    screen->nextCarButton = AddAction(screen->object, "Next car", At(Anchor::kRight, {-Theme::kMargin, 0}, {72, 72}),
-                                      {.kind = ButtonKind::Glass, .icon = "chevron_right"}, screen, &CarSelect::LoadNextCar);
+    screen->prevCarButton =
+        AddAction(screen->object, "Previous car", At(Anchor::kLeft, {Theme::kMargin, 0}, {72, 72}),
+                  {.kind = ButtonKind::Glass, .icon = "chevron_left"}, screen, &CarSelect::LoadPrevCar);
+    screen->nextCarButton =
+        AddAction(screen->object, "Next car", At(Anchor::kRight, {-Theme::kMargin, 0}, {72, 72}),
+                  {.kind = ButtonKind::Glass, .icon = "chevron_right"}, screen, &CarSelect::LoadNextCar);
 }
 
 Ref<Ridu2017GUIStartNewCar> AddNewCarBanner(Ref<Object> canvas) {
     const auto banner = AddGroup(canvas, "New car")->Add<Ridu2017GUIStartNewCar>();
-    banner->top = AddPlate(banner->object, "Top", Centered({-30, 170}, {460, 84}), {.fill = Theme::kYellow, .radius = 16})->object;
+    banner->top = AddPlate(banner->object, "Top", Centered({-30, 170}, {460, 84}),
+                           {.fill = Theme::kYellow, .radius = 16})
+                      ->object;
     AddLabel(banner->top, "NEW VEHICLE", Stretched(), {.size = 52, .font = Font::BlackItalic}, Theme::kInk);
-    banner->down = AddPlate(banner->object, "Down", Centered({70, 112}, {340, 48}), {.fill = Theme::kInk, .radius = 12})->object;
-    AddLabel(banner->down, "UNLOCKED", Stretched(), {.size = 26, .font = Font::BlackItalic, .tracking = 0.2f});
+    banner->down =
+        AddPlate(banner->object, "Down", Centered({70, 112}, {340, 48}), {.fill = Theme::kInk, .radius = 12})
+            ->object;
+    AddLabel(banner->down, "UNLOCKED", Stretched(),
+             {.size = 26, .font = Font::BlackItalic, .tracking = 0.2f});
     return banner;
 }
 
 Ref<TaxiStartSceneUICounter> AddCounter(Ref<Object> canvas) {
-    const Ref<Object> holder = AddPlate(canvas, "Car counter", At(Anchor::kBottom, {0, 130}).Pivoted(Anchor::kTop), {})->object;
+    const Ref<Object> holder =
+        AddPlate(canvas, "Car counter", At(Anchor::kBottom, {0, 130}).Pivoted(Anchor::kTop), {})->object;
     holder->Get<Image>()->fadesChildren = false;
     const auto counter = holder->Add<TaxiStartSceneUICounter>();
     counter->_settings = holder->Add<TaxiStartSceneUISettings>();
-    const Ref<Object> pill = AddPlate(holder, "Pill", At(Anchor::kTop, {0, -2}, {76, 30}), Theme::kGlass)->object;
+    const Ref<Object> pill =
+        AddPlate(holder, "Pill", At(Anchor::kTop, {0, -2}, {76, 30}), Theme::kGlass)->object;
     counter->_label = AddLabel(pill, "", Stretched(), Sized(Theme::kHeading, 16));
     return counter;
 }
@@ -97,7 +110,8 @@ Ref<Strip> AddStrip(Ref<Object> canvas, Ref<CarSelect> screen) {
         return AddButton(row, std::move(name), At(Anchor::kBottom, {x, 24}, {width, 64}), face);
     };
 
-    strip->_previousElementButton = add("Previous", -176, 80, {.kind = ButtonKind::Plain, .icon = "chevron_left"});
+    strip->_previousElementButton =
+        add("Previous", -176, 80, {.kind = ButtonKind::Plain, .icon = "chevron_left"});
     strip->_previousElementButton->onClick.Add(screen, &CarSelect::LoadPrevCar);
     strip->_previousElementButton->onClick.Add(strip, &Strip::OnPreviewPress);
     strip->_nextElementButton = add("Next", 176, 80, {.kind = ButtonKind::Plain, .icon = "chevron_right"});
@@ -107,7 +121,8 @@ Ref<Strip> AddStrip(Ref<Object> canvas, Ref<CarSelect> screen) {
     strip->_selectElementButton = add("Select", 0, 248, {.caption = "SELECT", .icon = "check"});
     BindSelect(strip->_selectElementButton, screen);
     strip->_lockedElementButton = add("Locked", 0, 248, {ButtonKind::Plain, "LOCKED", "lock"});
-    strip->_startEngineButton = add("Start engine", 0, 340, {.caption = "START ENGINE", .icon = "power_settings_new"});
+    strip->_startEngineButton =
+        add("Start engine", 0, 340, {.caption = "START ENGINE", .icon = "power_settings_new"});
     BindStart(strip->_startEngineButton, screen);
 
     const Ref<Button> unlock = add("Unlock", 0, 248, {ButtonKind::Good, "UNLOCK", "smart_display"});
@@ -120,7 +135,8 @@ Ref<Strip> AddStrip(Ref<Object> canvas, Ref<CarSelect> screen) {
 
 void Connect(CareerScene& scene, Ref<CarSelect> screen) {
     screen->carManager = scene.carManager;
-    for (const CarShopPrefab& car : scene.carManager->carPrefabNames) screen->carPrefabNames.push_back(car.name);
+    for (const CarShopPrefab& car : scene.carManager->carPrefabNames)
+        screen->carPrefabNames.push_back(car.name);
     screen->carRigidbody = scene.playerCar->Get<Rigidbody>();
     screen->cameras = scene.cameras->object;
     screen->gameCore = scene.core;
@@ -143,8 +159,9 @@ Ref<CarSelect> AddGarageScreen(CareerScene& scene) {
     screen->engineImage = AddPlaceSign(canvas, "garage", "GARAGE");
     screen->walletLabel = AddWalletLabel(canvas);
     screen->lockedIcon = AddBadge(canvas, "lock", Centered({0, 10}, {84, 84}), Theme::kPaper)->object;
-    const Ref<Button> start = AddButton(canvas, "Start engine", At(Anchor::kBottomRight, {-Theme::kMargin, 24}, {180, 64}),
-                                        {ButtonKind::Good, "START", "power_settings_new"});
+    const Ref<Button> start =
+        AddButton(canvas, "Start engine", At(Anchor::kBottomRight, {-Theme::kMargin, 24}, {180, 64}),
+                  {ButtonKind::Good, "START", "power_settings_new"});
     screen->startEngineButton = start->object;
     BindStart(start, screen);
     AddRatings(screen);

@@ -22,19 +22,25 @@ struct KeyHint {
     const char* action;
 };
 
-constexpr KeyHint kKeyHints[] = {{"↑ ↓", "Drive"}, {"← →", "Steer"}, {"Space", "Brake"}, {"Shift", "Nitro"}, {"Esc", "Pause"}};
+constexpr KeyHint kKeyHints[] = {
+    {"↑ ↓", "Drive"}, {"← →", "Steer"}, {"Space", "Brake"}, {"Shift", "Nitro"}, {"Esc", "Pause"}};
 
 /// A small round button in a top corner, `column` places in from the side and `row` places down.
-Ref<Button> AddSwitch(Ref<Object> panel, std::string name, Vec2 corner, float column, float row, std::string icon = {}) {
+Ref<Button> AddSwitch(Ref<Object> panel, std::string name, Vec2 corner, float column, float row,
+                      std::string icon = {}) {
     constexpr float kPitch = kSwitchSize + 10;
     const float inward = corner.x == 0 ? 1 : -1;
     const Vec2 offset(inward * (Theme::kMargin + column * kPitch), -14 - row * kPitch);
-    return AddButton(panel, std::move(name), At(corner, offset, Vec2(kSwitchSize)), {.kind = ButtonKind::Glass, .icon = std::move(icon)});
+    return AddButton(panel, std::move(name), At(corner, offset, Vec2(kSwitchSize)),
+                     {.kind = ButtonKind::Glass, .icon = std::move(icon)});
 }
 
 /// A button that works one of the car's controls for as long as it is held.
-Ref<Image> AddControl(Ref<Object> panel, std::string name, const Placement& placement, std::string icon, ScreenControl control) {
-    const Ref<Object> button = AddButton(panel, std::move(name), placement, {.kind = ButtonKind::Glass, .icon = std::move(icon)})->object;
+Ref<Image> AddControl(Ref<Object> panel, std::string name, const Placement& placement, std::string icon,
+                      ScreenControl control) {
+    const Ref<Object> button =
+        AddButton(panel, std::move(name), placement, {.kind = ButtonKind::Glass, .icon = std::move(icon)})
+            ->object;
     button->Add<ScreenControl>(control.name, control.axisValue);
     return button->Get<Image>();
 }
@@ -45,22 +51,35 @@ void AddPedal(Ref<Object> panel, std::string name, const Placement& placement, f
     AddIcon(pedal->object, push > 0 ? "keyboard_double_arrow_up" : "keyboard_double_arrow_down",
             At(Anchor::kTop, {0, -8}, {40, 40}), accent);
     for (float y = 16; y < placement.size.y - 56; y += 16) {
-        AddPlate(pedal->object, "Tread", Across(Anchor::kBottom, y, 6, 18), {.fill = kWhite.WithAlpha(0.45f), .radius = kRound});
+        AddPlate(pedal->object, "Tread", Across(Anchor::kBottom, y, 6, 18),
+                 {.fill = kWhite.WithAlpha(0.45f), .radius = kRound});
     }
 }
 
 void AddLeftPanel(CareerScene& scene, Ridu2017GUIHUD& hud) {
     const Ref<Object> panel = hud.leftButtons = AddGroup(hud.object, "Left panel");
     BindToAll(scene, AddSwitch(panel, "Pause", Anchor::kTopLeft, 0, 0, "pause"), &Ridu2017Pause::CheckPause);
-    BindToAll(scene, AddSwitch(panel, "Respawn", Anchor::kTopLeft, 1, 0, "restart_alt"), &Ridu2017CarRespawn::Respawn);
-    BindToAll(scene, AddSwitch(panel, "Dials", Anchor::kTopLeft, 2, 0, "speed"), &Ridu2017GUI3D::OnShowHideClockFast);
-    BindToAll(scene, AddSwitch(panel, "Horn", Anchor::kTopLeft, 0, 1, "campaign"), &Ridu2017CarAudio::PlayHorn);
+    BindToAll(scene, AddSwitch(panel, "Respawn", Anchor::kTopLeft, 1, 0, "restart_alt"),
+              &Ridu2017CarRespawn::Respawn);
+    BindToAll(scene, AddSwitch(panel, "Dials", Anchor::kTopLeft, 2, 0, "speed"),
+              &Ridu2017GUI3D::OnShowHideClockFast);
+    BindToAll(scene, AddSwitch(panel, "Horn", Anchor::kTopLeft, 0, 1, "campaign"),
+              &Ridu2017CarAudio::PlayHorn);
 
     const Vec2 size(104);
-    hud.leftButton = AddControl(panel, "Left", At(Anchor::kBottomLeft, {Theme::kMargin, Theme::kMargin}, size), "chevron_left", {"Horizontal", -1})->object;
-    hud.rightButton = AddControl(panel, "Right", At(Anchor::kBottomLeft, {Theme::kMargin + size.x + 16, Theme::kMargin}, size), "chevron_right", {"Horizontal", 1})->object;
+    hud.leftButton =
+        AddControl(panel, "Left", At(Anchor::kBottomLeft, {Theme::kMargin, Theme::kMargin}, size),
+                   "chevron_left", {"Horizontal", -1})
+            ->object;
+    hud.rightButton =
+        AddControl(panel, "Right",
+                   At(Anchor::kBottomLeft, {Theme::kMargin + size.x + 16, Theme::kMargin}, size),
+                   "chevron_right", {"Horizontal", 1})
+            ->object;
 
-    const Ref<Image> wheel = AddPicture(panel, "Steering wheel", At(Anchor::kBottomLeft, {7.5f, 7.5f}, {280, 280}).Pivoted(), SteeringWheelPicture());
+    const Ref<Image> wheel =
+        AddPicture(panel, "Steering wheel", At(Anchor::kBottomLeft, {7.5f, 7.5f}, {280, 280}).Pivoted(),
+                   SteeringWheelPicture());
     wheel->color.a = 0.92f;
     hud.wheel = wheel->object;
     hud.wheel->Add<HUD_SteerWheel>();
@@ -86,28 +105,34 @@ void AddRightSwitches(CareerScene& scene, Ridu2017GUIHUD& hud) {
     set->speedLimitButton = limiter->object;
     set->cameraButton = camera->object;
     set->leftBlinkerButton = AddSwitch(panel, "Left blinker", Anchor::kTopRight, 1, 1, "turn_left")->object;
-    set->rightBliknerButton = AddSwitch(panel, "Right blinker", Anchor::kTopRight, 0, 1, "turn_right")->object;
+    set->rightBliknerButton =
+        AddSwitch(panel, "Right blinker", Anchor::kTopRight, 0, 1, "turn_right")->object;
 }
 
 void AddPedals(Ref<Object> panel) {
     constexpr float kEdge = Theme::kMargin;
     AddPedal(panel, "Accelerate", At(Anchor::kBottomRight, {-kEdge, kEdge}, {88, 152}), 1, Theme::kGood);
-    AddPedal(panel, "Reverse", At(Anchor::kBottomRight, {-kEdge - 102, kEdge}, {104, 104}), -1, Theme::kPaper);
+    AddPedal(panel, "Reverse", At(Anchor::kBottomRight, {-kEdge - 102, kEdge}, {104, 104}), -1,
+             Theme::kPaper);
 
-    const Ref<Image> brake = AddControl(panel, "Brake", At(Anchor::kBottomRight, {-kEdge - 122, kEdge + 118}, {64, 64}), {}, {"Breake"});
+    const Ref<Image> brake = AddControl(
+        panel, "Brake", At(Anchor::kBottomRight, {-kEdge - 122, kEdge + 118}, {64, 64}), {}, {"Breake"});
     brake->plate.borderColor = Theme::kBad;
     AddLabel(brake->object, "BRAKE", Stretched(), {.size = 13, .font = Font::Black});
 
-    const Ref<Image> nitro = AddControl(panel, "Nitro", At(Anchor::kBottomRight, {-kEdge - 12, kEdge + 166}, {64, 64}), "bolt", {"Nitro"});
+    const Ref<Image> nitro = AddControl(
+        panel, "Nitro", At(Anchor::kBottomRight, {-kEdge - 12, kEdge + 166}, {64, 64}), "bolt", {"Nitro"});
     nitro->plate.borderColor = nitro->object->Find("Icon")->Get<Text>()->color = Theme::kSky;
 }
 
 void AddKeyHints(Ref<Object> card) {
     float x = -168;
     for (const KeyHint& hint : kKeyHints) {
-        const Ref<Image> key = AddPlate(card, "Key", At(Anchor::kBottom, {x, 44}, {68, 32}), {.fill = Theme::kInk, .radius = 8});
+        const Ref<Image> key =
+            AddPlate(card, "Key", At(Anchor::kBottom, {x, 44}, {68, 32}), {.fill = Theme::kInk, .radius = 8});
         AddLabel(key->object, hint.keys, Stretched(), {.size = 14});
-        AddLabel(card, hint.action, At(Anchor::kBottom, {x, 22}, {80, 16}), {.size = 12, .font = Font::SemiBold}, Theme::kMuted);
+        AddLabel(card, hint.action, At(Anchor::kBottom, {x, 22}, {80, 16}),
+                 {.size = 12, .font = Font::SemiBold}, Theme::kMuted);
         x += 84;
     }
 }
@@ -134,7 +159,9 @@ Ref<Ridu2017GUIPause> AddPauseScreen(CareerScene& scene) {
     const Ref<Object> card = AddCard(canvas, "Card", Centered({0, -10}, {460, 290}));
     AddBadge(card, "pause", At(Anchor::kTop, {0, 36}, {72, 72}));
     AddLabel(card, "PAUSED", At(Anchor::kTop, {0, -50}, {400, 40}), Theme::kTitle);
-    BindToAll(scene, AddButton(card, "Resume", At(Anchor::kTop, {0, -108}, {260, 58}), {.caption = "RESUME", .icon = "play_arrow"}),
+    BindToAll(scene,
+              AddButton(card, "Resume", At(Anchor::kTop, {0, -108}, {260, 58}),
+                        {.caption = "RESUME", .icon = "play_arrow"}),
               &Ridu2017Pause::TurnOffPause);
     AddPlate(card, "Rule", Across(Anchor::kBottom, 96, 1, 28), {.fill = kWhite.WithAlpha(0.1f)});
     AddKeyHints(card);

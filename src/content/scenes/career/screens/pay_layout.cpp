@@ -21,8 +21,8 @@ struct BillStyle {
     const char* bannerEvents = "";
 };
 
-/// A card on a holder that a GUIMove carries. The holder hangs by its bottom edge, so that it is wholly out of
-/// sight when it waits just above the screen.
+/// A card on a holder that a GUIMove carries. The holder hangs by its bottom edge, so that it is wholly out
+/// of sight when it waits just above the screen.
 Ref<Object> AddDroppingCard(Ref<Object> canvas, std::string name, Vec2 anchor, float x, float width) {
     const Placement place{anchor, anchor, Anchor::kBottom, {x, -160}, {width, kCardHeight + kShadowRoom}};
     const Ref<Object> holder = AddGroup(canvas, std::move(name), place);
@@ -43,9 +43,10 @@ void AddOffer(Ref<Screen> screen) {
     AddLabel(card, "OR FOR AN AD", At(Anchor::kTop, {0, -26}, {200, 16}), Theme::kCaption, Theme::kMuted);
     AddLabel(card, "FREE", At(Anchor::kTop, {0, -64}, {200, 56}), Theme::kFigure, Theme::kGood);
     screen->playAdButtonLine = AddRule(card);
-    screen->playAdButton = LaidOutForScale(
-        AddAction(card, "Watch ad", ButtonPlace(), {ButtonKind::Good, "WATCH", "play_arrow"}, screen, &Screen::ExtraClick),
-        kPayButtonScale);
+    screen->playAdButton =
+        LaidOutForScale(AddAction(card, "Watch ad", ButtonPlace(), {ButtonKind::Good, "WATCH", "play_arrow"},
+                                  screen, &Screen::ExtraClick),
+                        kPayButtonScale);
 }
 
 /// The caption is the card's child "Caption".
@@ -64,7 +65,8 @@ Ref<Screen> AddPayScreen(const BillStyle& style, void (Screen::*pay)()) {
     screen->priceText = AddLabel(card, "", At(Anchor::kTop, {0, -76}, {300, 52}), Theme::kFigure);
     screen->payButtonLine = AddRule(card);
     screen->payButton = LaidOutForScale(
-        AddAction(card, "Pay", ButtonPlace(), {.caption = "PAY", .icon = "credit_card"}, screen, pay), kPayButtonScale);
+        AddAction(card, "Pay", ButtonPlace(), {.caption = "PAY", .icon = "credit_card"}, screen, pay),
+        kPayButtonScale);
 
     screen->iconBack = AddBadge(canvas, style.icon, Centered({0, 132}, {88, 88}), style.color)->object;
     screen->icon = screen->iconBack->Find("Icon");
@@ -75,15 +77,18 @@ Ref<Screen> AddPayScreen(const BillStyle& style, void (Screen::*pay)()) {
 
 /// Three seven-segment digits in a window, under a caption.
 Ref<Ridu2017HUDDigitDisplay> AddMeter(Ref<Object> panel, std::string caption, float x, Color color) {
-    const Ref<Object> window = AddPlate(panel, caption, At(Anchor::kLeft, {x, 0}, {118, 80}), Theme::kWell)->object;
-    AddLabel(window, std::move(caption), At(Anchor::kTop, {0, -8}, {110, 16}), Sized(Theme::kCaption, 11), Theme::kMuted);
+    const Ref<Object> window =
+        AddPlate(panel, caption, At(Anchor::kLeft, {x, 0}, {118, 80}), Theme::kWell)->object;
+    AddLabel(window, std::move(caption), At(Anchor::kTop, {0, -8}, {110, 16}), Sized(Theme::kCaption, 11),
+             Theme::kMuted);
 
     const Ref<Ridu2017HUDDigitDisplay> display = window->Add<Ridu2017HUDDigitDisplay>();
     for (const float column : {28.0f, 0.0f, -28.0f}) {
         const Ref<Object> cell = AddGroup(window, "Digit", Centered({column, -10}, {28, 40}));
         const Ref<Ridu2017HUDDigit> digit = cell->Add<Ridu2017HUDDigit>();
         for (int glyph = 0; glyph < 10; ++glyph) {
-            digit->digits.push_back(AddLabel(cell, std::to_string(glyph), Stretched(), Theme::kMeter, color)->object);
+            digit->digits.push_back(
+                AddLabel(cell, std::to_string(glyph), Stretched(), Theme::kMeter, color)->object);
         }
         display->digits.push_back(digit);
     }
@@ -100,7 +105,8 @@ void AddTutorialHand(Ref<Button> button) {
 }
 
 void AddPump(Ref<Ridu2017GUIFuel> screen) {
-    const Ref<Object> panel = screen->panel = AddCard(screen->object, "Pump panel", At(Anchor::kBottom, {0, Theme::kMargin}, {768, 112}));
+    const Ref<Object> panel = screen->panel =
+        AddCard(screen->object, "Pump panel", At(Anchor::kBottom, {0, Theme::kMargin}, {768, 112}));
     screen->fuelPriceDisplay = AddMeter(panel, "$ A LITRE", 16, Theme::kMuted);
     screen->fuelDisplay = AddMeter(panel, "LITRES", 144, Theme::kSky);
     screen->moneyDisplay = AddMeter(panel, "$ TO PAY", 272, Theme::kYellow);
@@ -112,34 +118,41 @@ void AddPump(Ref<Ridu2017GUIFuel> screen) {
 
     const Ref<Button> pump = AddButton(panel, "Pump", At(Anchor::kLeft, {406, 0}, {216, 80}), {.icon = {}});
     AddIcon(pump->object, "local_gas_station", At(Anchor::kLeft, {18, 0}, {46, 46}), Theme::kInk);
-    AddLabel(pump->object, "HOLD\nTO FILL", At(Anchor::kLeft, {76, 0}, {120, 60}), Aligned(Sized(Theme::kTitle, 22), Align::Left), Theme::kInk);
+    AddLabel(pump->object, "HOLD\nTO FILL", At(Anchor::kLeft, {76, 0}, {120, 60}),
+             Aligned(Sized(Theme::kTitle, 22), Align::Left), Theme::kInk);
     pump->onPress.Add(screen, &Ridu2017GUIFuel::StartFuel);
     pump->onRelease.Add(screen, &Ridu2017GUIFuel::StopFuel);
     AddTutorialHand(pump);
 
     const Placement leave = At(Anchor::kRight, {-16, 0}, {118, 80});
-    screen->panelExitButton = AddAction(panel, "Exit", leave, {ButtonKind::Plain, "EXIT"}, screen, &Ridu2017GUIFuel::ExitClick);
-    screen->panelPayButton = AddAction(panel, "Pay", leave, {ButtonKind::Good, "PAY"}, screen, &Ridu2017GUIFuel::PayClick);
+    screen->panelExitButton =
+        AddAction(panel, "Exit", leave, {ButtonKind::Plain, "EXIT"}, screen, &Ridu2017GUIFuel::ExitClick);
+    screen->panelPayButton =
+        AddAction(panel, "Pay", leave, {ButtonKind::Good, "PAY"}, screen, &Ridu2017GUIFuel::PayClick);
 }
 
 }  // namespace
 
 Ref<Ridu2017GUIFuel> AddFuelScreen() {
-    const auto screen = AddPayScreen({"Fuel screen", "FUEL STATION", "Your fuel bill", "local_gas_station", Theme::kSky}, &Ridu2017GUIFuel::ClickPay);
+    const auto screen =
+        AddPayScreen({"Fuel screen", "FUEL STATION", "Your fuel bill", "local_gas_station", Theme::kSky},
+                     &Ridu2017GUIFuel::ClickPay);
     AddPump(screen);
     return screen;
 }
 
 Ref<Ridu2017GUIService> AddServiceScreen() {
-    const auto screen = AddPayScreen({"Service screen", "GARAGE", "Full repair", "build", Theme::kGood}, &Ridu2017GUIService::PayClick);
+    const auto screen = AddPayScreen({"Service screen", "GARAGE", "Full repair", "build", Theme::kGood},
+                                     &Ridu2017GUIService::PayClick);
     screen->backImage->plate.fill = Theme::kInk;
-    screen->closeButton = AddAction(screen->object, "Close", Centered({0, -182}, {180, 44}), {ButtonKind::Plain, "NOT NOW"},
-                                    screen, &Ridu2017GUIService::ExitClick);
+    screen->closeButton = AddAction(screen->object, "Close", Centered({0, -182}, {180, 44}),
+                                    {ButtonKind::Plain, "NOT NOW"}, screen, &Ridu2017GUIService::ExitClick);
     return screen;
 }
 
 Ref<Ridu2017GUIAssistance> AddAssistanceScreen() {
-    const auto screen = AddPayScreen({"Assistance screen", "ROADSIDE ASSISTANCE", "Repair your car", "car_repair", Theme::kBad, "Assistance"},
+    const auto screen = AddPayScreen({"Assistance screen", "ROADSIDE ASSISTANCE", "Repair your car",
+                                      "car_repair", Theme::kBad, "Assistance"},
                                      &Ridu2017GUIAssistance::ClickPay);
     screen->captionText = screen->centerPanel->Find("Card/Caption")->Get<Text>();
     return screen;

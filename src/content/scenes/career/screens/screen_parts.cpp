@@ -6,7 +6,8 @@
 namespace kerb {
 namespace {
 
-Ref<Object> AddRatingBar(Ref<Object> parent, const std::string& name, std::string icon, Color color, const Placement& placement) {
+Ref<Object> AddRatingBar(Ref<Object> parent, const std::string& name, std::string icon, Color color,
+                         const Placement& placement) {
     PlateLook look = Theme::kCard;
     look.shadow = 5;
     const Ref<Image> back = AddPlate(parent, name, placement, look);
@@ -17,7 +18,8 @@ Ref<Object> AddRatingBar(Ref<Object> parent, const std::string& name, std::strin
     bar->iconImage->plate.shadow = 0;
     bar->progressImage = AddBar(back->object, "Track", At(Anchor::kLeft, {46, -8}, {width, 8}), color);
     bar->progressImage->fill = 0;
-    AddLabel(back->object, name, At(Anchor::kLeft, {46, 8}, {width, 14}), Aligned(Sized(Theme::kCaption, 11), Align::Left));
+    AddLabel(back->object, name, At(Anchor::kLeft, {46, 8}, {width, 14}),
+             Aligned(Sized(Theme::kCaption, 11), Align::Left));
     return back->object;
 }
 
@@ -36,14 +38,20 @@ Ref<Object> AddPlaceSign(Ref<Object> canvas, std::string icon, std::string name)
     const float width = TextWidth(name, look.size * 1.08f, look.font);
     PlateLook plate = Theme::kCard;
     plate.shadow = 4;
-    const Ref<Object> sign = AddPlate(canvas, "Sign", At(Anchor::kTopLeft, {Theme::kMargin, -14}, {width + 60, 40}).Pivoted(), plate)->object;
+    const Ref<Object> sign =
+        AddPlate(canvas, "Sign", At(Anchor::kTopLeft, {Theme::kMargin, -14}, {width + 60, 40}).Pivoted(),
+                 plate)
+            ->object;
     AddBadge(sign, std::move(icon), At(Anchor::kLeft, {5, 0}, {30, 30}))->plate.shadow = 0;
     AddLabel(sign, std::move(name), At(Anchor::kLeft, {44, 0}, {width, 30}), look);
     return sign;
 }
 
 Ref<Object> AddSpinner(Ref<Object> parent, const Placement& placement) {
-    PlateLook ring{.fill = kClear, .radius = kRound, .border = placement.size.x * 0.12f, .borderColor = kWhite.WithAlpha(0.22f)};
+    PlateLook ring{.fill = kClear,
+                   .radius = kRound,
+                   .border = placement.size.x * 0.12f,
+                   .borderColor = kWhite.WithAlpha(0.22f)};
     const Ref<Object> spinner = AddPlate(parent, "Spinner", placement.Pivoted(), ring)->object;
     ring.borderColor = Theme::kYellow;
     const Ref<Image> arc = AddPlate(spinner, "Arc", Stretched(), ring);

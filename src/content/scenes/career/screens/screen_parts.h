@@ -28,8 +28,8 @@ Ref<Ridu2017GUIStartCarSelect> AddGarageScreen(CareerScene& scene);
 
 /// A button whose click calls a method of `screen`.
 template <class Screen, class Method>
-Ref<Object> AddAction(Ref<Object> parent, std::string name, const Placement& placement, const ButtonFace& face,
-                      Ref<Screen> screen, Method method) {
+Ref<Object> AddAction(Ref<Object> parent, std::string name, const Placement& placement,
+                      const ButtonFace& face, Ref<Screen> screen, Method method) {
     const Ref<Button> button = AddButton(parent, std::move(name), placement, face);
     button->onClick.Add(screen, method);
     return button->object;

@@ -10,7 +10,8 @@ namespace {
 /// A card under the phone, with room for an icon on the left and two lines on the right.
 template <class Ticket>
 Ref<Ticket> AddTicket(const std::string& name, float top) {
-    const Ref<Object> holder = AddGroup(NewCanvas(name, CanvasOrder::kOverlay), "Ticket", At(Anchor::kTop, {0, -top}, {400, 104}));
+    const Ref<Object> holder =
+        AddGroup(NewCanvas(name, CanvasOrder::kOverlay), "Ticket", At(Anchor::kTop, {0, -top}, {400, 104}));
     holder->Add<Canvas>();
     const Ref<Ticket> ticket = holder->Add<Ticket>();
     PlateLook look = Theme::kCard;
@@ -21,7 +22,8 @@ Ref<Ticket> AddTicket(const std::string& name, float top) {
 }
 
 Ref<Image> AddTicketIcon(Ref<Object> ticket, std::string icon) {
-    return AddPicture(ticket, "Icon", At(Anchor::kLeft, {14, 0}, {78, 80}).Pivoted(), BadgePicture(std::move(icon), Theme::kBad));
+    return AddPicture(ticket, "Icon", At(Anchor::kLeft, {14, 0}, {78, 80}).Pivoted(),
+                      BadgePicture(std::move(icon), Theme::kBad));
 }
 
 Ref<Text> AddSmallLine(Ref<Object> ticket, std::string text) {
@@ -30,7 +32,8 @@ Ref<Text> AddSmallLine(Ref<Object> ticket, std::string text) {
 }
 
 Ref<Text> AddLargeLine(Ref<Object> ticket) {
-    return AddLabel(ticket, "", At(Anchor::kLeft, {108, -10}, {272, 40}), Aligned(Sized(Theme::kFigure, 32), Align::Left));
+    return AddLabel(ticket, "", At(Anchor::kLeft, {108, -10}, {272, 40}),
+                    Aligned(Sized(Theme::kFigure, 32), Align::Left));
 }
 
 }  // namespace
@@ -68,14 +71,17 @@ void AddCornerBonus() {
     bonus->bonusExtraImageHealth = addBadge("build", {-240, 0}, 300, Theme::kBad);
     bonus->bonusExtraImageCash = addBadge("attach_money", {-240, 0}, 300, Theme::kYellow);
     bonus->bonusButtonImage = addBadge("play_arrow", {240, 0}, 300, Theme::kGood);
-    bonus->bonusPercentImage = AddPlate(bonus->bonusButtonImage->object, "Countdown", Stretched({-30, -30}), {.fill = kClear, .radius = kRound, .border = 20});
+    bonus->bonusPercentImage = AddPlate(bonus->bonusButtonImage->object, "Countdown", Stretched({-30, -30}),
+                                        {.fill = kClear, .radius = kRound, .border = 20});
     bonus->bonusPercentImage->fillMode = FillMode::Clockwise;
-    bonus->bonusExtraBackImage = AddPlate(holder, "Extra", Centered({-110, 120}, {110, 110}), {.radius = kRound});
+    bonus->bonusExtraBackImage =
+        AddPlate(holder, "Extra", Centered({-110, 120}, {110, 110}), {.radius = kRound});
     bonus->bonusExtraImage = addBadge("add", {-110, 120}, 110, Theme::kPaper);
 
     bonus->cornerBonus = canvas->Add<Ridu2017AdsCornerBonus>();
     bonus->cornerBonus->bonus = bonus;
-    bonus->cornerBonus->banner = AddGroup(canvas, "Banner", At(Anchor::kTopRight, {-18, -170}, {90, 90}))->Add<Ridu2017AdsCornerBanner>();
+    bonus->cornerBonus->banner = AddGroup(canvas, "Banner", At(Anchor::kTopRight, {-18, -170}, {90, 90}))
+                                     ->Add<Ridu2017AdsCornerBanner>();
 }
 
 }  // namespace kerb

@@ -23,7 +23,8 @@ void AddPassingDashes(Ref<Object> road) {
     const Ref<Ridu2017ImageAnimator> animator = road->Add<Ridu2017ImageAnimator>();
     animator->speed = 1.0f / 30;
     for (int frame = 0; frame < kFrames; ++frame) {
-        const Ref<Object> dashes = AddGroup(road, "Dashes", At(Anchor::kBottom, {-kPitch * static_cast<float>(frame) / kFrames, 12}));
+        const Ref<Object> dashes = AddGroup(
+            road, "Dashes", At(Anchor::kBottom, {-kPitch * static_cast<float>(frame) / kFrames, 12}));
         for (float x = -5 * kPitch; x <= 5 * kPitch; x += kPitch) {
             AddPlate(dashes, "Dash", Centered({x, 0}, {76, 5}), {.fill = kWhite.WithAlpha(0.6f)});
         }
@@ -33,11 +34,15 @@ void AddPassingDashes(Ref<Object> road) {
 }
 
 void AddTitleVehicle(Ref<Object> road, bool isBus) {
-    const Ref<Object> vehicle = AddPicture(road, "Vehicle", At(Anchor::kBottom, {-270, 20}, {400, 200}), TitleVehiclePicture(isBus))->object;
+    const Ref<Object> vehicle =
+        AddPicture(road, "Vehicle", At(Anchor::kBottom, {-270, 20}, {400, 200}), TitleVehiclePicture(isBus))
+            ->object;
     vehicle->SetLocalScale({0.8f, 0.8f, 1});
     for (const Vec2 hub : kTitleHubs) {
-        AddPicture(vehicle, "Wheel", At(Anchor::kBottomLeft, hub - 29.0f, {58, 58}).Pivoted(), TitleWheelPicture())
-            ->object->Add<GUIRotation>()->speed = {0, 0, -700};
+        AddPicture(vehicle, "Wheel", At(Anchor::kBottomLeft, hub - 29.0f, {58, 58}).Pivoted(),
+                   TitleWheelPicture())
+            ->object->Add<GUIRotation>()
+            ->speed = {0, 0, -700};
     }
 }
 
@@ -49,12 +54,16 @@ Ref<Image> AddHarbour(Ref<Object> canvas, const CareerScene& scene) {
     AddPlate(view, "High sky", {{0, 0.62f}, {1, 1}}, {.fill = Rgb(0x1B3585), .fillBelow = dusk});
     AddPlate(view, "Low sky", {{0, 0.22f}, {1, 0.62f}}, {.fill = dusk, .fillBelow = Rgb(0xFFB067)});
     AddPlate(view, "Horizon", {{0, 0}, {1, 0.22f}}, {.fill = Rgb(0xFFB067)});
-    AddPicture(view, "Sun glow", At(Anchor::kBottom, {0, 20}, {620, 300}), HaloPicture())->color = Rgb(0xFFE2A0, 0.85f);
+    AddPicture(view, "Sun glow", At(Anchor::kBottom, {0, 20}, {620, 300}), HaloPicture())->color =
+        Rgb(0xFFE2A0, 0.85f);
 
-    const Ref<Image> skyline = AddPicture(view, "Skyline", At(Anchor::kBottom, {0, kRoadHeight - 4}, {kWidestScreen, 320}), SkylinePicture());
+    const Ref<Image> skyline = AddPicture(
+        view, "Skyline", At(Anchor::kBottom, {0, kRoadHeight - 4}, {kWidestScreen, 320}), SkylinePicture());
     skyline->uv = {-0.5f, 0.004f, 2, 0.99f};
 
-    const Ref<Object> road = AddPlate(view, "Road", Across(Anchor::kBottom, 0, kRoadHeight), {.fill = Rgb(0x2B3148), .fillBelow = Rgb(0x181C2A)})->object;
+    const Ref<Object> road = AddPlate(view, "Road", Across(Anchor::kBottom, 0, kRoadHeight),
+                                      {.fill = Rgb(0x2B3148), .fillBelow = Rgb(0x181C2A)})
+                                 ->object;
     AddPlate(road, "Kerb", Across(Anchor::kTop, 0, 9), {.fill = Rgb(0x9A93B5), .fillBelow = Rgb(0x55547A)});
     AddPassingDashes(road);
     AddTitleVehicle(road, scene.edition == GameName::Bus_1);
@@ -63,7 +72,8 @@ Ref<Image> AddHarbour(Ref<Object> canvas, const CareerScene& scene) {
 
 /// Deepens the top of the sky, behind the lettering.
 Ref<Image> AddDusk(Ref<Object> canvas) {
-    return AddPlate(canvas, "Dusk", {{0, 0.45f}, {1, 1}}, {.fill = Rgb(0x0C1440, 0.6f), .fillBelow = Rgb(0x0C1440, 0)});
+    return AddPlate(canvas, "Dusk", {{0, 0.45f}, {1, 1}},
+                    {.fill = Rgb(0x0C1440, 0.6f), .fillBelow = Rgb(0x0C1440, 0)});
 }
 
 std::string TaglineOf(GameName edition) {
@@ -77,25 +87,28 @@ std::string TaglineOf(GameName edition) {
 
 Ref<Object> AddLogo(Ref<Object> canvas, const CareerScene& scene) {
     const Ref<Object> logo = AddGroup(canvas, "Logo", Centered({0, 128}));
-    AddLabel(logo, "KERBSIDE", Centered({0, 16}, {700, 110}), {.size = 100, .font = Font::BlackItalic, .shadow = 0.3f}, kWhite);
+    AddLabel(logo, "KERBSIDE", Centered({0, 16}, {700, 110}),
+             {.size = 100, .font = Font::BlackItalic, .shadow = 0.3f}, kWhite);
 
     const std::string tagline = TaglineOf(scene.edition);
     const TextLook look{.size = 20, .font = Font::Black, .tracking = 0.25f};
     const float gap = TextWidth(tagline, look.size * 1.4f, look.font) / 2 + 14;
     const float length = 250 - gap;
     AddLabel(logo, tagline, Centered({0, -52}, {400, 24}), look, Theme::kYellow);
-    for (const float side : {-1.0f, 1.0f}) AddChequers(logo, Centered({side * (gap + length / 2), -52}, {length, 16}));
+    for (const float side : {-1.0f, 1.0f})
+        AddChequers(logo, Centered({side * (gap + length / 2), -52}, {length, 16}));
     return logo;
 }
 
 Ref<Object> AddHiddenTitle(Ref<Object> canvas, std::string title) {
     const TextLook look{.size = 36, .font = Font::BlackItalic, .shadow = 0.3f};
-    return AddLabel(canvas, std::move(title), Centered({0, 182}, {800, 50}), look, kWhite.WithAlpha(0))->object;
+    return AddLabel(canvas, std::move(title), Centered({0, 182}, {800, 50}), look, kWhite.WithAlpha(0))
+        ->object;
 }
 
 /// The whole panel is the button.
-Ref<Object> AddSteeringOption(Ref<Ridu2017GUISteeringSelect> screen, const std::string& name, std::string caption, float x,
-                              void (Ridu2017GUISteeringSelect::*select)()) {
+Ref<Object> AddSteeringOption(Ref<Ridu2017GUISteeringSelect> screen, const std::string& name,
+                              std::string caption, float x, void (Ridu2017GUISteeringSelect::*select)()) {
     const Ref<Object> panel = AddCard(screen->object, name, Centered({x, 14}, {280, 250}));
     panel->Get<Widget>()->clipsChildren = true;
     panel->Add<Button>()->onClick.Add(screen, select);
@@ -118,7 +131,9 @@ Ref<Ridu2017GUISteeringSelect> AddSteeringChoice(const CareerScene& scene) {
     screen->leftButton1 = AddBadge(screen->leftPanel, "chevron_left", Centered({-54, 25}, {92, 92}))->object;
     screen->leftButton2 = AddBadge(screen->leftPanel, "chevron_right", Centered({54, 25}, {92, 92}))->object;
     screen->rightPanel = AddSteeringOption(screen, "Wheel", "WHEEL", -156, &Choice::SelectWheel);
-    screen->rightButton = AddPicture(screen->rightPanel, "Picture", Centered({0, 25}, {168, 168}), SteeringWheelPicture())->object;
+    screen->rightButton =
+        AddPicture(screen->rightPanel, "Picture", Centered({0, 25}, {168, 168}), SteeringWheelPicture())
+            ->object;
     return screen;
 }
 
@@ -127,10 +142,13 @@ void AddAdOffer(Ref<Ridu2017GUIStart> menu) {
     const Ref<Object> corner = AddGroup(menu->object, "Offer", At(Anchor::kBottomRight, {-90, 70}));
     corner->SetLocalScale({0.2f, 0.2f, 1});
     const Ref<Object> bonus = menu->bonus = AddGroup(corner, "Bonus", Centered());
-    menu->bonusBackImage = AddPlate(bonus, "Watch ad", Centered({}, {900, 400}), {.fill = Theme::kPanel, .radius = kRound});
+    menu->bonusBackImage =
+        AddPlate(bonus, "Watch ad", Centered({}, {900, 400}), {.fill = Theme::kPanel, .radius = kRound});
     menu->bonusBackImage->object->Add<Button>()->onClick.Add(menu, &Ridu2017GUIStart::ShowBonusAds);
-    AddLabel(menu->bonusBackImage->object, "$500", At(Anchor::kLeft, {70, 0}, {340, 200}), Sized(Theme::kFigure, 130), Theme::kYellow);
-    menu->bonusButtonImage = AddPicture(bonus, "Play", Centered({}, {280, 280}), BadgePicture("play_arrow", Theme::kGood));
+    AddLabel(menu->bonusBackImage->object, "$500", At(Anchor::kLeft, {70, 0}, {340, 200}),
+             Sized(Theme::kFigure, 130), Theme::kYellow);
+    menu->bonusButtonImage =
+        AddPicture(bonus, "Play", Centered({}, {280, 280}), BadgePicture("play_arrow", Theme::kGood));
     menu->bonusExtraBackImage = AddPlate(bonus, "Extra", Centered({170, 80}), {.radius = kRound});
     menu->bonusExtraImage = AddPicture(bonus, "Coin", Centered({170, 80}), CoinPicture());
 }
@@ -143,7 +161,9 @@ Ref<Ridu2017GUIStart> AddStartMenu(const CareerScene& scene) {
     AddLogo(canvas, scene);
     menu->walletLabel = AddWalletLabel(canvas);
     menu->bottomBanner = AddBannerSlot(canvas, "Start");
-    menu->playButton = AddAction(canvas, "Play", Centered({0, -10}, {250, 72}), {.caption = "PLAY", .icon = "play_arrow"}, menu, &Ridu2017GUIStart::StartGame);
+    menu->playButton =
+        AddAction(canvas, "Play", Centered({0, -10}, {250, 72}), {.caption = "PLAY", .icon = "play_arrow"},
+                  menu, &Ridu2017GUIStart::StartGame);
     AddAdOffer(menu);
     menu->steeringSelect = AddSteeringChoice(scene);
     return menu;
@@ -158,15 +178,24 @@ void AddCalendar(Ref<Ridu2017GUIDailyBonus> screen) {
     screen->crash.assign(std::begin(kDailyPays), std::end(kDailyPays));
     screen->nameLabel = AddHiddenTitle(screen->object, "DAILY BONUS");
 
-    const Ref<Object> card = screen->centerPanel = AddCard(screen->object, "Calendar", Centered({0, 60}, {660, 150}));
+    const Ref<Object> card = screen->centerPanel =
+        AddCard(screen->object, "Calendar", Centered({0, 60}, {660, 150}));
     card->Get<Widget>()->clipsChildren = true;
     for (int day = 0; day < screen->dayCount; ++day) {
-        const Ref<Object> cell = AddPlate(card, "Day", Centered({126.0f * static_cast<float>(day - 2), 0}, {114, 112}), Theme::kWell)->object;
-        screen->dayCaption.push_back(AddLabel(cell, fmt::format("DAY {}", day + 1), Centered({0, 24}, {100, 20}), Sized(Theme::kCaption, 14))->object);
-        screen->payCaption.push_back(AddLabel(cell, fmt::format("${}", kDailyPays[day]), Centered({0, -12}, {100, 36}), Sized(Theme::kFigure, 28))->object);
+        const Ref<Object> cell =
+            AddPlate(card, "Day", Centered({126.0f * static_cast<float>(day - 2), 0}, {114, 112}),
+                     Theme::kWell)
+                ->object;
+        screen->dayCaption.push_back(AddLabel(cell, fmt::format("DAY {}", day + 1),
+                                              Centered({0, 24}, {100, 20}), Sized(Theme::kCaption, 14))
+                                         ->object);
+        screen->payCaption.push_back(AddLabel(cell, fmt::format("${}", kDailyPays[day]),
+                                              Centered({0, -12}, {100, 36}), Sized(Theme::kFigure, 28))
+                                         ->object);
     }
     screen->bottomLine = AddChequers(screen->object, Centered({0, -36}, {420, 14}))->object;
-    screen->playButton = AddAction(screen->object, "Collect", Centered({0, -90}, {240, 60}), {.caption = "COLLECT"}, screen, &Ridu2017GUIDailyBonus::Hide);
+    screen->playButton = AddAction(screen->object, "Collect", Centered({0, -90}, {240, 60}),
+                                   {.caption = "COLLECT"}, screen, &Ridu2017GUIDailyBonus::Hide);
     screen->playButton->Get<Widget>()->clipsChildren = true;
 }
 
