@@ -59,7 +59,7 @@ constexpr int kBaysAcross = 4;
 constexpr float kBay = 128;  ///< pixels, either way
 constexpr Color kShade = kBlack.WithAlpha(0.22f);
 constexpr std::array kCurtains{Rgb(0xF2EBDC), Rgb(0xE8D2A8), Rgb(0xD9E2E8), Rgb(0xE0B0A0)};
-constexpr std::array kLamplight{Rgb(0xFFD68A), Rgb(0xFFC266), Rgb(0xFFE9BC), Rgb(0xC8DEFF)};
+constexpr std::array kLamplight{Rgb(0xF0B040), Rgb(0xE89428), Rgb(0xE8C060), Rgb(0x90A0A8)};
 
 /// Where the glass is within a bay, and how many panes it has.
 struct Opening {

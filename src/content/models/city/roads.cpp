@@ -283,10 +283,9 @@ void AddBusBay(Scenery& scenery, Vec2 from, Vec2 to) {
     constexpr float kLine = 0.35f;
     const float length = Distance(from, to);
     const Approach kerb{to, (to - from) / length};
-    MeshBuilder bay;
-    Drape(Cover(bay, {Surface::Asphalt, Rgb(0xB45C50)}), scenery, kerb.Area(-kWidth, 0, 0, length),
-          2 * kLayerGap);
-    Plain(bay, kYellowPaint);
+    MeshBuilder bay(RoadPaintMaterial());
+    Drape(bay.Paint(Rgb(0xA05850)), scenery, kerb.Area(-kWidth, 0, 0, length), 2 * kLayerGap);
+    bay.Paint(kYellowPaint);
     for (const Outline& line :
          {kerb.Area(-kWidth - kLine, -kWidth, -kLine, length + kLine), kerb.Area(-kWidth, 0, -kLine, 0),
           kerb.Area(-kWidth, 0, length, length + kLine)}) {
