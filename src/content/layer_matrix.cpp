@@ -26,7 +26,8 @@ constexpr Meeting kMeetings[] = {
     {kLayerTraffic, MaskOf(kLayerPlayer, kLayerWreck)},
     {kLayerWreck, kScenery | MaskOf(kLayerWreck)},
     {kLayerBumper, kVehicles | MaskOf(kLayerStopCube)},
-    {kLayerSignalBox, kVehicles},
+    // Not a traffic car's body trigger: whatever that meets wrecks the car.
+    {kLayerSignalBox, MaskOf(kLayerPlayer, kLayerSignalTag, kLayerWreck)},
 };
 
 }  // namespace

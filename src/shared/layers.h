@@ -27,6 +27,7 @@ inline constexpr int kLayerMap = 23;        ///< seen only by the phone's map an
 inline constexpr int kLayerStopCube = 24;   ///< holds traffic at a red light
 inline constexpr int kLayerDashboard = 25;  ///< seen only by the dashboard's camera
 inline constexpr int kLayerPortrait = 26;   ///< a car that is being photographed
+inline constexpr int kLayerSignalTag = 27;  ///< the trigger by which a traffic light counts a traffic car
 inline constexpr int kLayerCarLamp = 28;    ///< the triggers that break the lamps of the player's car
 inline constexpr int kLayerWheel = 29;      ///< the player's wheels
 inline constexpr int kLayerRagdoll = 31;    ///< meets nothing

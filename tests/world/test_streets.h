@@ -25,7 +25,8 @@ struct TestStreets {
         ApplyLayerMatrix();
         player = NewObject("Player", kBystander);
         player->Add<Rigidbody>(Rigidbody::kKinematic);
-        AddToPlayer("PlayerCarCollider", kLayerPlayer, Collider::Box{{3, 2, 7}, kUp}, Collider::kSolid);
+        AddToPlayer("PlayerCarCollider", kLayerPlayer, Collider::Box{{3, 2, 7}, kUp});
+        AddToPlayer("Body", kLayerPlayerBody, Collider::Box{{3, 2, 7}, kUp}, Collider::kSolid);
 
         manager = NewObject("Traffic")->Add<Ridu2017TrafficManager>();
         manager->playerCar = player;

@@ -53,7 +53,7 @@ void Ridu2017BonusMenager::OnStart() {
 }
 
 Ref<Object> Ridu2017BonusMenager::CreateBonus(Ref<Object> detector) {
-    if (Ridu2017CarRespawn::respawnLock) return {};
+    if (!INSTANCE || Ridu2017CarRespawn::respawnLock) return {};
     ++bonusCount;
     return INSTANCE->CreateBonusObject(std::move(detector));
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr int kMapPixels = 256;
 constexpr float kMapReach = 190;  // from the car to the picture's edge
 constexpr float kPinSize = 58;
-constexpr float kOverRoute = Ridu2017GPSRoute::kLineHeight + 1;
+constexpr float kOverRoute = Ridu2017GPSRoute::kLineHeight + 10;  // and over every pin
 
 constexpr Color kInk = Rgb(0x14181F);
 constexpr Color kYellow = Rgb(0xFFC629);
@@ -133,7 +133,8 @@ Ref<Object> AddMapPin(Ref<Object> parent, Ridu2017GPSPin::PinType type) {
     const Ref<Object> pin = parent->AddChild("GPS Pin");
     pin->isStatic = false;
     pin->Add<Ridu2017GPSPin>()->type = type;
-    AddSticker(pin, "Symbol", PinSticker(type), Vec2{kPinSize});
+    // The pin looks down, as the camera does; its symbol is held up above the route.
+    AddSticker(pin, "Symbol", PinSticker(type), Vec2{kPinSize}, -kForward * Ridu2017GPSRoute::kLineHeight);
     return pin;
 }
 

@@ -18,18 +18,16 @@ std::vector<std::string> With(std::vector<std::string> names, std::initializer_l
 void AddQualityLevels(CareerScene& scene) {
     NewObject("Smooth Edges")->Add<RenderFeature>(RenderFeature::Kind::SmoothEdges);
     NewObject("Shadows")->Add<RenderFeature>(RenderFeature::Kind::Shadows);
-    const Ref<Object> farDetail = NewObject("Far Detail");
-    farDetail->SetActive(false);
-    farDetail->Add<RenderFeature>(RenderFeature::Kind::FarDetail);
+    NewObject("Far Detail")->Add<RenderFeature>(RenderFeature::Kind::FarDetail);
 
     const auto quality = scene.cameras->cameraOutside->Add<Ridu2017CameraCullDistanceManager>();
     quality->cameraOut = scene.cameras->cameraOutside->Get<Camera>();
     quality->cameraIn = scene.cameras->cameraInside->Get<Camera>();
     quality->uLowObjectsNames = {"City Lamps", "City Trees", "City Props"};  // One can run into these.
     quality->lowObjectsNames = With(quality->uLowObjectsNames, {"City Skyline"});
-    quality->medObjectsNames = With(quality->lowObjectsNames, {"Shadows", "City Fine Detail"});
-    quality->highObjectsNames = With(quality->medObjectsNames, {"Smooth Edges"});
-    quality->ultraObjectsNames = With(quality->highObjectsNames, {"Far Detail"});
+    quality->medObjectsNames = With(quality->lowObjectsNames, {"Shadows", "Far Detail"});
+    quality->highObjectsNames = With(quality->medObjectsNames, {"Smooth Edges", "City Fine Detail"});
+    quality->ultraObjectsNames = quality->highObjectsNames;  // What starts hidden is never found.
     scene.loader->cullDistanceManager = quality;
 }
 

@@ -1,6 +1,8 @@
 // All that moves in the open city's streets, and the lanes, lights and detectors behind it.
 #include "career/state/game_switch.h"
+#include "content/art/painter.h"
 #include "content/scenes/career/career_scene.h"
+#include "content/scenes/city/city_scenery.h"
 #include "content/scenes/city/side_loops.h"
 #include "content/scenes/city/street_cast.h"
 #include "content/scenes/city/street_lanes.h"
@@ -9,6 +11,8 @@
 #include "shared/layers.h"
 #include "world/people/pedestrians.h"
 #include "world/people/shoulder.h"
+#include "world/props.h"
+#include "world/surface_effects.h"
 #include "world/traffic/traffic_manager.h"
 #include "world/trash.h"
 
@@ -71,6 +75,36 @@ void AddTrash(Ref<Object> holder) {
     manager->superTrashObjects.assign(4, manager->trashObjects.front());
 }
 
+void RockGarageSigns(const CityScenery& city) {
+    for (const ServiceGarageSet& garage : city.serviceGarages) {
+        const auto stand = garage.stand->Add<Ridu2017WorkshopStand>();
+        stand->screw = garage.stand;
+        stand->left = garage.stand->LocalEuler() + Vec3{0, 0, 25};
+        stand->right = garage.stand->LocalEuler() - Vec3{0, 0, 25};
+    }
+}
+
+/// Lines of foam that roll in against the quay.
+void AddSurf(Ref<Object> parent, float seaLevel) {
+    constexpr float kReach = 16;
+    const TexturePtr foam = PaintTexture(128, 64, [](Painter& p) {
+        p.Fill(Paint([](Vec2 at) {
+            const Vec2 uv = at / Vec2{128, 64};
+            const float crest = std::sin(2 * kPi * (uv.y + 0.6f * TileNoise(uv, 3)));
+            return kWhite.WithAlpha(SmoothStep(0.75f, 1, crest) *
+                                    SmoothStep(0.3f, 0.7f, TileNoise(uv, 8, 2)));
+        }));
+    });
+    const MaterialPtr material = MakeMaterial({.texture = foam, .blend = Blend::Alpha, .decal = 1});
+    MeshBuilder band(material);
+    band.Tile({30, 9}).Paint(
+        [](Vec3 at) { return kWhite.WithAlpha(1 - (StreetPlan::kShoreZ - at.z) / kReach); });
+    band.Panel({0, seaLevel + 0.05f, StreetPlan::kShoreZ - kReach / 2}, {1000, kReach}, kUp);
+    const auto motion = band.AddTo(parent, "Surf")->Add<TextureAnimation>();
+    motion->mat = material;
+    motion->speed = {0, -0.12f};
+}
+
 }  // namespace
 
 void AddStreetLife(CareerScene& scene) {
@@ -91,6 +125,8 @@ void AddStreetLife(CareerScene& scene) {
     AddShoulders(traffic->AddChild("Shoulders"), plan);
     AddParkTraffic(traffic, plan.parkLoop);
     AddFreightTraffic(traffic, plan.freightLoop);
+    RockGarageSigns(*scene.city);
+    AddSurf(traffic, scene.city->sea->Position().y);
     scene.traffic->GetDetectors();
 }
 

@@ -1,10 +1,12 @@
 // Storms, day and night.
 #include "content/scenes/career/career_scene.h"
+#include "content/scenes/city/city_scenery.h"
 #include "content/sounds/sounds.h"
 #include "platform/render/environment.h"
 #include "platform/render/light.h"
 #include "platform/render/particles.h"
 #include "world/day_clock.h"
+#include "world/props.h"
 #include "world/rain.h"
 #include "world/skybox.h"
 #include "world/weather.h"
@@ -13,17 +15,17 @@ namespace kerb {
 namespace {
 
 constexpr Color kNightAmbient = Rgb(0x46588C);
-constexpr Color kRaindrop = Rgb(0xDCE8F5, 0.5f);
+constexpr Color kRaindrop = Rgb(0xE6F0FA, 0.62f);
 
 /// The drops start up to 8 above the emitter and fall to just below the road.
 ParticleStyle RainStyle() {
-    return {.rate = 1500,
-            .most = 1000,
-            .box = {60, 60, 16},
+    return {.rate = 2600,
+            .most = 1500,
+            .box = {44, 44, 16},
             .coneAngle = 2,
             .lifetime = {0.55f},
             .speed = {30, 38},
-            .size = {0.05f, 0.09f},
+            .size = {0.07f, 0.11f},
             .stretch = 0.045f,
             .startColor = kRaindrop,
             .endColor = kRaindrop};
@@ -46,7 +48,7 @@ void AddStorms(CareerScene& scene, Ref<Object> sky) {
     const auto rain = scene.weather->rain = sky->Add<Rain>();
     rain->sun = scene.sun;
     rain->car = scene.playerCar;
-    rain->carRainFront = scene.playerCar->AddChild("Rain Front", {0, 0, 34});  // No drop falls into the cab.
+    rain->carRainFront = scene.playerCar->AddChild("Rain Front", {0, 0, 27});  // No drop falls into the cab.
     rain->rainSound = AddSound(visible, Sound::Rain);
     rain->ThundersSounds = AddSound(visible, Sound::Thunder);
     rain->rainLights = AddLightning(visible);
@@ -60,7 +62,10 @@ void AddDayClock(const CareerScene& scene, Ref<Object> sky) {
     clock->isActive = scene.edition == GameName::DrivingSimulator;
     clock->dayColor = SceneEnvironment().ambientSky;
     clock->nightColor = kNightAmbient;
+    for (const Ref<Object>& glow : scene.city->scenery.lampGlows)
+        glow->Parent()->Add<Ridu2017StreetLamp>()->spark = glow;
     clock->FindAllStreetLamp();
+    clock->streetLampsOff_Taxi1 = scene.city->scenery.lampGlows;
 }
 
 }  // namespace

@@ -168,6 +168,7 @@ Ref<Object> LaneCarTemplate(TrafficKind kind, float speed) {
         AddWreckage(body, model.bounds, kind);
         AddBox(body, "Body Collider", kLayerTraffic, Around(model.bounds), Collider::kTrigger)
             ->Add<Ridu2017TrafficCarCollider>();
+        AddBox(body, "Signal Tag", kLayerSignalTag, Around(model.bounds), Collider::kTrigger);
         AddBox(body, "Front Bumper", kLayerBumper, Ahead(model.bounds, kBumperReach), Collider::kTrigger)
             ->Add<Ridu2017TrafficCarFrontBumber>();
         if (kind == TrafficKind::Scooter) AddRiders(root, model);

@@ -18,8 +18,8 @@ constexpr float kStubLength = 6;
 constexpr float kClientClearance = 14;  // from a junction
 constexpr float kPlotClearance = 50;    // from the gate of a plot
 constexpr float kCarClearance = 5;      // both axles of a new car must fit on the lane
-constexpr float kWalkerSpacing = 20;
-constexpr int kWalkerDetectorsPerTrash = 5;
+constexpr float kExtraSpacing = 20;
+constexpr int kExtrasPerTrash = 5;
 
 /// The arm by which a curve's road comes in: northbound.
 Bearing CurveEntry(const PlanNode& node) {
@@ -86,7 +86,7 @@ private:
     Ref<Object> parent;
     const StreetPlan& plan;
     std::vector<Arms> roadsAt;
-    int walkerDetectors = 0;
+    int extraDetectors = 0;
 };
 
 /// `start` is on the centre line.
@@ -186,13 +186,13 @@ void LaneLayer::AddDetectors(Road road) {
         detector->car = along >= kCarClearance;
         detector->trash = false;
 
-        // A detector makes a walker only when it gets no car; one that never asks keeps the pavements busy.
-        const auto forWalkers =
-            road->AddDetector(along + kWalkerSpacing, road->length)->Get<Ridu2017TrafficDetector>();
-        forWalkers->car = forWalkers->client = false;
+        // Twice as many detectors keep cars coming at the fastest rate, and each one refused makes a walker.
+        const auto extra =
+            road->AddDetector(along + kExtraSpacing, road->length)->Get<Ridu2017TrafficDetector>();
+        extra->client = false;
         // Trash lands a fixed way to either side, which is on both pavements only in an avenue.
-        forWalkers->trash = road->isFourLine && !IsAtAGate(forWalkers->object->Position()) &&
-                            ++walkerDetectors % kWalkerDetectorsPerTrash == 0;
+        extra->trash = road->isFourLine && !IsAtAGate(extra->object->Position()) &&
+                       ++extraDetectors % kExtrasPerTrash == 0;
     }
 }
 

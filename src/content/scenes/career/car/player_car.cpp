@@ -40,7 +40,9 @@ constexpr float kMass = 1500;
 constexpr float kHeavyTaxiMass = 4000;
 /// From the car to where street detectors wake: far enough that nobody is seen to appear, and well within the
 /// 160 at which they are removed again.
-constexpr float kTrafficReach = 105;
+/// Long and narrow, so that the few cars there may be appear in the street ahead and at its next crossing.
+constexpr Collider::Box kTrafficReach{.size = {100, 40, 150}, .center = {0, 0, 60}};
+constexpr float kViewRadius = 130;  // of the traffic on curved paths
 
 void AddDrive(CareerScene& scene) {
     const Ref<Object> car = scene.playerCar;
@@ -89,7 +91,11 @@ void AddTriggers(CareerScene& scene) {
 
     const Ref<Object> reach = scene.playerCar->AddChild("PlayerCarCollider Traffic");
     reach->SetLayer(kLayerPlayerReach);
-    reach->Add<Collider>(Collider::Sphere{.radius = kTrafficReach}, Collider::kTrigger);
+    reach->Add<Collider>(kTrafficReach, Collider::kTrigger);
+
+    const Ref<Object> view = scene.playerCar->AddChild("CarViewCollider");
+    view->SetLayer(kLayerPlayerReach);
+    view->Add<Collider>(Collider::Sphere{.radius = kViewRadius}, Collider::kTrigger);
 }
 
 Ref<Ridu2017TireController> AddTyres(Ref<Object> car, Ref<Object> body) {
