@@ -6,6 +6,7 @@
 #include "platform/device/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/widget.h"
+#include "screens/car_select.h"
 #include "services/ads.h"
 
 namespace kerb {
@@ -92,6 +93,11 @@ void StartSceneUICarSelect::HideSelectPanelComplete() {
     TweenAnchoredPosition(_rectTransform, _panelNormalPosition, 1)
         .Ease(Ease::InOutQuint)
         .Then(this, &StartSceneUICarSelect::ShowStartEnginePanelComplete);
+}
+
+Sequence StartSceneUICarSelect::StartCarEngine() {
+    TurnEngineOver();
+    co_await Seconds(3);
 }
 
 void StartSceneUICarSelect::OnUnlockElement() {

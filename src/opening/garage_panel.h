@@ -70,6 +70,11 @@ public:
     void OnNextPress() {}
     void OnPreviewPress() {}
 
+    // The garage screen has its own list and starts the engine itself, so it calls none of these.
+    void CheckAvaliableCars() {}
+    bool CheckCarAvailable(int /*carId*/) const { return true; }
+    Sequence StartCarEngine();
+
 private:
     void OnCreate() override;
     void HideChoice();

@@ -43,6 +43,14 @@ void ReportChoice(std::string_view action, std::string_view carName) {
 
 }  // namespace
 
+void TurnEngineOver() {
+    if (const Ref<Camera> camera = Camera::Main()) {
+        TweenShake(camera->object, 3, {.strength = 0.035f, .vibrato = 10, .randomness = 0});
+    }
+    Ridu2017SoundManager::PlayStartCarEngine(0);
+    Ridu2017SoundManager::PlayCarEngine(1);
+}
+
 void Ridu2017GUIStartNewCar::OnCreate() { SetActive({top, down}, false); }
 
 void Ridu2017GUIStartNewCar::OnStart() {
@@ -249,11 +257,7 @@ void CarSelect::LeaveGarage() {
 }
 
 void CarSelect::StartCarEngine() {
-    if (const Ref<Camera> camera = Camera::Main()) {
-        TweenShake(camera->object, 3, {.strength = 0.035f, .vibrato = 10, .randomness = 0});
-    }
-    Ridu2017SoundManager::PlayStartCarEngine(0);
-    Ridu2017SoundManager::PlayCarEngine(1);
+    TurnEngineOver();
     weatherSystem->TurnOn();
     HandOverToDriving();
 }

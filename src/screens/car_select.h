@@ -23,6 +23,9 @@ class TaxiStartSceneCarSelectAnalytics;
 class TaxiStartSceneUICounter;
 class WeatherSystem;
 
+/// The shudder and the sound of the starter, and a second later of the running engine.
+void TurnEngineOver();
+
 /// Two bars that cross the screen from either side to announce a newly unlocked car.
 class Ridu2017GUIStartNewCar : public Component {
 public:

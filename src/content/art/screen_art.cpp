@@ -49,14 +49,9 @@ TexturePtr SteeringWheelPicture() {
 
 TexturePtr SpeedLimitPicture(bool isOn) {
     return SquarePicture(128, [isOn](Painter& p) {
-        if (isOn) p.Disc(kMiddle, 48, Theme::kBad).Disc(kMiddle, 36, Theme::kPaper);
-        if (!isOn) p.Ring(kMiddle, 36, 5, Theme::kPaper);
+        p.Ring(kMiddle, isOn ? 42 : 38, isOn ? 12 : 6, isOn ? Theme::kBad : Theme::kMuted);
+        if (isOn) p.Disc(kMiddle, 37, Theme::kPaper);
         p.Text("60", kMiddle, 36, isOn ? Theme::kInk : Theme::kPaper, Font::Black);
-        if (!isOn)
-            p.Use(Brush::Erase)
-                .Line({26, 74}, {74, 26}, 9, kWhite)
-                .Use(Brush::Over)
-                .Line({26, 74}, {74, 26}, 4, Theme::kPaper);
     });
 }
 

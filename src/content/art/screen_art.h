@@ -8,7 +8,7 @@
 namespace kerb {
 
 TexturePtr SteeringWheelPicture();
-/// A road sign for the limiter's speed, greyed and struck through when it is off.
+/// A road sign for the limiter's speed, greyed when it is off.
 TexturePtr SpeedLimitPicture(bool isOn);
 TexturePtr WiperPicture();
 TexturePtr CoinPicture();

@@ -29,7 +29,7 @@ struct Theme {
     /// A hollow in a card, for a figure or a picture.
     static constexpr PlateLook kWell{.fill = kInk.WithAlpha(0.75f), .radius = 14};
     /// Lies over the world and lets it show through.
-    static constexpr PlateLook kGlass{.fill = kInk.WithAlpha(0.58f),
+    static constexpr PlateLook kGlass{.fill = kInk.WithAlpha(0.68f),
                                       .radius = kRound,
                                       .border = 1.5f,
                                       .borderColor = kWhite.WithAlpha(0.3f)};

@@ -146,8 +146,10 @@ Ref<Object> LaidOutForScale(Ref<Object> content, float scale) {
     const Ref<Object> holder = AddGroup(content->Parent(), content->name + " holder", Centered());
     holder->SetLocalPosition(content->LocalPosition());
     holder->SetLocalScale({scale, scale, 1});
+    const Ref<Widget> widget = content->Get<Widget>();
+    const Vec2 size = widget->LocalRect().Size();
     content->SetParent(holder, Keep::Local);
-    content->SetLocalPosition(kZero);
+    widget->Place(Centered({}, size));
     content->SetLocalScale({1 / scale, 1 / scale, 1});
     return holder;
 }

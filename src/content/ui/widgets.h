@@ -56,7 +56,7 @@ Ref<Object> AddWalletLabel(Ref<Object> parent);
 /// A taxi's chequered band, two squares high.
 Ref<Image> AddChequers(Ref<Object> parent, const Placement& placement, Color color = Theme::kYellow);
 
-/// Wraps `content` in a holder that shows it as laid out when the holder's own scale is `scale`.
+/// Wraps a widget that pivots on its centre in a holder, which shows it as laid out at a scale of `scale`.
 Ref<Object> LaidOutForScale(Ref<Object> content, float scale);
 
 }  // namespace kerb

@@ -26,8 +26,6 @@ constexpr const char* kAdPlacement = "Screen - BuyCar";
 
 void Trace(std::string_view operation) { Log("Ridu2017GuiCarShop {}", operation); }
 
-std::string BoughtKey(const std::string& carName) { return "Car_" + carName + "_is_bought"; }
-
 std::string BuyCaption(float price) { return "BUY - $" + GroupedText(price); }
 
 void Reveal(Ref<Object> button, float seconds = 0.5f, float delay = 0) {
@@ -100,7 +98,7 @@ void Shop::ClearForLoading(bool isNext) {
 }
 
 void Shop::ShowChoiceButton() {
-    if (Store::GetBool(BoughtKey(carName))) {
+    if (Store::GetBool(CarBoughtKey(carName))) {
         Reveal(selectButton, 2);
     } else {
         Reveal(Ads2023::IsInterstitialReady() ? unlockButton : lockedButton);
@@ -213,7 +211,7 @@ void Shop::OnUnlockPress() {
     Ads2023::ShowInterstitial();
     selectButton->SetActive(true);
     SetActive({unlockButton, lockedButton}, false);
-    Store::SetBool(BoughtKey(carName), true);
+    Store::SetBool(CarBoughtKey(carName), true);
 }
 
 void Shop::ShowNormalButtons() {

@@ -107,6 +107,7 @@ void AddTutorialHand(Ref<Button> button) {
 void AddPump(Ref<Ridu2017GUIFuel> screen) {
     const Ref<Object> panel = screen->panel =
         AddCard(screen->object, "Pump panel", At(Anchor::kBottom, {0, Theme::kMargin}, {768, 112}));
+    panel->SetActive(false);
     screen->fuelPriceDisplay = AddMeter(panel, "$ A LITRE", 16, Theme::kMuted);
     screen->fuelDisplay = AddMeter(panel, "LITRES", 144, Theme::kSky);
     screen->moneyDisplay = AddMeter(panel, "$ TO PAY", 272, Theme::kYellow);

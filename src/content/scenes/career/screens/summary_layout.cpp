@@ -96,7 +96,7 @@ Ref<Ridu2017GUISummary> AddSummaryScreen(CareerScene& scene) {
     const Ref<Ridu2017GUISummary> screen =
         NewCanvas("Summary screen", CanvasOrder::kDialog)->Add<Ridu2017GUISummary>();
     screen->gameCore = scene.core;
-    screen->backImage = AddVeil(screen->object);
+    screen->backImage = AddVeil(screen->object, Theme::kInk.WithAlpha(0.82f));
     screen->bottomBanner = AddBannerSlot(screen->object, "Summary");
     AddRideCard(screen);
     AddOfferCard(screen);

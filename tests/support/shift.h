@@ -1,0 +1,14 @@
+// The way from launch to the wheel, by the buttons a player presses.
+#pragma once
+
+#include "playtest/player.h"
+#include "support/play.h"
+
+namespace kerb {
+
+/// Through the menus, taking the driver as offered, until the garage's buttons have risen.
+void GoToGarage(Player& player, std::string_view steering = "Arrows");
+/// The same, and on with the car on show until the driving controls are there and the game runs.
+void StartShift(Player& player, std::string_view steering = "Arrows");
+
+}  // namespace kerb
