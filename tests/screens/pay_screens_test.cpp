@@ -1,4 +1,5 @@
 // The screens that move money, worked by touch in the real scene.
+#include "career/jobs/car_covered.h"
 #include "career/jobs/fare.h"
 #include "career/jobs/service.h"
 #include "career/state/car_settings.h"
@@ -44,7 +45,8 @@ protected:
 
     Ref<Ridu2017GuiCarShop> OpenShop() {
         const CarShopPrefab car = Ridu2017CarManager::GetCarDataById(1);
-        Ridu2017CarManager::INSTANCE->ShowShop(nullptr, car.name, 1200, car.speed, car.fuel, car.condition);
+        Ridu2017CarManager::INSTANCE->ShowShop(FindFirst<Ridu2017CarCovered>()->object, car.name, 1200,
+                                               car.speed, car.fuel, car.condition);
         return Ridu2017CarManager::INSTANCE->guiCarShop;
     }
 
