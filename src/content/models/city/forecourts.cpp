@@ -213,8 +213,8 @@ ServiceGarageSet AddServiceGarage(Scenery& scenery, const ForecourtSite& site) {
     return {.root = court.root,
             .spot = court.Marker("Repair Place", {0, 0, kWorkshopFront - 9.5f}, 180),
             .door = AddUpAndOverDoor(bay),
-            .cameraPosition = court.Marker("Camera Position", {-9, 4.5f, -1}),
-            .cameraTarget = court.Marker("Camera Target", {0, 4.5f, kWorkshopFront}),
+            .cameraPosition = court.Marker("Camera Position", {4, 4.5f, 2}),
+            .cameraTarget = court.Marker("Camera Target", {-18, 4.5f, kWorkshopFront}),
             .exit = court.Marker("Exit", {0, 0, -6}),
             .stand = AddSpanner(court.root, {0, 12, kWorkshopFront - 1})};
 }

@@ -23,7 +23,7 @@ struct ServiceGarageSet {
     Ref<Object> spot;  ///< in the bay
     /// Open at local (0.16, 6.54, -1) and a pitch of 85; shut at z -5.5 and no pitch.
     Ref<Object> door;
-    Ref<Object> cameraPosition;  ///< on the forecourt, with a view of the door
+    Ref<Object> cameraPosition;  ///< on the forecourt, with the door to one side of the bill
     Ref<Object> cameraTarget;
     Ref<Object> exit;   ///< outside, heading for the street
     Ref<Object> stand;  ///< a spanner on the roof that may rock about its z axis

@@ -114,6 +114,21 @@ void AddFronds(MeshBuilder& mesh, const Species& species, bool isFull) {
     }
 }
 
+/// Lets triangles share the corners they have in common: the renderer keeps a copy of every tree.
+void Weld(Mesh& mesh) {
+    std::vector<Vertex> distinct;
+    for (uint32_t& index : mesh.indices) {
+        const Vertex& vertex = mesh.vertices[index];
+        const auto same = std::ranges::find_if(distinct, [&](const Vertex& other) {
+            return Distance(other.position, vertex.position) < 1e-3f &&
+                   Distance(other.uv, vertex.uv) < 1e-3f && Dot(other.normal, vertex.normal) > 0.99f;
+        });
+        index = static_cast<uint32_t>(same - distinct.begin());
+        if (same == distinct.end()) distinct.push_back(vertex);
+    }
+    mesh.vertices = std::move(distinct);
+}
+
 Shape ModelTree(const Species& species, bool isFull) {
     MeshBuilder mesh;
     if (species.trunk > 0) {
@@ -124,12 +139,17 @@ Shape ModelTree(const Species& species, bool isFull) {
     const float foot = species.trunk - (species.habit == Habit::Fronds ? 1.5f : 0);
     Cover(mesh, {Surface::Leaves, kWhite})
         .Gradient(Rgb(species.shade), foot, Rgb(species.light), foot + species.crown.y * 0.85f);
+    mesh.Project([](Vec3 p) {
+        return Vec2{p.x + 0.6f * p.z, p.y + 0.5f * p.z} / SurfaceRepeat(Surface::Leaves);
+    });
     switch (species.habit) {
         case Habit::Round: AddRoundCrown(mesh, species, isFull); break;
         case Habit::Conifer: AddConiferCrown(mesh, species, isFull); break;
         case Habit::Fronds: AddFronds(mesh, species, isFull); break;
     }
-    return mesh.Finish();
+    Shape shape = mesh.Finish();
+    Weld(*shape.mesh);
+    return shape;
 }
 
 Shape ModelFarTree(const Species& species) {
