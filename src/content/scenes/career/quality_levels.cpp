@@ -3,6 +3,7 @@
 #include "career/vehicle/camera_manager.h"
 #include "content/scenes/career/career_scene.h"
 #include "platform/render/camera.h"
+#include "shared/layers.h"
 #include "world/quality.h"
 
 namespace kerb {
@@ -28,6 +29,7 @@ void AddQualityLevels(CareerScene& scene) {
     quality->medObjectsNames = With(quality->lowObjectsNames, {"Shadows", "Far Detail"});
     quality->highObjectsNames = With(quality->medObjectsNames, {"Smooth Edges", "City Fine Detail"});
     quality->ultraObjectsNames = quality->highObjectsNames;  // What starts hidden is never found.
+    quality->distances[kLayerPeople] = 130;                  // The scenery thins itself out.
     scene.loader->cullDistanceManager = quality;
 }
 

@@ -1,0 +1,92 @@
+#include <set>
+
+#include "career/state/car_settings.h"
+#include "playtest/player.h"
+#include "support/shift.h"
+#include "world/people/walker.h"
+#include "world/traffic/traffic_car.h"
+#include "world/traffic/traffic_detector.h"
+#include "world/traffic/traffic_light.h"
+#include "world/traffic/traffic_manager.h"
+
+namespace kerb {
+namespace {
+
+using Manager = Ridu2017TrafficManager;
+
+/// Looks at the streets a few times a second, and remembers what it saw.
+struct StreetWatch {
+    void Look() {
+        Ridu2017CarSettings::SetFuelPercent(1);
+        for (const auto& walker : Manager::INSTANCE->object->GetAllInChildren<Ridu2017NPC>())
+            Note(walkers, *walker);
+        for (const auto& light : lights) longestPhase = std::max(longestPhase, Time::Now() - light->timer);
+        const auto onTheRoad = Manager::INSTANCE->object->GetAllInChildren<Ridu2017TrafficCarL>();
+        const bool hadWreck =
+            std::ranges::any_of(onTheRoad, [this](const auto& car) { return wrecks.contains(Key(*car)); });
+        for (const auto& car : onTheRoad) {
+            Note(cars, *car);
+            const Object& body = *car->carBody;
+            if (!car->isDamaged) {
+                LookAtLights(*car, body);
+            } else if (Note(wrecks, *car) && !hadWreck) {
+                EXPECT_LT(Distance(body.Position(), Manager::player->Position()), 15) << "wrecked untouched";
+            }
+        }
+    }
+
+    void LookAtLights(const Ridu2017TrafficCarL& car, const Object& body) {
+        for (const auto& light : lights) {
+            const bool hasRed = light->state == (std::abs(body.Forward().z) > 0.7f);
+            const float away = GroundDistance(body.Position(), light->object->Position());
+            if (hasRed && away < 40 && car.speed < 0.1f) Note(waitedAtRed, car);
+            // Those who were too near to stop have cleared the crossing by then.
+            const bool isLongRed = hasRed && (light->yellow || Time::Now() - light->timer > 4);
+            if (isLongRed && away < 7) Note(ranRed, car);
+        }
+    }
+
+    using Seen = std::set<std::pair<uint32_t, uint32_t>>;
+    static Seen::value_type Key(const Entity& entity) { return {entity.Id().slot, entity.Id().generation}; }
+    static bool Note(Seen& seen, const Entity& entity) { return seen.insert(Key(entity)).second; }
+
+    std::vector<Ref<Ridu2017TrafficLight>> lights = FindAll<Ridu2017TrafficLight>();
+    Seen cars, walkers, wrecks, waitedAtRed, ranRed;
+    float longestPhase = 0;
+};
+
+TEST(Cruise, TheStreetsStayAliveAndOrderly) {
+    constexpr int kMinutes = 5;
+    Player player({.seed = 1});
+    StartShift(player);
+    const int objectsAtStart = LiveObjectCount();
+
+    StreetWatch watch;
+    size_t carsBefore = 0;
+    size_t walkersBefore = 0;
+    player.Cruise(kMinutes * 60, [&, frame = 0]() mutable {
+        if (++frame % 15 == 0) watch.Look();
+        if (frame % 3600 != 0) return;
+        EXPECT_GT(watch.cars.size(), std::exchange(carsBefore, watch.cars.size()) + 3);
+        EXPECT_GT(watch.walkers.size(), std::exchange(walkersBefore, watch.walkers.size()) + 3);
+        EXPECT_LT(LiveObjectCount(), objectsAtStart + 2000);
+    });
+    EXPECT_GT(watch.waitedAtRed.size(), 5U * kMinutes / 2);
+    EXPECT_LE(watch.ranRed.size(), watch.waitedAtRed.size() / 20);
+    EXPECT_LT(watch.longestPhase, 60);
+}
+
+TEST(Cruise, TheTestDriverReachesDetectorsAllOverTheCity) {
+    Player player({.seed = 1});
+    StartShift(player);
+    const auto& detectors = Manager::INSTANCE->detectors;
+    for (size_t i = 0; i < detectors.size(); i += detectors.size() / 4) {
+        const Vec3 goal = detectors[i]->object->Position();
+        Ridu2017CarSettings::SetFuelPercent(1);
+        ASSERT_TRUE(player.Drive({goal.x, goal.z})) << ToText(goal);
+        EXPECT_LT(GroundDistance(Manager::player->Position(), goal), 13);
+    }
+}
+
+}  // namespace
+}  // namespace kerb
