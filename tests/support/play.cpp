@@ -1,5 +1,6 @@
 #include "support/play.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -57,6 +58,21 @@ std::filesystem::path ScratchFolder() {
         std::filesystem::create_directories(scratchFolder);
     }
     return scratchFolder;
+}
+
+void InAnEarlierLaunch(const std::function<void()>& play) {
+    ScratchFolder();
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        EXPECT_NO_THROW(play());
+        EXPECT_EQ(FaultCount(), 0);
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << "the earlier launch failed";
 }
 
 LogRecorder::LogRecorder() {

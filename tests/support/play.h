@@ -26,6 +26,10 @@ void ExpectFaults(int count);
 /// An empty folder that is removed after the test; the same one at each call.
 std::filesystem::path ScratchFolder();
 
+/// A process runs the game only once. To see what survives a restart, `play` makes its own `Player` on the
+/// scratch folder in a child process; then the test makes the next. Call it before anything else.
+void InAnEarlierLaunch(const std::function<void()>& play);
+
 /// Collects the game's log while it lives.
 class LogRecorder {
 public:

@@ -18,6 +18,10 @@ void GoToGarage(Player& player, std::string_view steering) {
 
 void StartShift(Player& player, std::string_view steering) {
     GoToGarage(player, steering);
+    StartEngine(player);
+}
+
+void StartEngine(Player& player) {
     player.Tap("Select");
     player.TapWhenReady("Start engine");
     const Ref<Object> garage = Ridu2017GUIStartCarSelect::GetObject();

@@ -8,7 +8,9 @@ namespace kerb {
 
 /// Through the menus, taking the driver as offered, until the garage's buttons have risen.
 void GoToGarage(Player& player, std::string_view steering = "Arrows");
-/// The same, and on with the car on show until the driving controls are there and the game runs.
+/// From the garage on with the car on show, until the driving controls are there and the game runs.
+void StartEngine(Player& player);
+/// Both.
 void StartShift(Player& player, std::string_view steering = "Arrows");
 
 }  // namespace kerb

@@ -147,10 +147,12 @@ void VehicleControl::ReadControls() {
     steer =
         usesWheel && keyedSteer == 0 ? HUD_SteerWheel::GetAngle() : MoveToward(steer, keyedSteer, kSteerRate);
 
-    shift = Input::Button("Nitro");
+    // The pedals are off the screen while the shift is paused, so their keys must do nothing either.
+    const bool hasPedals = Ridu2017CarSettings::carStatus != CarStatus::Pause;
+    shift = hasPedals && Input::Button("Nitro");
     if (shift && exhaustShootAvalilable) Ridu2017SoundManager::PlayExhaustShoot();
     exhaustShootAvalilable = !shift;
-    accel = shift ? 1 : Input::Axis("Vertical");
+    accel = shift ? 1 : hasPedals ? Input::Axis("Vertical") : 0;
     brake = !shift && Input::Button("Breake");
 
     if (!colisionBreake) return;

@@ -66,7 +66,7 @@ void AddDrive(CareerScene& scene) {
     tuning.springs = 30 * mass;
     tuning.dampers = 3 * mass;
     tuning.carPower = 75;
-    tuning.brakePower = 2.2f * mass;
+    tuning.brakePower = 3.2f * mass;
     tuning.shiftCentre = {0, 0.55f, 0};
     tuning.maxSteerAngle = gear.steeringLock;
     tuning.stiffness = 2.6f;
