@@ -18,8 +18,8 @@ struct Sky {
 struct Environment {
     Sky sky;
 
-    Color ambientSky = Rgb(0xA9BED8);     ///< the light on what faces up
-    Color ambientGround = Rgb(0x9E978C);  ///< and on what faces down
+    Color ambientSky = Rgb(0xB8C9E2);     ///< the light on what faces up
+    Color ambientGround = Rgb(0xB0A89C);  ///< and on what faces down
     float ambientIntensity = 1;
 
     /// Haze begins at `hazeStart` and hides everything at `hazeEnd`. It also hides the camera's far clip,
@@ -30,6 +30,7 @@ struct Environment {
 
     /// 0 by day, 1 at night: fades the sun to moonlight, lights windows, lamp pools and night-only flares.
     float night = 0;
+    bool hasNights = false;  ///< whether night will fall, so that its shaders are made ready in advance
 };
 
 /// Every scene that is loaded by itself starts with the defaults.

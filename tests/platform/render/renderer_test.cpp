@@ -148,6 +148,20 @@ TEST_F(Picture, SceneryOfOneMaterialIsOneDrawOfWhatFacesTheCamera) {
     EXPECT_EQ(Renderer::LastFrameCost().triangles, empty.triangles + 20);
 }
 
+TEST_F(Picture, AMeshThatStandsInManyPlacesKeepsEachPlaceAndTint) {
+    const MeshPtr tree = Square(2);
+    tree->vertices.resize(100);  // Large enough not to be merged for good.
+    const MaterialPtr material = Unlit(kWhite);
+    for (int i = -100; i < 100; ++i) {
+        const Ref<MeshRenderer> renderer = AddSquare({i * 4, 0, 10}, kZero, 2, material, true);
+        renderer->mesh = tree;
+        renderer->tint = i % 2 == 0 ? kRed : kGreen;
+    }
+    EXPECT_EQ(Seen({0, 0, 10}), ToPixel(kRed));
+    EXPECT_EQ(Seen({2, 0, 10}), ToPixel(kBlack));
+    EXPECT_EQ(Seen({4, 0, 10}), ToPixel(kGreen));
+}
+
 TEST_F(Picture, ASkinnedMeshFollowsItsBone) {
     const Ref<Object> body = NewObject("Body", {0, 0, 10});
     const Ref<Object> bone = body->AddChild("Bone", {0, 1, 0});

@@ -8,7 +8,7 @@
 namespace kerb::gl {
 namespace {
 
-constexpr float kSunPower = 0.88f;  ///< so that white in full sun and sky light is just white
+constexpr float kSunPower = 0.86f;  ///< so that white in full sun and sky light is just white
 constexpr float kDayExposure = 0.5f;
 constexpr Color kMoonlight = Rgb(0x46557D);
 constexpr Color kNightZenith = Rgb(0x081230);

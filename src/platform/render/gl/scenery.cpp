@@ -18,6 +18,11 @@ constexpr size_t kMostInCluster = 192;
 constexpr size_t kFewInCluster = 16;
 constexpr float kWidestCluster = 28;
 
+bool IsRepeated(const MeshRenderer& renderer) {
+    constexpr long kManyUsers = 100;
+    return renderer.mesh.use_count() > kManyUsers && renderer.mesh->vertices.size() > 64 && !renderer.isDistant;
+}
+
 /// Each material is drawn once for each of these rings, so that near walls hide far ones of any material.
 int RingOf(float distance) { return (distance > 40) + (distance > 120); }
 
@@ -56,7 +61,7 @@ void Scenery::FollowStage() {
     ptrdiff_t liveOverDead = 0;
     for (Piece& piece : pieces) {
         SetOn(piece, piece.renderer && piece.renderer->IsRunning() && !piece.isStray);
-        liveOverDead += static_cast<ptrdiff_t>(piece.vertexCount) * (piece.renderer ? 1 : -1);
+        liveOverDead += static_cast<ptrdiff_t>(piece.triangleCount) * (piece.renderer ? 1 : -1);
     }
     if (liveOverDead < 0) {
         std::vector<Bounds> changes = std::move(shadowChanges);
@@ -94,7 +99,7 @@ void Scenery::CheckForChanges() {
 }
 
 void Scenery::SetOn(Piece& piece, bool on) {
-    if (piece.isOn != on && piece.visibility.castsShadow && piece.vertexCount > 0)
+    if (piece.isOn != on && piece.visibility.castsShadow && piece.triangleCount > 0)
         shadowChanges.push_back(piece.bounds);
     piece.isOn = on;
 }
@@ -103,6 +108,10 @@ void Scenery::Merge(const MeshRenderer& renderer) {
     pieceOfRenderer[KeyOf(renderer)] = static_cast<uint32_t>(pieces.size());
     Piece& piece = pieces.emplace_back();
     piece.renderer = renderer;
+    piece.mesh = renderer.mesh;
+    piece.matrix = renderer.object->WorldMatrix();
+    piece.tint = renderer.tint;
+    piece.uvOffset = renderer.uvOffset;
     piece.fingerprint = FingerprintOf(renderer);
     for (int section = 0; renderer.mesh && section < renderer.mesh->SectionCount(); ++section) {
         if (renderer.MaterialOf(section)) MergeSection(renderer, section);
@@ -111,45 +120,54 @@ void Scenery::Merge(const MeshRenderer& renderer) {
     SetOn(piece, true);
 }
 
-void Scenery::MergeSection(const MeshRenderer& renderer, int section) {
-    const MaterialPtr& material =
-        renderer.materials[std::min<size_t>(section, renderer.materials.size() - 1)];
-    const auto [entry, isNew] = batchOfMaterial.try_emplace(material.get(), batches.size());
-    if (isNew) batches.emplace_back().material = material;
-    Batch& batch = batches[entry->second];
+void Scenery::MergeSection(const MeshRenderer& renderer, int sectionIndex) {
+    const MeshSection section = renderer.mesh->Section(sectionIndex);
+    if (section.indexCount < 3) return;
+    const MaterialPtr& material = renderer.materials[std::min<size_t>(sectionIndex, renderer.materials.size() - 1)];
+    const bool isRepeated = IsRepeated(renderer);
+    const auto [entry, isNew] = batchOfMaterial.try_emplace({material.get(), isRepeated}, batches.size());
+    Batch& batch = isNew ? batches.emplace_back() : batches[entry->second];
+    batch.material = material;
+    batch.isRepeated = isRepeated;
 
-    const Mesh& mesh = *renderer.mesh;
-    const Mat4& matrix = renderer.object->WorldMatrix();
-    const glm::mat3 normalMatrix = NormalMatrix(matrix);
-    const Vec2 uvShift = renderer.uvOffset == Vec2(0) ? Vec2(0) : renderer.uvOffset / material->uvScale;
-    constexpr uint32_t kUnmerged = ~0U;
-    std::vector<uint32_t> merged(mesh.vertices.size(), kUnmerged);
-    const auto cornerFor = [&](uint32_t index) {
-        if (merged[index] == kUnmerged) {
-            const Vertex& vertex = mesh.vertices[index];
-            merged[index] = static_cast<uint32_t>(batch.uploaded + batch.pending.size());
-            batch.pending.push_back(Pack({matrix * Vec4(vertex.position, 1), normalMatrix * vertex.normal,
-                                          vertex.uv + uvShift, vertex.color * renderer.tint}));
-            ++pieces.back().vertexCount;
-        }
-        return merged[index];
-    };
-    const auto positionOf = [&batch](uint32_t corner) {
-        return batch.pending[corner - batch.uploaded].position;
-    };
-
-    const MeshSection run = mesh.Section(section);
-    const bool isMirroring = IsMirroring(matrix);
-    const size_t first = batch.triangles.size();
-    for (uint32_t i = run.firstIndex; i + 2 < run.firstIndex + run.indexCount; i += 3) {
-        std::array corners{cornerFor(mesh.indices[i]), cornerFor(mesh.indices[i + 1]),
-                           cornerFor(mesh.indices[i + 2])};
-        if (isMirroring) std::swap(corners[1], corners[2]);
-        const Vec3 a = positionOf(corners[0]);
-        const Vec3 normal = Cross(positionOf(corners[1]) - a, positionOf(corners[2]) - a);
-        batch.triangles.push_back({Vec4(normal, -Dot(normal, a)), corners});
+    Piece& piece = pieces.back();
+    piece.triangleCount += section.indexCount / 3;
+    if (isRepeated) {
+        AddCluster({GpuMesh::Of(*piece.mesh).bounds.Transformed(piece.matrix), static_cast<uint32_t>(pieces.size() - 1),
+                    entry->second, section.firstIndex / 3, section.indexCount / 3});
+        return;
     }
-    if (batch.triangles.size() > first) AddClusters(entry->second, std::span(batch.triangles).subspan(first));
+    const size_t first = batch.triangles.size();
+    Place(piece, section, *material, batch.uploaded, batch.pending, batch.triangles);
+    AddClusters(entry->second, std::span(batch.triangles).subspan(first));
+}
+
+void Scenery::Place(const Piece& piece, MeshSection section, const Material& material, size_t firstVertex,
+                    std::vector<PackedVertex>& vertices, std::vector<Triangle>& triangles) {
+    constexpr uint32_t kUnplaced = ~0U;
+    const Mesh& mesh = *piece.mesh;
+    const glm::mat3 normalMatrix = NormalMatrix(piece.matrix);
+    const Vec2 uvShift = piece.uvOffset == Vec2(0) ? Vec2(0) : piece.uvOffset / material.uvScale;
+    placedAt.assign(mesh.vertices.size(), kUnplaced);
+    const auto place = [&](uint32_t index) {
+        if (placedAt[index] == kUnplaced) {
+            const Vertex& vertex = mesh.vertices[index];
+            placedAt[index] = static_cast<uint32_t>(vertices.size());
+            vertices.push_back(Pack({piece.matrix * Vec4(vertex.position, 1), normalMatrix * vertex.normal,
+                                     vertex.uv + uvShift, vertex.color * piece.tint}));
+        }
+        return placedAt[index];
+    };
+
+    const bool isMirroring = IsMirroring(piece.matrix);
+    for (uint32_t i = section.firstIndex; i + 2 < section.firstIndex + section.indexCount; i += 3) {
+        std::array corners{place(mesh.indices[i]), place(mesh.indices[i + 1]), place(mesh.indices[i + 2])};
+        if (isMirroring) std::swap(corners[1], corners[2]);
+        const Vec3 a = vertices[corners[0]].position;
+        const Vec3 normal = Cross(vertices[corners[1]].position - a, vertices[corners[2]].position - a);
+        for (uint32_t& corner : corners) corner += static_cast<uint32_t>(firstVertex);
+        triangles.push_back({Vec4(normal, -Dot(normal, a)), corners});
+    }
 }
 
 void Scenery::AddClusters(uint32_t batchIndex, std::span<Triangle> triangles) {
@@ -179,14 +197,17 @@ void Scenery::AddClusters(uint32_t batchIndex, std::span<Triangle> triangles) {
         return;
     }
 
-    const glm::ivec3 place = glm::floor(bounds.Center() / kCellSize);
+    AddCluster({bounds, static_cast<uint32_t>(pieces.size() - 1), batchIndex,
+                static_cast<uint32_t>(triangles.data() - batch.triangles.data()), static_cast<uint32_t>(triangles.size())});
+}
+
+void Scenery::AddCluster(const Cluster& cluster) {
+    const glm::ivec3 place = glm::floor(cluster.bounds.Center() / kCellSize);
     const auto [entry, isNew] = cellAt.try_emplace(place.x * 4096 + place.z, cells.size());
     Cell& cell = isNew ? cells.emplace_back() : cells[entry->second];
-    cell.clusters.push_back({bounds, static_cast<uint32_t>(pieces.size() - 1), batchIndex,
-                             static_cast<uint32_t>(triangles.data() - batch.triangles.data()),
-                             static_cast<uint32_t>(triangles.size())});
-    Grow(cell.bounds, bounds);
-    Grow(pieces.back().bounds, bounds);
+    cell.clusters.push_back(cluster);
+    Grow(cell.bounds, cluster.bounds);
+    Grow(pieces[cluster.piece].bounds, cluster.bounds);
 }
 
 void Scenery::Upload(Batch& batch) {
@@ -237,6 +258,15 @@ void Scenery::CollectCasters(const std::function<bool(const Bounds&)>& isWanted,
     Emit(picks, Vec4(toSun, 0), stream, draws);
 }
 
+std::span<const Scenery::Triangle> Scenery::TrianglesOf(const Cluster& cluster) {
+    const Batch& batch = batches[cluster.batch];
+    if (!batch.isRepeated) return std::span(batch.triangles).subspan(cluster.firstTriangle, cluster.triangleCount);
+    repeatedTriangles.clear();
+    Place(pieces[cluster.piece], {cluster.firstTriangle * 3, cluster.triangleCount * 3}, *batch.material, 0,
+          repeatedVertices, repeatedTriangles);
+    return repeatedTriangles;
+}
+
 void Scenery::Emit(std::vector<Pick>& picks, Vec4 viewpoint, Stream& stream, std::vector<Draw>& draws) {
     const auto runOf = [](const Pick& pick) { return std::pair(pick.cluster->batch, RingOf(pick.distance)); };
     const auto orderOf = [&](const Pick& pick) {
@@ -249,6 +279,7 @@ void Scenery::Emit(std::vector<Pick>& picks, Vec4 viewpoint, Stream& stream, std
     size_t most = 0;
     for (const Pick& pick : picks) most += pick.cluster->triangleCount * 3;
     indices.resize(most);
+    repeatedVertices.clear();
     uint32_t count = 0;
     const size_t firstDraw = draws.size();
     for (auto pick = picks.begin(); pick != picks.end();) {
@@ -257,9 +288,7 @@ void Scenery::Emit(std::vector<Pick>& picks, Vec4 viewpoint, Stream& stream, std
         const bool isTwoSided = batch.material->isTwoSided;
         const uint32_t start = count;
         for (; pick != picks.end() && runOf(*pick) == runOf(first); ++pick) {
-            const auto triangles = std::span(batch.triangles)
-                                       .subspan(pick->cluster->firstTriangle, pick->cluster->triangleCount);
-            for (const Triangle& triangle : triangles) {
+            for (const Triangle& triangle : TrianglesOf(*pick->cluster)) {
                 std::ranges::copy(triangle.corners, &indices[count]);
                 count += 3 * (isTwoSided | (glm::dot(triangle.plane, viewpoint) > 0));
             }
@@ -273,7 +302,11 @@ void Scenery::Emit(std::vector<Pick>& picks, Vec4 viewpoint, Stream& stream, std
     if (count == 0) return;
     indices.resize(count);
     const uint32_t indexBuffer = stream.Indices(indices);
-    for (Draw& draw : std::span(draws).subspan(firstDraw)) draw.indexBuffer = indexBuffer;
+    const uint32_t repeatedBuffer = repeatedVertices.empty() ? 0 : stream.Vertices(repeatedVertices);
+    for (Draw& draw : std::span(draws).subspan(firstDraw)) {
+        draw.indexBuffer = indexBuffer;
+        if (draw.vertexBuffer == 0) draw.vertexBuffer = repeatedBuffer;
+    }
 }
 
 std::vector<const MeshRenderer*> Scenery::Strays() const {

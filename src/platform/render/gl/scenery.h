@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <unordered_map>
 
 #include "platform/render/gl/gpu_mesh.h"
@@ -14,6 +15,9 @@ namespace kerb::gl {
 ///
 /// Triangles are what software GL pays for, so each pass gets a fresh index list with only the front faces of
 /// the clusters it wants, nearest first. That also makes switching a mesh on or off free.
+///
+/// Small meshes that stand in many places, such as trees, would fill the memory if all were merged. Those in sight
+/// are merged anew for each pass.
 class Scenery {
 public:
     /// Merges what is new, and follows what was switched or changed.
@@ -34,8 +38,12 @@ private:
     /// One renderer, with what it was like when it was merged.
     struct Piece {
         Ref<const MeshRenderer> renderer;
+        MeshPtr mesh;
+        Mat4 matrix;
+        Color tint;
+        Vec2 uvOffset;
         size_t fingerprint = 0;
-        size_t vertexCount = 0;
+        size_t triangleCount = 0;
         Bounds bounds;
         Visibility visibility;
         bool isOn = false;
@@ -47,6 +55,7 @@ private:
     };
     struct Batch {
         MaterialPtr material;
+        bool isRepeated = false;  ///< then it keeps no vertices or triangles
         Name vertexBuffer;
         size_t uploaded = 0;  ///< vertices in the buffer
         std::vector<PackedVertex> pending;
@@ -56,7 +65,7 @@ private:
         Bounds bounds;
         uint32_t piece;
         uint32_t batch;
-        uint32_t firstTriangle;
+        uint32_t firstTriangle;  ///< of the batch, or for a repeated mesh of that mesh
         uint32_t triangleCount;
     };
     struct Cell {
@@ -74,22 +83,32 @@ private:
     void Merge(const MeshRenderer& renderer);
     void MergeSection(const MeshRenderer& renderer, int section);
     void AddClusters(uint32_t batch, std::span<Triangle> triangles);
+    void AddCluster(const Cluster& cluster);
+    /// Adds triangles of a piece and their vertices, in the world's space. Corners count from `firstVertex`.
+    void Place(const Piece& piece, MeshSection section, const Material& material, size_t firstVertex,
+               std::vector<PackedVertex>& vertices, std::vector<Triangle>& triangles);
+    std::span<const Triangle> TrianglesOf(const Cluster& cluster);
     static void Upload(Batch& batch);
     void Emit(std::vector<Pick>& picks, Vec4 viewpoint, Stream& stream, std::vector<Draw>& draws);
 
     std::vector<Piece> pieces;
     std::unordered_map<uint64_t, uint32_t> pieceOfRenderer;
     std::deque<Batch> batches;
-    std::unordered_map<const Material*, uint32_t> batchOfMaterial;
+    std::map<std::pair<const Material*, bool>, uint32_t> batchOfMaterial;
     std::vector<Cell> cells;
     std::unordered_map<int, size_t> cellAt;
     std::vector<uint32_t> strays;
     std::vector<Bounds> shadowChanges;
-    std::vector<uint32_t> indices;  ///< scratch
     uint32_t stageVersion = 0;
     size_t nextToCheck = 0;
     int64_t lastFrame = 0;
     bool hasDistantPieces = false;
+
+    // Scratch, kept for its memory
+    std::vector<uint32_t> indices;
+    std::vector<uint32_t> placedAt;
+    std::vector<PackedVertex> repeatedVertices;
+    std::vector<Triangle> repeatedTriangles;
 };
 
 }  // namespace kerb::gl

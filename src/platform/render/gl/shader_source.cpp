@@ -86,7 +86,8 @@ void main() {
     vWorld = vec4(world.xyz, dot(vNormal, uToSun.xyz));
     vColor = aColor * uColor;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vAmbient = uAmbientMiddle.rgb + uAmbientUpward.rgb * vNormal.y;
+    // A little more from the sun's side of the sky, which keeps corners readable in the shade.
+    vAmbient = (uAmbientMiddle.rgb + uAmbientUpward.rgb * vNormal.y) * (1.0 + 0.3 * dot(vNormal.xz, uToSun.xz));
 #ifndef NIGHT
     vAmbient += LampLight(uLampCount, world.xyz, vNormal);
 #endif

@@ -133,7 +133,9 @@ void Shadows::DrawTiles(Level& level, Scenery& scenery, Stream& stream) {
     const bool isFine = &level == &fine;
     glBindFramebuffer(GL_FRAMEBUFFER, isFine ? cleanFine.framebuffer : map.framebuffer);
     glEnable(GL_SCISSOR_TEST);
+    int drawn = 0;
     for (const glm::ivec2 tile : level.TilesToDraw()) {
+        if (++drawn % kTiles == 0) glFinish();  // After a cut, software GL would queue tens of megabytes.
         const int slot = SlotOf(tile);
         level.held[slot] = tile;
         if (isFine) needsRestoring[slot] = true;

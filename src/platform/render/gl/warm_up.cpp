@@ -1,10 +1,12 @@
 #include "platform/render/gl/warm_up.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <unordered_set>
 
 #include "platform/render/gl/sprites.h"
-#include "platform/render/light.h"
+#include "platform/render/environment.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/time/clock.h"
@@ -27,12 +29,6 @@ std::vector<MaterialPtr> MaterialsOfScene() {
     return materials;
 }
 
-bool HasStreetLamps() {
-    return std::ranges::any_of(FindAll<Light>(Inactive::Include), [](const Ref<Light>& light) {
-        return light->kind != LightKind::Sun && light->object->isStatic;
-    });
-}
-
 }  // namespace
 
 void WarmUp::Plan() {
@@ -43,7 +39,7 @@ void WarmUp::Plan() {
     jobs.clear();
     const std::vector<MaterialPtr> materials = MaterialsOfScene();
     for (const bool isForNight : {true, false}) {
-        if (isForNight && !HasStreetLamps()) continue;
+        if (isForNight && !SceneEnvironment().hasNights) continue;
         for (const MaterialPtr& material : materials) jobs.push_back({material, isForNight});
     }
 }
@@ -60,6 +56,7 @@ void WarmUp::Continue(SurfaceShader& shader, ViewShading view, Stream& stream) {
         shader.Shade(speck, view);
         jobs.pop_back();
     }
+    if (jobs.empty()) malloc_trim(0);  // Gives back the scratch memory of all that painting and merging.
 }
 
 }  // namespace kerb::gl
