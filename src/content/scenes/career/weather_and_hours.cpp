@@ -60,6 +60,7 @@ void AddStorms(CareerScene& scene, Ref<Object> sky) {
 void AddDayClock(const CareerScene& scene, Ref<Object> sky) {
     const auto clock = sky->Add<Ridu2017DayNightCycle>();
     clock->isActive = scene.edition == GameName::DrivingSimulator;
+    SceneEnvironment().hasNights = clock->isActive;
     clock->dayColor = SceneEnvironment().ambientSky;
     clock->nightColor = kNightAmbient;
     for (const Ref<Object>& glow : scene.city->scenery.lampGlows)

@@ -20,7 +20,8 @@ constexpr float kWidestCluster = 28;
 
 bool IsRepeated(const MeshRenderer& renderer) {
     constexpr long kManyUsers = 100;
-    return renderer.mesh.use_count() > kManyUsers && renderer.mesh->vertices.size() > 64 && !renderer.isDistant;
+    return renderer.mesh.use_count() > kManyUsers && renderer.mesh->vertices.size() > 64 &&
+           !renderer.isDistant;
 }
 
 /// Each material is drawn once for each of these rings, so that near walls hide far ones of any material.
@@ -123,7 +124,8 @@ void Scenery::Merge(const MeshRenderer& renderer) {
 void Scenery::MergeSection(const MeshRenderer& renderer, int sectionIndex) {
     const MeshSection section = renderer.mesh->Section(sectionIndex);
     if (section.indexCount < 3) return;
-    const MaterialPtr& material = renderer.materials[std::min<size_t>(sectionIndex, renderer.materials.size() - 1)];
+    const MaterialPtr& material =
+        renderer.materials[std::min<size_t>(sectionIndex, renderer.materials.size() - 1)];
     const bool isRepeated = IsRepeated(renderer);
     const auto [entry, isNew] = batchOfMaterial.try_emplace({material.get(), isRepeated}, batches.size());
     Batch& batch = isNew ? batches.emplace_back() : batches[entry->second];
@@ -133,8 +135,9 @@ void Scenery::MergeSection(const MeshRenderer& renderer, int sectionIndex) {
     Piece& piece = pieces.back();
     piece.triangleCount += section.indexCount / 3;
     if (isRepeated) {
-        AddCluster({GpuMesh::Of(*piece.mesh).bounds.Transformed(piece.matrix), static_cast<uint32_t>(pieces.size() - 1),
-                    entry->second, section.firstIndex / 3, section.indexCount / 3});
+        AddCluster({GpuMesh::Of(*piece.mesh).bounds.Transformed(piece.matrix),
+                    static_cast<uint32_t>(pieces.size() - 1), entry->second, section.firstIndex / 3,
+                    section.indexCount / 3});
         return;
     }
     const size_t first = batch.triangles.size();
@@ -198,7 +201,8 @@ void Scenery::AddClusters(uint32_t batchIndex, std::span<Triangle> triangles) {
     }
 
     AddCluster({bounds, static_cast<uint32_t>(pieces.size() - 1), batchIndex,
-                static_cast<uint32_t>(triangles.data() - batch.triangles.data()), static_cast<uint32_t>(triangles.size())});
+                static_cast<uint32_t>(triangles.data() - batch.triangles.data()),
+                static_cast<uint32_t>(triangles.size())});
 }
 
 void Scenery::AddCluster(const Cluster& cluster) {
@@ -260,7 +264,8 @@ void Scenery::CollectCasters(const std::function<bool(const Bounds&)>& isWanted,
 
 std::span<const Scenery::Triangle> Scenery::TrianglesOf(const Cluster& cluster) {
     const Batch& batch = batches[cluster.batch];
-    if (!batch.isRepeated) return std::span(batch.triangles).subspan(cluster.firstTriangle, cluster.triangleCount);
+    if (!batch.isRepeated)
+        return std::span(batch.triangles).subspan(cluster.firstTriangle, cluster.triangleCount);
     repeatedTriangles.clear();
     Place(pieces[cluster.piece], {cluster.firstTriangle * 3, cluster.triangleCount * 3}, *batch.material, 0,
           repeatedVertices, repeatedTriangles);

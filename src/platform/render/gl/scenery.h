@@ -16,8 +16,8 @@ namespace kerb::gl {
 /// Triangles are what software GL pays for, so each pass gets a fresh index list with only the front faces of
 /// the clusters it wants, nearest first. That also makes switching a mesh on or off free.
 ///
-/// Small meshes that stand in many places, such as trees, would fill the memory if all were merged. Those in sight
-/// are merged anew for each pass.
+/// Small meshes that stand in many places, such as trees, would fill the memory if all were merged. Those in
+/// sight are merged anew for each pass.
 class Scenery {
 public:
     /// Merges what is new, and follows what was switched or changed.

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <unordered_set>
 
-#include "platform/render/gl/sprites.h"
 #include "platform/render/environment.h"
+#include "platform/render/gl/sprites.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/time/clock.h"
