@@ -169,7 +169,7 @@ void CarSelect::Show() {
 }
 
 void CarSelect::Page(int step) {
-    if (stage != Stage::Choosing) return;
+    if (stage != Stage::Choosing || carCount == 0) return;
     Ridu2017SoundManager::PlayButtonSound1();
     carId = (carId + step + carCount) % carCount;
 

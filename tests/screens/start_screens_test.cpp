@@ -2,6 +2,7 @@
 #include "career/state/car_settings.h"
 #include "career/state/data_store.h"
 #include "career/vehicle/car_manager.h"
+#include "career/vehicle/cockpit.h"
 #include "platform/net/analytics.h"
 #include "platform/render/screen.h"
 #include "platform/store/store.h"
@@ -89,6 +90,17 @@ TEST(Hud, StartsWithTheLimiterOffAndSurvivesTwoPauses) {
     }
     player.Tap("Limiter");
     EXPECT_TRUE(Ridu2017CarSettings::IsSpeedLimit());
+}
+
+TEST(Hud, ItsSwitchesReachTheCar) {
+    Player player;
+    StartShift(player);
+    for (const std::string name : {"Horn", "Camera", "Respawn"}) {
+        player.Tap(name);
+        EXPECT_EQ(TimesSent(Analytics::TakeNames(), "HUD - " + name + " - Press"), 1);
+    }
+    player.Tap("Wipers");
+    EXPECT_TRUE(FindFirst<Ridu2017Wiper>(Inactive::Include)->status);
 }
 
 TEST(Hud, KeepsEveryButtonOnScreenAndApartAtAnyShape) {

@@ -109,7 +109,9 @@ Ref<Button> AddButton(Ref<Object> parent, std::string name, const Placement& pla
     const ButtonStyle& style = kButtonStyles[static_cast<int>(face.kind)];
     const Ref<Image> plate = AddPlate(parent, std::move(name), placement.Pivoted(), style.plate);
     AddFace(plate->object, plate->LocalRect().Size(), face, style.ink);
-    return plate->object->Add<Button>();
+    const Ref<Button> button = plate->object->Add<Button>();
+    if (face.kind == ButtonKind::Glass) button->pressedTint = Theme::kYellow;  // It is too dark to darken.
+    return button;
 }
 
 Ref<Image> AddBar(Ref<Object> parent, std::string name, const Placement& placement, Color color) {

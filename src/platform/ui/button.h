@@ -3,19 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/color.h"
 #include "platform/scene/event.h"
 #include "platform/scene/object.h"
 
 namespace kerb {
 
 /// Makes the widget on its object take touches. Its name is the object's. While held, it and all below it
-/// are drawn smaller and darker.
+/// are drawn smaller and tinted.
 class Button : public Component {
 public:
     Event<> onClick;           ///< the last finger has left while over it
     Event<> onPress;           ///< the first finger has come down
     Event<> onRelease;         ///< the last finger has left, anywhere, or the button has gone from under it
     bool interactable = true;  ///< when false it is drawn dim, and swallows touches
+
+    Color pressedTint{0.8f, 0.8f, 0.8f, 1};
 
     bool IsHeld() const { return !fingers->empty(); }
 

@@ -13,7 +13,6 @@ namespace kerb {
 namespace {
 
 constexpr float kPressedScale = 0.94f;
-constexpr Color kPressedTint{0.8f, 0.8f, 0.8f, 1};
 constexpr Color kUnusableTint{0.7f, 0.7f, 0.7f, 0.6f};
 constexpr float kFaintest = 0.004f;
 
@@ -38,7 +37,7 @@ Rect Overlap(Rect a, Rect b) {
 void TakeOnButtonLook(Shown& shown) {
     if (!shown.button->interactable) shown.tint = shown.tint * kUnusableTint;
     if (!shown.button->IsHeld()) return;
-    shown.tint = shown.tint * kPressedTint;
+    shown.tint = shown.tint * shown.button->pressedTint;
     shown.squeeze = {
         shown.widget->ScreenRect().Center() * (1 - kPressedScale), {kPressedScale, 0}, {0, kPressedScale}};
 }

@@ -1,5 +1,8 @@
 #include "career/state/remote_settings.h"
+#include "career/vehicle/camera_manager.h"
+#include "career/vehicle/car_manager.h"
 #include "content/scenes/career/screens/screen_parts.h"
+#include "platform/render/camera.h"
 #include "screens/hud.h"
 #include "screens/pay/assistance_screen.h"
 #include "screens/pay/fuel_screen.h"
@@ -104,10 +107,23 @@ void AddTutorialHand(Ref<Button> button) {
     button->onPress.Add(hand, &Ridu2017HUDTutorialHand::Cancel);
 }
 
-void AddPump(Ref<Ridu2017GUIFuel> screen) {
+/// A marker that floats over the nozzle in the car's tank.
+void AddNozzlePin(const CareerScene& scene, Ref<Object> panel) {
+    const Ref<Ridu2017GuiPin> pin = AddGroup(panel, "Nozzle pin", Centered())->Add<Ridu2017GuiPin>();
+    pin->outCamera = scene.cameras->cameraOutside->GetInChildren<Camera>(Inactive::Include);
+    pin->inCamera = scene.cameras->cameraInside->GetInChildren<Camera>(Inactive::Include);
+    pin->objectTransform = scene.carManager->playerCarFuelPistol;
+    AddIcon(pin->object, "arrow_drop_down", Centered({0, 25}, {36, 36}), Theme::kSky);
+    AddBadge(pin->object, "water_drop", Centered({0, 44}, {36, 36}), Theme::kSky);
+}
+
+/// A sheet that rises from the bottom edge, over the dials.
+void AddPump(const CareerScene& scene, Ref<Ridu2017GUIFuel> screen) {
     const Ref<Object> panel = screen->panel =
-        AddCard(screen->object, "Pump panel", At(Anchor::kBottom, {0, Theme::kMargin}, {768, 112}));
+        AddGroup(screen->object, "Pump panel", At(Anchor::kBottom, {0, 8}, {768, 112}));
     panel->SetActive(false);
+    AddNozzlePin(scene, panel);
+    AddCard(panel, "Sheet", Across(Anchor::kTop, 0, 160));
     screen->fuelPriceDisplay = AddMeter(panel, "$ A LITRE", 16, Theme::kMuted);
     screen->fuelDisplay = AddMeter(panel, "LITRES", 144, Theme::kSky);
     screen->moneyDisplay = AddMeter(panel, "$ TO PAY", 272, Theme::kYellow);
@@ -134,11 +150,11 @@ void AddPump(Ref<Ridu2017GUIFuel> screen) {
 
 }  // namespace
 
-Ref<Ridu2017GUIFuel> AddFuelScreen() {
+Ref<Ridu2017GUIFuel> AddFuelScreen(const CareerScene& scene) {
     const auto screen =
         AddPayScreen({"Fuel screen", "FUEL STATION", "Your fuel bill", "local_gas_station", Theme::kSky},
                      &Ridu2017GUIFuel::ClickPay);
-    AddPump(screen);
+    AddPump(scene, screen);
     return screen;
 }
 

@@ -18,7 +18,7 @@ Ref<Ridu2017GUITicket> AddFineTicket();
 Ref<Ridu2017GUIFailTicket> AddFailTicket();
 void AddCornerBonus();
 Ref<Ridu2017GUISummary> AddSummaryScreen(CareerScene& scene);
-Ref<Ridu2017GUIFuel> AddFuelScreen();
+Ref<Ridu2017GUIFuel> AddFuelScreen(const CareerScene& scene);
 Ref<Ridu2017GUIService> AddServiceScreen();
 Ref<Ridu2017GUIAssistance> AddAssistanceScreen();
 Ref<Ridu2017GuiCarShop> AddShopScreen(CareerScene& scene);

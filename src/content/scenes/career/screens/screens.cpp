@@ -23,7 +23,7 @@ void AddScreens(CareerScene& scene) {
 
     const Ref<Ridu2017GUIController> controller = NewObject("Screens")->Add<Ridu2017GUIController>();
     controller->summaryCanvas = AddSummaryScreen(scene)->object;
-    controller->fuelCanvas = AddFuelScreen()->object;
+    controller->fuelCanvas = AddFuelScreen(scene)->object;
     controller->serviceCanvas = AddServiceScreen()->object;
     controller->assistanceCanvas = AddAssistanceScreen()->object;
     controller->failTicket = scene.failTicket = AddFailTicket();

@@ -116,13 +116,9 @@ Ref<Shop> AddShopScreen(CareerScene& scene) {
     AddBottomRow(shop);
     shop->screens = AddNoMoneyScreens();
 
-    scene.Finally([shop] {
-        const auto cars = FindFirst<Ridu2017CarManager>(Inactive::Include);
-        cars->guiCarShop = shop;
-        shop->carManager = shop->screens.noMoneyScreen->carManager = cars;
-        shop->car = cars->playerCar;
-        shop->screens.specialScreen->fallingCoins = AddFallingCoins(cars->shopCamera);
-    });
+    shop->carManager = shop->screens.noMoneyScreen->carManager = scene.carManager;
+    shop->car = scene.playerCar;
+    shop->screens.specialScreen->fallingCoins = AddFallingCoins(scene.carManager->shopCamera);
     return shop;
 }
 
