@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "career/vehicle/camera_manager.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
@@ -124,6 +125,7 @@ void Player::Place(Vec3 position, float yaw) {
     if (!vehicle) throw PlayError("the player has no vehicle now");
     vehicle->SetPose(position, Euler(0, yaw, 0));
     if (const Ref<Rigidbody> body = vehicle->Get<Rigidbody>()) body->Stop();
+    if (Ridu2017CameraMenager::INSTANCE) Ridu2017CameraMenager::RespawnUpdate();
 }
 
 void Player::OpenWindow() {

@@ -20,7 +20,8 @@ constexpr float kSight = 60;
 constexpr float kStandOff = 7.5f;  // from the middle of the car to what it waits for
 constexpr float kHalfWidth = 1.7f;
 constexpr float kArrivalRadius = 0.8f;
-constexpr float kPullInLength = 18;
+constexpr float kPullInLength = 22;
+constexpr float kLineUpLength = 7;  // the last stretch is straight
 
 /// Each lies on a street of another district.
 constexpr Vec3 kTour[]{{-109, 0, 150},  {120, 0, 406}, {469, 0, 150}, {265, 0, -199}, {110, 0, -461},
@@ -54,11 +55,16 @@ void PullIn(std::vector<Vec3>& route, Vec3 goal, std::optional<float> yaw) {
     const Vec3 arriving = yaw        ? Euler(0, *yaw, 0) * kForward
                           : isOnPlot ? Normalized(goal - laneEnd)
                                      : leaving;
-    const float handle = Distance(start, goal) * 0.45f;
-    for (float t = 0.05f; t < 0.99f; t += 0.05f) {
-        const Vec3 middle = Lerp(start + leaving * handle, goal - arriving * handle, t);
-        route.push_back(Lerp(Lerp(Lerp(start, start + leaving * handle, t), middle, t),
-                             Lerp(middle, Lerp(goal - arriving * handle, goal, t), t), t));
+    // A garage at the back of its plot is entered straight.
+    const Vec3 linedUp =
+        goal - arriving * std::max(kLineUpLength, Dot(goal - laneEnd, arriving) - kPullInLength);
+    const float handle = Distance(start, linedUp) * 0.45f;
+    const Vec3 first = start + leaving * handle;
+    const Vec3 second = linedUp - arriving * handle;
+    for (float t = 0.05f; t < 1; t += 0.05f) {
+        const Vec3 middle = Lerp(first, second, t);
+        route.push_back(
+            Lerp(Lerp(Lerp(start, first, t), middle, t), Lerp(middle, Lerp(second, linedUp, t), t), t));
     }
     route.push_back(goal);
 }
