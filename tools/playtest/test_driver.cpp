@@ -39,12 +39,27 @@ std::vector<Vec3> Evened(const std::vector<Vec3>& points) {
     return even;
 }
 
+const PlanPlot* PlotAt(Vec3 place) {
+    for (const PlanPlot& plot : OpenCityPlan().plots) {
+        if (plot.Area().Contains({place.x, place.z})) return &plot;
+    }
+    return nullptr;
+}
+
+/// A plot is reached by the street in front of it, whichever way the car is to face in the end.
+std::vector<Vec3> StreetsTo(const Object& vehicle, Vec3 goal, std::optional<float> yaw) {
+    if (const PlanPlot* plot = PlotAt(goal)) {
+        const Vec3 outward = DirectionOf(plot->facing);
+        goal += outward * Dot(plot->gate - goal, outward);
+        if (yaw && std::abs(Dot(Euler(0, *yaw, 0) * kForward, outward)) > 0.5f) yaw.reset();
+    }
+    return RouteAlongStreets(OpenCityPlan(), vehicle.Position(), vehicle.Euler().y, goal, yaw);
+}
+
 /// Bends the end of a route from its lane to the goal itself, unless that lies on a pavement.
 void PullIn(std::vector<Vec3>& route, Vec3 goal, std::optional<float> yaw) {
-    const StreetPlan& plan = OpenCityPlan();
-    const auto holdsGoal = [goal](const PlanPlot& plot) { return plot.Area().Contains({goal.x, goal.z}); };
-    const bool isOnPlot = std::ranges::any_of(plan.plots, holdsGoal);
-    if (!isOnPlot && !plan.IsOnAsphalt(goal)) return;
+    const bool isOnPlot = PlotAt(goal) != nullptr;
+    if (!isOnPlot && !OpenCityPlan().IsOnAsphalt(goal)) return;
 
     goal.y = route.back().y;
     const Vec3 laneEnd = route.back();
@@ -70,8 +85,7 @@ void PullIn(std::vector<Vec3>& route, Vec3 goal, std::optional<float> yaw) {
 }
 
 std::vector<Vec3> PlanRoute(const Object& vehicle, Vec3 goal, std::optional<float> yaw) {
-    std::vector<Vec3> route =
-        RouteAlongStreets(OpenCityPlan(), vehicle.Position(), vehicle.Euler().y, goal, yaw);
+    std::vector<Vec3> route = StreetsTo(vehicle, goal, yaw);
     // The lane is joined at a slant, however far off it lies.
     const float offLane = GroundDistance(vehicle.Position(), route.front());
     const Vec3 abreast = route.front();
