@@ -171,7 +171,9 @@ TEST_F(ProvingGround, TheChaseCameraTrailsSmoothlyAndSwingsRoundInReverse) {
     EXPECT_LT(car->ToLocal(camera->Position()).z, -8);
 
     player.SetKey("Up", false);
-    player.Hold("Down", 7);
+    player.SetKey("Down", true);
+    EXPECT_FALSE(player.RunUntil([&] { return camera->Forward().y < -0.7f; }, 7))
+        << "round, not over the roof";
     EXPECT_GT(car->ToLocal(camera->Position()).z, 8);
 }
 
@@ -214,6 +216,15 @@ TEST_F(ProvingGround, CrashesAfterTheFirstCostConditionShakeTheCameraAndBreakLam
     EXPECT_FALSE(lights->LampOf(CarLightType::TailLightBrakeL).isBroken);
     EXPECT_TRUE(crash("Down"));
     EXPECT_TRUE(lights->LampOf(CarLightType::TailLightBrakeL).isBroken);
+}
+
+TEST_F(ProvingGround, TheRedFlashEndsInTheCockpitViewToo) {
+    TakeCar(0);
+    const Ref<ObjectShake> shake = TheOnly<ObjectShake>("ObjectShake");
+    player.Tap("Camera");
+    shake->Shake(20);
+    player.Run(0.5f);
+    EXPECT_FALSE(shake->redEffect->IsActive());
 }
 
 TEST_F(ProvingGround, AWornCarSmokesAndItsLampsBlinkUntilItIsMended) {

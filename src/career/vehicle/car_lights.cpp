@@ -31,6 +31,7 @@ void Ridu2017CarLights::TakeLamps(const Ridu2017CarPrefabLights& model) {
     take(thirdLight, nullptr, model.lights.thirdLightOFF, model.lights.thirdLightON);
 
     for (const Ref<Ridu2017CarLight>& trigger : model.object->GetAllInChildren<Ridu2017CarLight>()) {
+        trigger->object->SetLayer(kLayerCarLamp);
         trigger->carLights = this;
         trigger->isBroken = LampOf(trigger->type).isBroken;
     }

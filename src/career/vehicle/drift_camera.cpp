@@ -1,6 +1,7 @@
 #include "career/vehicle/drift_camera.h"
 
 #include "career/vehicle/car.h"
+#include "career/vehicle/vehicle_control.h"
 #include "platform/core.h"
 
 namespace kerb {
@@ -8,6 +9,7 @@ namespace {
 
 constexpr Vec3 kLookAtWhileWaiting{0, 4.17f, 2.02f};
 constexpr float kFlyInSeconds = 2;
+constexpr float kSwingWidth = 2;  ///< times the camera's height over the car
 
 }  // namespace
 
@@ -47,15 +49,25 @@ void DriftCamera::OnLateFrame() {
 
 void DriftCamera::UpdateCamera() {
     if (Ridu2017Car::realSpeed > 0.1f) {
-        const Vec3 side{1, 1, Ridu2017Car::gear == 0 ? -1 : 1};
-        positionT = positionTargetStartLocalPosition * side;
-        lookAtT = lookAtTargetPosition * side;
+        sideT = Ridu2017Car::gear == 0 ? -1 : 1;
+        positionT = positionTargetStartLocalPosition * Vec3{1, 1, sideT};
+        lookAtT = lookAtTargetPosition * Vec3{1, 1, sideT};
     }
     const float pull = Time::Delta() * smoothing;
     positionTarget->SetLocalPosition(Lerp(positionTarget->LocalPosition(), positionT, pull * 0.1f));
     lookAtTarget->SetLocalPosition(Lerp(lookAtTarget->LocalPosition(), lookAtT, pull * 0.1f));
-    camera->SetPosition(Lerp(camera->Position(), positionTarget->Position(), pull));
+    side = Lerp(side, sideT, pull * 0.1f);
+    camera->SetPosition(Lerp(camera->Position(), positionTarget->Position() + SwingOut(), pull));
     camera->LookAt(lookAtTarget->Position());
+}
+
+// The chase point changes ends straight over the roof, where the picture would flip. So the camera goes
+// round, on the side of the road's middle.
+Vec3 DriftCamera::SwingOut() const {
+    const Object& car = *Ridu2017Car::vehicle->object;
+    const float midway = 1 - side * side;
+    const float reach = kSwingWidth * car.ToLocal(positionTarget->Position()).y;
+    return car.Right() * (-reach * midway * midway);
 }
 
 void ObjectShake::OnStart() { startPos = object->LocalPosition(); }

@@ -35,12 +35,15 @@ private:
     void OnStep() override;
     void OnLateFrame() override;
     void UpdateCamera();
+    Vec3 SwingOut() const;
 
     // Local positions: the two points as the scene has them, and where they are heading.
     Vec3 lookAtTargetPosition;
     Vec3 positionTargetStartLocalPosition;
     Vec3 lookAtT;
     Vec3 positionT;
+    float side = 1;  ///< 1 behind the car, -1 in front of it
+    float sideT = 1;
 };
 
 /// Shakes its object and flashes the screen red after a crash.

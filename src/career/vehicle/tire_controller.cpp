@@ -3,6 +3,7 @@
 #include "career/vehicle/car.h"
 #include "career/vehicle/car_prefab.h"
 #include "career/vehicle/vehicle_control.h"
+#include "platform/physics/wheel.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/time/clock.h"
 
@@ -18,6 +19,20 @@ void Ridu2017TireController::OnFrame() {
     for (const Ref<Object>& holder : {tireFL, tireFR}) {
         holder->SetLocalEuler({holder->LocalEuler().x, holder->LocalEuler().y, vc->steer * wheelAngle});
     }
+    FollowSuspension();
+}
+
+// The holders lean and dip with the body, while the tyres must stay on the road.
+void Ridu2017TireController::FollowSuspension() {
+    const auto follow = [this](const Ref<Object>& tyre, VehicleControl::WheelPlace place) {
+        const Wheel& wheel = *vc->wheels[place].collider;
+        const float travel = wheel.suspensionDistance / 2;
+        tyre->SetLocalPosition({0, 0, std::min(wheel.Lift(), travel)});
+    };
+    follow(tireFL_IN, VehicleControl::kFrontLeft);
+    follow(tireFR_IN, VehicleControl::kFrontRight);
+    follow(tireBL_IN, VehicleControl::kBackLeft);
+    follow(tireBR_IN, VehicleControl::kBackRight);
 }
 
 void Ridu2017TireController::SetRootObject(Ref<Object> root) {

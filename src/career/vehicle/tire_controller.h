@@ -28,6 +28,7 @@ public:
 
 private:
     void OnFrame() override;
+    void FollowSuspension();
 };
 
 }  // namespace kerb

@@ -5,6 +5,8 @@ namespace {
 
 /// Room around a moving collider, which spares its tree a change in most steps.
 constexpr btScalar kSlack = 1;
+/// So many new colliders at once are a scene that has been loaded.
+constexpr size_t kCrowd = 200;
 
 /// Visits the colliders under every node whose volume passes the test.
 template <class Test, class Visit>
@@ -62,6 +64,7 @@ void ColliderIndex::Update(LayerMask layers) {
 }
 
 void ColliderIndex::RefreshInvalid() {
+    const bool isCrowd = invalid.size() >= kCrowd;
     for (ColliderProxy* proxy : std::exchange(invalid, {})) {
         proxy->isInvalid = false;
         proxy->Refresh();
@@ -71,6 +74,15 @@ void ColliderIndex::RefreshInvalid() {
         watchedLayers |= MaskOf(proxy->layer);
         MarkMoved(*proxy);
         hasNewcomers = true;
+    }
+    if (isCrowd) Rebalance();
+}
+
+// Colliders that arrive street by street make a tree as deep as a street is long.
+void ColliderIndex::Rebalance() {
+    for (Trees* trees : {&solids, &triggers}) {
+        ForEachLayer(trees->used,
+                     [&](int layer) { trees->ofLayer[layer].optimizeTopDown(/*bu_treshold=*/4); });
     }
 }
 

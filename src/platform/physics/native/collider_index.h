@@ -40,6 +40,7 @@ private:
 
     Trees& TreesFor(const ColliderProxy& proxy) { return proxy.isTrigger ? triggers : solids; }
     void RefreshInvalid();
+    void Rebalance();
     void MarkMoved(ColliderProxy& proxy);
 
     Trees solids;

@@ -68,7 +68,8 @@ void AddChaseCamera(CareerScene& scene) {
     views.driftCamera->startEulerAngles =
         EulerAngles(LookRotation(scene.home->ToWorld(kUp) - views.driftCamera->startPosition));
 
-    views.cameraOutside = rig->AddChild("Chase Camera");
+    // The mount shakes, and stays active in the cockpit view so that the red flash ends there too.
+    views.cameraOutside = rig->AddChild("Mount")->AddChild("Chase Camera");
     AddPlayerView(views.cameraOutside)->nearClip = 0.5f;
     const auto start = rig->Add<SimStartPositionCamera>();
     start->camera = rig;
@@ -139,7 +140,7 @@ Ref<Object> AddRedFlash(Ref<Object> canvas) {
 
 void AddCrashEffects(CareerScene& scene, Ref<Object> canvas) {
     const auto crashes = scene.carManager->carColliderObject->Get<Ridu2017CarCollider>();
-    crashes->cameraOut = scene.cameras->cameraOutside->Add<ObjectShake>();
+    crashes->cameraOut = scene.cameras->cameraOutside->Parent()->Add<ObjectShake>();
     crashes->cameraOut->redEffect = AddRedFlash(canvas);
 
     const Ref<Object> cockpitOnly = AddGroup(canvas, "Cockpit View");
