@@ -63,7 +63,8 @@ void PullIn(std::vector<Vec3>& route, Vec3 goal, std::optional<float> yaw) {
 
     goal.y = route.back().y;
     const Vec3 laneEnd = route.back();
-    const float runUp = isOnPlot && yaw ? 1.5f * kPullInLength : kPullInLength;
+    const bool endsAlongside = yaw && Angle(Euler(0, *yaw, 0) * kForward, goal - laneEnd) > 45;
+    const float runUp = isOnPlot && endsAlongside ? 1.5f * kPullInLength : kPullInLength;
     while (route.size() > 1 && Distance(route.back(), laneEnd) < runUp) route.pop_back();
     const Vec3 start = route.back();
     const Vec3 leaving = Normalized(laneEnd - start);
