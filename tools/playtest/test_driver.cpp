@@ -1,6 +1,8 @@
 #include "playtest/test_driver.h"
 
+#include "career/state/game_switch.h"
 #include "content/scenes/city/street_navigation.h"
+#include "content/scenes/town/town_plan.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/time/loop.h"
@@ -27,6 +29,8 @@ constexpr float kLineUpLength = 7;  // the last stretch is straight
 constexpr Vec3 kTour[]{{-109, 0, 150},  {120, 0, 406}, {469, 0, 150}, {265, 0, -199}, {110, 0, -461},
                        {-364, 0, -270}, {-190, 0, 76}, {-46, 0, 80},  {110, 0, -81},  {-190, 0, -439}};
 
+const StreetPlan& Streets() { return Ridu2017GameSwitch::GameIsEngineV2() ? OpenCityPlan() : TownStreets(); }
+
 float SpeedToStopIn(float distance) { return std::sqrt(2 * kBraking * std::max(distance, 0.0f)); }
 
 std::vector<Vec3> Evened(const std::vector<Vec3>& points) {
@@ -40,7 +44,7 @@ std::vector<Vec3> Evened(const std::vector<Vec3>& points) {
 }
 
 const PlanPlot* PlotAt(Vec3 place) {
-    for (const PlanPlot& plot : OpenCityPlan().plots) {
+    for (const PlanPlot& plot : Streets().plots) {
         if (plot.Area().Contains({place.x, place.z})) return &plot;
     }
     return nullptr;
@@ -53,13 +57,13 @@ std::vector<Vec3> StreetsTo(const Object& vehicle, Vec3 goal, std::optional<floa
         goal += outward * Dot(plot->gate - goal, outward);
         if (yaw && std::abs(Dot(Euler(0, *yaw, 0) * kForward, outward)) > 0.5f) yaw.reset();
     }
-    return RouteAlongStreets(OpenCityPlan(), vehicle.Position(), vehicle.Euler().y, goal, yaw);
+    return RouteAlongStreets(Streets(), vehicle.Position(), vehicle.Euler().y, goal, yaw);
 }
 
 /// Bends the end of a route from its lane to the goal itself, unless that lies on a pavement.
 void PullIn(std::vector<Vec3>& route, Vec3 goal, std::optional<float> yaw) {
     const bool isOnPlot = PlotAt(goal) != nullptr;
-    if (!isOnPlot && !OpenCityPlan().IsOnAsphalt(goal)) return;
+    if (!isOnPlot && !Streets().IsOnAsphalt(goal)) return;
 
     goal.y = route.back().y;
     const Vec3 laneEnd = route.back();
@@ -225,7 +229,7 @@ bool TestDriver::BackOutIfStuck(float wantedSpeed) {
 
 void TestCruise::Steer() {
     const Ref<Object> vehicle = PlayerVehicle();
-    if (!vehicle || !Ridu2017TrafficManager::INSTANCE) return;
+    if (!vehicle || !Ridu2017GameSwitch::INSTANCE) return;
     if (!driver || driver->Remaining() < kSight / 2)
         driver.emplace(vehicle, kTour[leg++ % std::size(kTour)], std::nullopt);
     driver->Steer();

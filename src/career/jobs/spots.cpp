@@ -95,8 +95,9 @@ void Ridu2017PassengerCarDetectior::GoToCar() {
     Ridu2017CarSettings::SetCarSpotStatus(CarStatus::Pause);
     Log("GoToCar");
     // The walking client must not push the car.
-    if (const Ref<NPC> body = object->Parent()->GetInChildren<NPC>()) body->SetSolid(false);
-    object->GetInParents<Ridu2017Passenger>()->GoToCar();
+    const Ref<Ridu2017Passenger> client = object->GetInParents<Ridu2017Passenger>();
+    if (const Ref<NPC> body = client->object->GetInChildren<NPC>()) body->SetSolid(false);
+    client->GoToCar();
 }
 
 void Ridu2017PassengerCarDetectior::StartPomp() {

@@ -103,5 +103,6 @@ void AddStations(CareerScene& scene);
 void AddRespawnAndPause(CareerScene& scene);
 
 void AddScreens(CareerScene& scene);
+void AddDispatch(CareerScene& scene);
 
 }  // namespace kerb

@@ -4,19 +4,8 @@
 #include "content/scenes/town/town_plan.h"
 #include "content/scenes/town/town_scenery.h"
 #include "platform/render/light.h"
-#include "world/props.h"
 
 namespace kerb {
-namespace {
-
-void AddWorkshopStand(const ServiceGarageSet& garage) {
-    const Ref<Ridu2017WorkshopStand> stand = garage.root->Add<Ridu2017WorkshopStand>();
-    stand->screw = garage.stand;
-    stand->left = {0, 0, 18};
-    stand->right = {0, 0, -18};
-}
-
-}  // namespace
 
 void AddScenery(CareerScene& scene) {
     scene.sun = NewObject("Sun", kZero, {48, -35, 0})->Add<Light>(LightKind::Sun);
@@ -30,7 +19,6 @@ void AddScenery(CareerScene& scene) {
         scene.city = std::make_shared<CityScenery>(AddTownScenery());
         scene.home = NewObject("Home Point", TownPlan::StartPosition(), kUp * TownPlan::kStartYaw);
     }
-    for (const ServiceGarageSet& garage : scene.city->serviceGarages) AddWorkshopStand(garage);
 }
 
 }  // namespace kerb

@@ -6,10 +6,12 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particles.h"
 #include "platform/scene/resources.h"
 #include "shared/layers.h"
 #include "shared/start_animation.h"
+#include "world/crossings/crossing_car.h"
 #include "world/people/walker.h"
 #include "world/people/walker_source.h"
 #include "world/props.h"
@@ -63,6 +65,21 @@ Ref<Object> AddWreckage(Ref<Object> body, const Bounds& bounds, TrafficKind kind
     const Ref<Object> solid = AddBox(body, "Lod Collider", kLayerWreck, Around(bounds), Collider::kSolid);
     solid->SetActive(false);
     return solid;
+}
+
+/// Gathers the two indicators of one side, and gives each a flare that blinks.
+Ref<Object> GatherIndicators(Ref<Object> body, const Bounds& bounds, std::string_view side) {
+    const Ref<Object> group = body->AddChild("Indicators");
+    const float x = side == "left" ? bounds.min.x + 0.3f : bounds.max.x - 0.3f;
+    for (const auto& [end, z] : {std::pair{"front", bounds.max.z}, {"tail", bounds.min.z}}) {
+        const Ref<Object> lens = body->FindDeep(fmt::format("light_{}_{}_ind", end, side));
+        lens->SetParent(group);
+        lens->SetActive(true);
+        const Ref<Object> glow = group->AddChild("Blink", {x, 1.1f, z});
+        glow->Add<Flare>()->color = Rgb(0xFFA020);
+        glow->Add<Ridu2017LightBlink>();
+    }
+    return group;
 }
 
 std::vector<Vec2> LooksOf(Sex sex) {
@@ -226,6 +243,32 @@ Ref<Object> TrashTemplate() {
                                                                  .size = {0.3f, 0.7f},
                                                                  .startColor = Rgb(0xF1E6CC),
                                                                  .endColor = Rgb(0xC49A62, 0.6f)});
+    });
+}
+
+Ref<Object> CrossingCarTemplate(TrafficKind kind, float speed) {
+    return InactiveTemplate("Town Car", kLayerTraffic, [=](Ref<Object> root) {
+        const TrafficModel model = AddTrafficModel(root, kind, kZero, WheelSpin::Forward);
+        root->tag = "Car";
+        const auto car = root->Add<Vadu2018TrafficCar>();
+        car->maxSpeed = speed;
+        car->carBodyCollider = AddWreckage(root, model.bounds, kind);
+        car->rigidbody = root->Get<Rigidbody>();
+        car->leftLights = GatherIndicators(root, model.bounds, "left");
+        car->rightLights = GatherIndicators(root, model.bounds, "right");
+
+        const auto sensor = [&](const char* name, int layer, Collider::Box box) {
+            return AddBox(root, name, layer, box, Collider::kTrigger)->Add<Vadu2018TrafficCarBumper>();
+        };
+        sensor("Body Detector", kLayerTraffic, Around(model.bounds))->bodyDetector = true;
+        sensor("Player Detector", kLayerBumper, Ahead(model.bounds, kBumperReach))->playerDetector = true;
+        sensor("Car Detector", kLayerBumper, Ahead(model.bounds, kBumperReach));
+        for (const Ref<Object>& wheel : model.wheels) {
+            const auto tyre = wheel->Add<Ridu2017FakeTire>();
+            tyre->car = car;
+            tyre->materials = FakeTyreMaterials(kind);
+            tyre->renderer = wheel->GetInChildren<MeshRenderer>();
+        }
     });
 }
 

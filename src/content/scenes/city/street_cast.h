@@ -20,4 +20,7 @@ void CastWalkers(WalkerSource& source);
 /// Bags and boxes that burst into litter. Its root floats where a street detector puts trash.
 Ref<Object> TrashTemplate();
 
+/// A car for the crossing points of the town.
+Ref<Object> CrossingCarTemplate(TrafficKind kind, float speed);
+
 }  // namespace kerb

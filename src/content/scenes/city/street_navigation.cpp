@@ -61,14 +61,15 @@ struct Way {
     Bearing Heading() const { return Turned(street->heading, isReversed ? 2 : 0); }
     Vec3 Start() const { return isReversed ? street->to : street->from; }
     int EndNode() const { return isReversed ? street->fromNode : street->toNode; }
-    float KerbLane() const { return street->width / 2 - kHalfLane; }
+    float KerbLane() const { return street->width / 2 - street->verge - kHalfLane; }
+    float InnerLane() const { return street->median / 2 + kHalfLane; }
     float Along(Vec3 point) const {
         return Clamp(Dot(point - Start(), DirectionOf(Heading())), 0, street->Length());
     }
     Vec3 At(float along, float right) const {
         const Vec3 point =
             Start() + DirectionOf(Heading()) * along + DirectionOf(Turned(Heading(), 1)) * right;
-        return WithY(point, StreetPlan::HeightAt(point.z));
+        return street->IsSlope() ? WithY(point, StreetPlan::HeightAt(point.z)) : point;
     }
 };
 
@@ -156,7 +157,7 @@ std::vector<Vec3> RouteAlongStreets(const StreetPlan& plan, Vec3 from, float yaw
         const auto at = [&](float along) {
             const float pulledOver =
                 isLast ? SmoothStep(end - 2 * kLaneChangeLength, end - kLaneChangeLength, along) : 0;
-            return way.At(along, Lerp(kHalfLane, way.KerbLane(), pulledOver));
+            return way.At(along, Lerp(way.InnerLane(), way.KerbLane(), pulledOver));
         };
         if (i > 0) AddTurn(route, ways[i - 1].Heading(), at(0));
         for (float along = begin; along < end - kPointSpacing / 2; along += kPointSpacing)

@@ -30,6 +30,8 @@ struct PlanStreet {
     float width = 0;  ///< kerb to kerb: 15 or 30
     int fromNode = 0;
     int toNode = 0;
+    float verge = 0;   ///< along each kerb, where no car drives
+    float median = 0;  ///< likewise, down the middle
 
     bool HasFourLanes() const { return width > 20; }
     bool IsSlope() const { return from.y != to.y; }

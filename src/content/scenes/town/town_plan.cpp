@@ -17,7 +17,39 @@ constexpr Call kBusRound[]{
     {3, 0, West},  {1, 0, North}, {1, 2, East},  {3, 2, East},
 };
 
+void AddStreet(StreetPlan& plan, int from, int to, Bearing heading) {
+    constexpr float kHalfLane = StreetPlan::kLaneWidth / 2;
+    plan.nodes[from].arms[static_cast<size_t>(heading)] = static_cast<int>(plan.streets.size());
+    plan.nodes[to].arms[static_cast<size_t>(Turned(heading, 2))] = static_cast<int>(plan.streets.size());
+    plan.streets.push_back({.from = plan.nodes[from].centre + DirectionOf(heading) * TownPlan::kMouth,
+                            .to = plan.nodes[to].centre - DirectionOf(heading) * TownPlan::kMouth,
+                            .heading = heading,
+                            .width = TownPlan::kStreetWidth,
+                            .fromNode = from,
+                            .toNode = to,
+                            .verge = TownPlan::kStreetWidth / 2 - TownPlan::kLaneOffset - kHalfLane,
+                            .median = 2 * (TownPlan::kLaneOffset - kHalfLane)});
+}
+
+StreetPlan DrawGrid() {
+    constexpr int kAcross = TownPlan::kNodesAcross;
+    StreetPlan plan;
+    for (int node = 0; node < kAcross * kAcross; ++node) {
+        plan.nodes.push_back(
+            {.centre = TownPlan::Node(node % kAcross, node / kAcross), .size = Vec2(TownPlan::kStreetWidth)});
+        if (node % kAcross > 0) AddStreet(plan, node - 1, node, East);
+        if (node >= kAcross) AddStreet(plan, node - kAcross, node, North);
+    }
+    plan.plots = {TownPlan::Home()};
+    return plan;
+}
+
 }  // namespace
+
+const StreetPlan& TownStreets() {
+    static const StreetPlan plan = DrawGrid();
+    return plan;
+}
 
 Vec3 TownBusStop::WaitingPlace() const {
     return centre + DirectionOf(Turned(heading, 1)) * -TownPlan::kClientOffset.z +

@@ -51,4 +51,7 @@ struct TownPlan {
     static std::vector<TownBusStop> BusStops();
 };
 
+/// The grid as streets and nodes, row by row, with the home as its one plot. It has no blocks.
+const StreetPlan& TownStreets();
+
 }  // namespace kerb

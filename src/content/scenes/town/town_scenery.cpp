@@ -36,21 +36,18 @@ constexpr float kTownEnd = 190;  ///< north of it the terraces give way to house
 
 void AddRoads(Scenery& scenery) {
     constexpr float kHalf = TownPlan::kStreetWidth / 2;
-    const auto reach = [](bool hasArm) { return hasArm ? TownPlan::kMouth : kHalf; };
-    for (int row = 0; row <= kLast; ++row) {
-        for (int column = 0; column <= kLast; ++column) {
-            const Vec2 node = PlaceOf(TownPlan::Node(column, row));
-            AddJunction(scenery, AreaBetween(node.x - reach(column > 0), node.y - reach(row > 0),
-                                             node.x + reach(column < kLast), node.y + reach(row < kLast)));
-            const auto leave = [&](Vec2 heading) {
-                AddStreet(scenery, {.from = node + heading * TownPlan::kMouth,
-                                    .to = node + heading * (TownPlan::kPitch - TownPlan::kMouth),
-                                    .width = TownPlan::kStreetWidth,
-                                    .isBoulevard = true});
-            };
-            if (column < kLast) leave({1, 0});
-            if (row < kLast) leave({0, 1});
-        }
+    for (const PlanStreet& street : TownStreets().streets) {
+        AddStreet(scenery, {.from = PlaceOf(street.from),
+                            .to = PlaceOf(street.to),
+                            .width = street.width,
+                            .isBoulevard = true});
+    }
+    for (const PlanNode& node : TownStreets().nodes) {
+        const auto edge = [&](Bearing side) {
+            return node.centre + DirectionOf(side) * (node.HasArm(side) ? TownPlan::kMouth : kHalf);
+        };
+        AddJunction(scenery, AreaBetween(edge(Bearing::West).x, edge(Bearing::South).z, edge(Bearing::East).x,
+                                         edge(Bearing::North).z));
     }
 }
 
