@@ -124,7 +124,7 @@ void Bus::RouteFail() {
 
 void Bus::ReleaseBus() {
     Ridu2017GameplayMenager::UnblockCar();
-    Ridu2017CarSettings::carSpotStatus = CarStatus::Run;
+    Ridu2017CarSettings::carStatus = Ridu2017CarSettings::carSpotStatus = CarStatus::Run;
     gui3d->ShowClocks(0);
     taxiV1Gameplay->DestroyClient();
 }

@@ -42,7 +42,7 @@ Ref<Ridu2017GUIKeyBackground> AddBackdrop(Ref<Object> parent) {
 Ref<Ridu2017GUIKeyCaption> AddKeyCaption(Ref<Object> canvas) {
     const auto caption =
         AddGroup(canvas, "Caption", At(Anchor::kCenter, {0, 190}, {480, 96}))->Add<Ridu2017GUIKeyCaption>();
-    caption->back = AddCard(caption->object, "Band", Stretched());
+    caption->back = AddCard(caption->object, "Band", At(Anchor::kTop, {}, {480, 240}));
     caption->caption1Text = AddLabel(caption->object, "", Centered({0, 16}, {440, 40}), Theme::kTitle);
     caption->caption2Text = AddLabel(caption->object, "", Centered({0, -22}, {440, 30}));
     caption->caption1TextColorTransparent = Theme::kPaper.WithAlpha(0);
@@ -73,8 +73,8 @@ Ref<Ridu2017GUIKeyIcon> AddKeyPicture(Ref<Object> canvas) {
         }
         return images;
     };
-    key->backElements = slices(CarKeyShapePicture(), kWhite.WithAlpha(0.5f));
-    key->transparentColor = Theme::kInk.WithAlpha(0);
+    key->backElements = slices(CarKeyShapePicture(), kWhite.WithAlpha(0.16f));
+
     key->elements = slices(CarKeyPicture(), kWhite);
     key->led = AddPlate(key->object, "Lamp", Centered((kCarKeyLamp - 0.5f) * kSize, {12, 12}),
                         {.fill = Theme::kBad, .radius = kRound, .shadow = 14, .shadowColor = Theme::kBad});
@@ -140,7 +140,7 @@ void AddKeyOverlay(const CareerScene& scene, const DispatchParts& parts) {
     overlay->gameplay = parts.taxi;
     overlay->back = AddBackdrop(canvas);
     overlay->caption = AddKeyCaption(canvas);
-    overlay->carScreenshot = AddPicture(canvas, "New car", Centered({0, -115}, {460, 460}), nullptr);
+    overlay->carScreenshot = AddPicture(canvas, "New car", Centered({0, -130}, {430, 430}), nullptr);
     overlay->HideCar();
     overlay->icon = AddKeyPicture(canvas);
 
