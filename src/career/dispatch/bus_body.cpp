@@ -3,6 +3,7 @@
 #include "career/dispatch/bus_gameplay.h"
 #include "career/dispatch/bus_passenger.h"
 #include "career/jobs/client_body.h"
+#include "career/vehicle/camera_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core.h"
 #include "platform/physics/collider.h"
@@ -25,6 +26,7 @@ void Ridu2017CarBusCamera::OnStart() {
     cameraPosition = car->Find("Camera Position");
     cameraTarget = car->Find("Camera Target");
     SetCameraStartPosition(true);
+    Ridu2017CameraMenager::FastOutCameraUpdate();
 }
 
 void Ridu2017CarBusCamera::MoveTo(const Object& position, const Object& target, float seconds) {

@@ -17,8 +17,8 @@ constexpr Vec3 kBackLeafSlide{0, 0, 1.2f};
 std::vector<Ref<Object>> AddRoute(Ref<Object> bus, std::string name, Interval doorway, const Outline& stops) {
     const Ref<Object> route = bus->AddChild(std::move(name), {0, 0, doorway.Middle()});
     std::vector<Ref<Object>> points;
-    // Each point's -y leads away from the bus: the last step of a leaving passenger is taken along it.
-    for (const Vec2 stop : stops) points.push_back(route->AddChild("Point", {stop, 0}, {0, 0, 90}));
+    // Each point's -y leads back along the pavement: the last step of a leaving passenger is taken along it.
+    for (const Vec2 stop : stops) points.push_back(route->AddChild("Point", {stop, 0}, {90, 0, 0}));
     return points;
 }
 
@@ -29,8 +29,8 @@ Ref<Ridu2017CarBusCamera> AddCameraPoints(Ref<Object> bus) {
     camera->cameraNormalTargetPoint = points->AddChild("Driving Target", {0, 2.25f, 0});
     camera->cameraStartPosition = points->AddChild("Garage", {12, 5, 16});
     camera->cameraStartTarget = points->AddChild("Garage Target", {0, 1.6f, 1.5f});
-    camera->cameraStopPosition = points->AddChild("Stop", {8, 6.2f, -8});
-    camera->cameraStopTarget = points->AddChild("Stop Target", {1.5f, 1.6f, 1.5f});
+    camera->cameraStopPosition = points->AddChild("Stop", {6.6f, 5.4f, -10.5f});
+    camera->cameraStopTarget = points->AddChild("Stop Target", {2.4f, 1.4f, 1.5f});
     return camera;
 }
 

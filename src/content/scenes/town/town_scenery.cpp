@@ -57,7 +57,7 @@ std::vector<Rect> KeptClear() {
     const auto keep = [&](Vec3 place, float reach) {
         areas.push_back({place.x - reach, place.z - reach, 2 * reach, 2 * reach});
     };
-    for (const TownBusStop& stop : TownPlan::BusStops()) keep(stop.WaitingPlace(), 9);
+    for (const TownBusStop& stop : TownPlan::BusStops()) keep(stop.WaitingPlace(), 13);
     for (int row = 1; row < kLast; ++row) {
         for (int column = 1; column < kLast; ++column) {
             for (const float side : {-1.0f, 1.0f})
@@ -72,9 +72,10 @@ void AddBusStops(Scenery& scenery) {
         const Vec3 ahead = DirectionOf(stop.heading);
         const Vec3 right = DirectionOf(Turned(stop.heading, 1));
         const Vec3 kerb = stop.centre + right * (TownPlan::kStreetWidth / 2);
-        const Vec2 shelter = PlaceOf(kerb + right * 3.6f - ahead * 8.0f);
+        const Vec2 shelter = PlaceOf(kerb + right * 3.6f + ahead * 13.0f);
         AddProp(scenery, Prop::Shelter, shelter, YawOf(-right));
-        scenery.withoutAwnings.push_back({shelter.x - 5, shelter.y - 5, 10, 10});
+        // The camera looks along the pavement at the doors.
+        scenery.withoutAwnings.push_back({kerb.x - 16, kerb.z - 16, 32, 32});
         AddBusBay(scenery, PlaceOf(kerb - ahead * 13.0f), PlaceOf(kerb + ahead * 13.0f));
     }
 }

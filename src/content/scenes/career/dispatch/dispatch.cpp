@@ -10,6 +10,7 @@
 #include "career/jobs/passenger.h"
 #include "career/state/game_core.h"
 #include "career/state/game_switch.h"
+#include "career/vehicle/camera_manager.h"
 #include "content/art/dispatch_art.h"
 #include "content/models/vehicles/catalogue.h"
 #include "content/scenes/career/dispatch/dispatch_parts.h"
@@ -21,6 +22,20 @@ namespace kerb {
 namespace {
 
 constexpr Vec2 kBusBay{5.4f, 18};
+
+/// The town's garage is seen from the chase camera's points, so they begin in front of the taxi; once the camera
+/// follows, it pulls them back by itself. A bus brings points of its own.
+class GarageView : public Component {
+public:
+    Ref<Ridu2017CameraMenager> cameras;
+    bool isForBus = false;
+
+private:
+    void OnStart() override {
+        cameras->cameraOutPosition->SetLocalPosition(isForBus ? kZero : Vec3{7, 3.2f, 9});
+        cameras->cameraOutTarget->SetLocalPosition(isForBus ? kZero : kUp * 0.8f);
+    }
+};
 
 void AddCalls(Ridu2017TaxiV1Gameplay& taxi) {
     const auto gate = taxi.clientGenerator = taxi.object->Add<Ridu2017Taxi1ClientGenerator>();
@@ -93,7 +108,7 @@ Ref<Ridu2017ProgressManager> AddProgress(const Ridu2017BusV1Gameplay& bus) {
 void MakeBusStopOf(Ridu2017Passenger& client) {
     const auto places = client.object->Add<Ridu2017ClientSpotBus>();
     places->frontClientTargetTransform = client.object->AddChild("Boarding Place", {0, 0, 6}, {0, 235, 0});
-    places->backClientTargetTransform = client.object->AddChild("Leaving Place", {-1, 0, -0.5f});
+    places->backClientTargetTransform = client.object->AddChild("Leaving Place", {0, 0, -0.5f});
     client.clientPositionSpot->SetActive(false);  // Nobody hails a bus.
 }
 
@@ -127,6 +142,10 @@ void AddDispatch(CareerScene& scene) {
     parts.taxi = scene.core->taxiV1Gameplay = AddTaxiJobs(scene, holder);
     parts.bus = scene.core->busV1Gameplay = AddBusRoutes(scene, *parts.taxi);
     parts.progress = AddProgress(*parts.bus);
+
+    const auto view = holder->Add<GarageView>();
+    view->cameras = scene.cameras;
+    view->isForBus = scene.edition == GameName::Bus_1;
 
     AddClientTemplates(scene, parts);
     AddTownStreets(scene, parts);

@@ -1,0 +1,193 @@
+// The town's two editions, played by touches and keys.
+#include <fstream>
+#include <set>
+
+#include "career/dispatch/bus_routes.h"
+#include "career/dispatch/key.h"
+#include "career/vehicle/car_manager.h"
+#include "content/scenes/town/town_plan.h"
+#include "platform/device/device.h"
+#include "platform/store/store.h"
+#include "screens/dispatch/route_score.h"
+#include "support/loopback_server.h"
+#include "support/shift.h"
+#include "world/crossings/cars_creator.h"
+#include "world/crossings/cross_point.h"
+#include "world/crossings/crossing_car.h"
+
+namespace kerb {
+namespace {
+
+Options Edition(const char* name) { return {.edition = name, .dataDir = ScratchFolder(), .seed = 3}; }
+
+bool WaitToRead(Player& player, std::string_view words, float seconds) {
+    return player.RunUntil([&] { return player.Reads(words); }, seconds);
+}
+
+/// Waits for the GO sign, and drives to the spot that the countdown is for.
+void RaceToTheSpot(Player& player) {
+    ASSERT_TRUE(WaitToRead(player, "GO!", 25));
+    ASSERT_TRUE(ReadState().target);
+    const Vec3 spot = *ReadState().target;
+    ASSERT_TRUE(player.Drive({spot.x, spot.z}));
+    ASSERT_FALSE(player.Reads("OUT OF TIME"));
+}
+
+void TakeAClient(Player& player) {
+    player.TapWhenReady("Answer", 30);
+    ASSERT_NO_FATAL_FAILURE(RaceToTheSpot(player));
+}
+
+void DoATaxiJob(Player& player) {
+    ASSERT_NO_FATAL_FAILURE(TakeAClient(player));
+    ASSERT_NO_FATAL_FAILURE(RaceToTheSpot(player));
+    ASSERT_TRUE(WaitToRead(player, "Key to your new car", 10));
+}
+
+void ServeAStop(Player& player) {
+    ASSERT_NO_FATAL_FAILURE(RaceToTheSpot(player));
+    player.TapWhenReady("Open doors");
+    player.TapWhenReady("Close doors");
+}
+
+/// As far as the summary, which must count every stop and at least one passenger for each.
+void DriveARoute(Player& player) {
+    player.TapWhenReady("Answer", 30);
+    const Ridu2017BusRouteManager& route = *Ridu2017BusRouteManager::INSTANCE;
+    const int stops = static_cast<int>(route.stopPoints.size());
+    ASSERT_GE(stops, 4);
+    for (int stop = 0; stop < stops; ++stop) ASSERT_NO_FATAL_FAILURE(ServeAStop(player));
+    ASSERT_TRUE(player.RunUntil([&] { return player.CanTap("Next"); }, 15));
+    EXPECT_TRUE(player.Reads(fmt::format("{} x 100", stops)));
+    EXPECT_GE(route.clientsCount, stops);
+}
+
+TEST(DispatchTaxi, FiveJobsEarnACarThatIsStillThereAfterARestart) {
+    InAnEarlierLaunch([] {
+        Player player(Edition("taxi-1"));
+        StartShift(player);
+        for (int job = 1; job <= 5; ++job) {
+            ASSERT_EQ(Store::GetText(kPlayerCarKey), "NYC_Taxi");
+            ASSERT_NO_FATAL_FAILURE(DoATaxiJob(player));
+            ASSERT_TRUE(WaitToRead(player, fmt::format("part {} of 5", job), 4));
+        }
+        ASSERT_TRUE(WaitToRead(player, "New car unlocked", 4));
+        ASSERT_NO_FATAL_FAILURE(DoATaxiJob(player));
+    });
+
+    Player player(Edition("taxi-1"));
+    GoToGarage(player);
+    EXPECT_TRUE(player.Reads("3/6"));
+    EXPECT_EQ(FindFirst<Ridu2017Key>()->GetKeyPartId(), 1);
+    EXPECT_TRUE(player.CanTap("Start engine"));
+    player.Tap("Next");
+    player.Run(1);
+    EXPECT_FALSE(player.CanTap("Start engine"));
+}
+
+TEST(DispatchTaxi, QuittingDuringTheRewardKeepsTheCar) {
+    InAnEarlierLaunch([] {
+        Player player(Edition("taxi-1"));
+        StartShift(player);
+        FindFirst<Ridu2017Key>()->SetKeyPartId(4);
+        DoATaxiJob(player);
+    });
+
+    Player player(Edition("taxi-1"));
+    GoToGarage(player);
+    EXPECT_EQ(FindFirst<Ridu2017Key>()->GetKeyPartId(), 0);
+    EXPECT_EQ(FindFirst<Ridu2017Key>()->GetUnlockedCarCount(), 2);
+}
+
+TEST(DispatchTaxi, ThePhoneRingsAgainAfterAHangUpAndAfterEitherTimeOut) {
+    Player player(Edition("taxi-1"));
+    StartShift(player);
+    player.TapWhenReady("Hang up");
+    player.Run(0.1f);
+    EXPECT_FALSE(player.CanTap("Answer"));
+
+    player.TapWhenReady("Answer");
+    ASSERT_TRUE(WaitToRead(player, "OUT OF TIME", 200));
+
+    ASSERT_NO_FATAL_FAILURE(TakeAClient(player));
+    ASSERT_TRUE(WaitToRead(player, "OUT OF TIME", 200));
+    EXPECT_EQ(FindFirst<Ridu2017Key>()->GetKeyPartId(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(DoATaxiJob(player));
+}
+
+TEST(DispatchBus, ARouteEarnsTheNextBusAndASecondRouteFollows) {
+    Player player(Edition("bus-1"));
+    StartShift(player);
+    ASSERT_NO_FATAL_FAILURE(DriveARoute(player));
+    EXPECT_TRUE(player.Reads("1000/1000"));
+    player.Tap("Next");
+
+    player.TapWhenReady("Start engine");
+    EXPECT_EQ(Store::GetText(kPlayerCarKey), "Heritage_Bus");
+    ASSERT_NO_FATAL_FAILURE(DriveARoute(player));
+    EXPECT_TRUE(player.Reads("/5000"));
+}
+
+TEST(DispatchBus, TheServersBannerHangsOverAStopAndOpensTheStore) {
+    LoopbackServer server;
+    server.Answer("/sa/banner", "Banner_Settings*com.maker.ferry*Ferry*Spring*7*wide*" + server.Address("/b.png"));
+    server.Answer("/b.png", PngFile(64, 10));
+    Options options = Edition("bus-1");
+    options.configFile = ScratchFolder() / "config.json";
+    std::ofstream(options.configFile) << fmt::format(R"({{"promotion_url": "{}"}})", server.Address());
+
+    Player player(options);
+    StartShift(player);
+    PlayUntilRequestsEnd();
+    player.TapWhenReady("Answer");
+    ASSERT_NO_FATAL_FAILURE(ServeAStop(player));
+    player.Tap("Banner");
+    EXPECT_EQ(Device::LastOpenedAddress(), "market://details?id=com.maker.ferry");
+}
+
+TEST(TownTraffic, ComesTowardsThePlayerKeepsToTheStreetsAndBreaksWhenHit) {
+    Player player(Edition("taxi-1"));
+    StartShift(player);
+    const Ref<CarsCreator> creator = FindFirst<CarsCreator>();
+    player.Drive({TownPlan::StartPosition().x, TownPlan::Node(0, 0).z + 50});
+    ASSERT_TRUE(creator->carOnCity);
+    const Ref<Vadu2018TrafficCar> car = creator->carOnCity->Get<Vadu2018TrafficCar>();
+    EXPECT_NEAR(car->object->Euler().y, 180, 1);
+
+    player.Place(TownPlan::StartPosition(), 0);
+    std::set<int> headings;
+    for (int step = 0; step < 10000; ++step) {
+        const Vec3 before = car->object->Position();
+        PlaySteps(1);
+        const Vec3 now = car->object->Position();
+        const Vec3 pastANode = glm::mod(now - TownPlan::Node(0, 0) + TownPlan::kPitch / 2, TownPlan::kPitch) - TownPlan::kPitch / 2;
+        ASSERT_LT(Distance(before, now), 1);
+        ASSERT_LT(std::min(std::abs(pastANode.x), std::abs(pastANode.z)), 11.5f) << ToText(now);
+        headings.insert(static_cast<int>(std::round(car->object->Euler().y / 90)) % 4);
+    }
+    EXPECT_EQ(headings.size(), 4U);
+    ASSERT_GT(car->realSpeed, 10);
+
+    player.Place(car->object->Position(), car->object->Euler().y);
+    player.Run(1);
+    EXPECT_TRUE(car->isBroken);
+    player.Tap("Respawn");
+    player.Run(1);
+    EXPECT_FALSE(car);
+    EXPECT_NEAR(PlayerVehicle()->Euler().y, 90, 1);
+    EXPECT_TRUE(TownStreets().IsOnAsphalt(PlayerVehicle()->Position()));
+    for (const auto& point : creator->object->GetAllInChildren<Vadu2018TrafficCrossPoint>()) EXPECT_FALSE(point->isBlock);
+}
+
+TEST(RouteScore, RoundsToFiftiesAndSurvivesAnEmptyRoute) {
+    using Scores = std::array<RouteScore, 5>;
+    EXPECT_EQ(ScoreRoute({.stops = 4, .passengers = 10, .crashes = 1, .secondsLeft = 60, .secondsGiven = 120}),
+              (Scores{{{400, 400}, {300, 400}, {650, 800}, {1000, 1000}, {2000, 2000}}}));
+    EXPECT_EQ(ScoreRoute({.stops = 5, .crashes = 15, .secondsLeft = -50, .secondsGiven = 100}),
+              (Scores{{{500, 500}, {100, 500}, {250, 1000}, {0, 0}, {1250, 2500}}}));
+    EXPECT_EQ(ScoreRoute({}), Scores{});
+}
+
+}  // namespace
+}  // namespace kerb
