@@ -131,7 +131,8 @@ TEST(DispatchBus, ARouteEarnsTheNextBusAndASecondRouteFollows) {
 
 TEST(DispatchBus, TheServersBannerHangsOverAStopAndOpensTheStore) {
     LoopbackServer server;
-    server.Answer("/sa/banner", "Banner_Settings*com.maker.ferry*Ferry*Spring*7*wide*" + server.Address("/b.png"));
+    server.Answer("/sa/banner",
+                  "Banner_Settings*com.maker.ferry*Ferry*Spring*7*wide*" + server.Address("/b.png"));
     server.Answer("/b.png", PngFile(64, 10));
     Options options = Edition("bus-1");
     options.configFile = ScratchFolder() / "config.json";
@@ -150,7 +151,7 @@ TEST(TownTraffic, ComesTowardsThePlayerKeepsToTheStreetsAndBreaksWhenHit) {
     Player player(Edition("taxi-1"));
     StartShift(player);
     const Ref<CarsCreator> creator = FindFirst<CarsCreator>();
-    player.Drive({TownPlan::StartPosition().x, TownPlan::Node(0, 0).z + 50});
+    player.Hold("Up", 3);
     ASSERT_TRUE(creator->carOnCity);
     const Ref<Vadu2018TrafficCar> car = creator->carOnCity->Get<Vadu2018TrafficCar>();
     EXPECT_NEAR(car->object->Euler().y, 180, 1);
@@ -161,7 +162,8 @@ TEST(TownTraffic, ComesTowardsThePlayerKeepsToTheStreetsAndBreaksWhenHit) {
         const Vec3 before = car->object->Position();
         PlaySteps(1);
         const Vec3 now = car->object->Position();
-        const Vec3 pastANode = glm::mod(now - TownPlan::Node(0, 0) + TownPlan::kPitch / 2, TownPlan::kPitch) - TownPlan::kPitch / 2;
+        const Vec3 pastANode = glm::mod(now - TownPlan::Node(0, 0) + TownPlan::kPitch / 2, TownPlan::kPitch) -
+                               TownPlan::kPitch / 2;
         ASSERT_LT(Distance(before, now), 1);
         ASSERT_LT(std::min(std::abs(pastANode.x), std::abs(pastANode.z)), 11.5f) << ToText(now);
         headings.insert(static_cast<int>(std::round(car->object->Euler().y / 90)) % 4);
@@ -177,13 +179,15 @@ TEST(TownTraffic, ComesTowardsThePlayerKeepsToTheStreetsAndBreaksWhenHit) {
     EXPECT_FALSE(car);
     EXPECT_NEAR(PlayerVehicle()->Euler().y, 90, 1);
     EXPECT_TRUE(TownStreets().IsOnAsphalt(PlayerVehicle()->Position()));
-    for (const auto& point : creator->object->GetAllInChildren<Vadu2018TrafficCrossPoint>()) EXPECT_FALSE(point->isBlock);
+    for (const auto& point : creator->object->GetAllInChildren<Vadu2018TrafficCrossPoint>())
+        EXPECT_FALSE(point->isBlock);
 }
 
 TEST(RouteScore, RoundsToFiftiesAndSurvivesAnEmptyRoute) {
     using Scores = std::array<RouteScore, 5>;
-    EXPECT_EQ(ScoreRoute({.stops = 4, .passengers = 10, .crashes = 1, .secondsLeft = 60, .secondsGiven = 120}),
-              (Scores{{{400, 400}, {300, 400}, {650, 800}, {1000, 1000}, {2000, 2000}}}));
+    EXPECT_EQ(
+        ScoreRoute({.stops = 4, .passengers = 10, .crashes = 1, .secondsLeft = 60, .secondsGiven = 120}),
+        (Scores{{{400, 400}, {300, 400}, {650, 800}, {1000, 1000}, {2000, 2000}}}));
     EXPECT_EQ(ScoreRoute({.stops = 5, .crashes = 15, .secondsLeft = -50, .secondsGiven = 100}),
               (Scores{{{500, 500}, {100, 500}, {250, 1000}, {0, 0}, {1250, 2500}}}));
     EXPECT_EQ(ScoreRoute({}), Scores{});

@@ -23,8 +23,8 @@ namespace {
 
 constexpr Vec2 kBusBay{5.4f, 18};
 
-/// The town's garage is seen from the chase camera's points, so they begin in front of the taxi; once the camera
-/// follows, it pulls them back by itself. A bus brings points of its own.
+/// The town's garage is seen from the chase camera's points, so they begin in front of the taxi; once the
+/// camera follows, it pulls them back by itself. A bus brings points of its own.
 class GarageView : public Component {
 public:
     Ref<Ridu2017CameraMenager> cameras;
