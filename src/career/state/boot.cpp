@@ -21,15 +21,16 @@ void Ridu2017Resoultion::Init() {
     Screen::SetTargetFrameRate(60);
 }
 
-void Ridu2017Resoultion::SetResolution() {
+glm::ivec2 Ridu2017Resoultion::Halved(glm::ivec2 full) {
     constexpr int kLeastWidth = 800;
-    int width = orginalResolutionWidth / 2;
-    int height = orginalResolutionHeight / 2;
-    if (width < kLeastWidth) {
-        width = kLeastWidth;
-        height =
-            orginalResolutionWidth == 0 ? 0 : orginalResolutionHeight * kLeastWidth / orginalResolutionWidth;
-    }
+    if (full.x / 2 >= kLeastWidth) return full / 2;
+    return {kLeastWidth, full.x == 0 ? 0 : full.y * kLeastWidth / full.x};
+}
+
+void Ridu2017Resoultion::SetResolution() {
+    const glm::ivec2 size = Halved({orginalResolutionWidth, orginalResolutionHeight});
+    const int width = size.x;
+    const int height = size.y;
     Ridu2017Stats::SendNewEvent(fmt::format("HWS - Display - Resolution - Scale: {}x{}", width, height));
     Log("SetResolution: {}x{}", width, height);
     Screen::LimitResolution(height);

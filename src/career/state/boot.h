@@ -25,8 +25,11 @@ public:
     static float GetScreenProjectWidth() { return 960; }
     static float GetScreenProjectHeight() { return GetScreenHeight(); }
 
+    /// Half the size, but at least 800 wide.
+    static glm::ivec2 Halved(glm::ivec2 full);
+
     void Init();
-    /// Draws at half the original size, but at least 800 wide.
+    /// Draws at the original size, halved.
     void SetResolution();
     void LoadRootScene();
 };

@@ -84,6 +84,7 @@ struct CareerScene {
 
 void AddCareerState(CareerScene& scene);
 void AddServices();
+void AddDeveloperTools(CareerScene& scene);
 void AddScenery(CareerScene& scene);
 
 void AddPlayerCar(CareerScene& scene);

@@ -45,6 +45,7 @@ void BuildMainScene() {
     AddDispatch(scene);
 
     for (const auto& wire : scene.lateWiring) wire();
+    if (Application::isDevelopment) AddDeveloperTools(scene);
 }
 
 }  // namespace
