@@ -1,0 +1,76 @@
+// The world of the levels: a level grid of roads, with a small town to the south and farmland to the north.
+// Columns count from the west and rows from the south. All ground is called "Floor".
+#pragma once
+
+#include "content/scenes/city/street_plan.h"
+
+namespace kerb {
+
+/// A block with an empty yard along its south side. A vehicle can drive in anywhere along that front, and
+/// whatever belongs to the place stands behind the yard or at its very sides.
+struct LevelSite {
+    static constexpr float kYardWidth = 70;
+    static constexpr float kYardDepth = 52;
+
+    int column = 0;  ///< of the node at the block's south-west corner
+    int row = 0;
+
+    /// On the yard's ground, `east` of its middle and `north` of its front.
+    constexpr Vec3 At(float east, float north) const;
+    constexpr Rect Yard() const {
+        const Vec3 corner = At(-kYardWidth / 2, 0);
+        return {corner.x, corner.z, kYardWidth, kYardDepth};
+    }
+};
+
+struct LevelWorld {
+    static constexpr int kNodesAcross = 6;
+    static constexpr int kLastTownRow = 3;  ///< of nodes; the roads beyond it are country roads
+    static constexpr float kPitch = 120;    ///< from one crossing to the next
+    /// Town streets have four lanes. Country roads have two, with level verges that make them just as wide.
+    static constexpr float kStreetWidth = 30;
+    static constexpr float kCountryRoadWidth = 15;
+    static constexpr float kCornerRadius = 10;
+
+    // From the centre line of a street.
+    static constexpr float kLaneOffset = 3.75f;
+    static constexpr float kKerbLaneOffset = 11.25f;  ///< in town
+    static constexpr float kWalkOffset = 18.4f;       ///< a line along the pavement that is free of props
+
+    /// Halfway along each town street, the pavements are bare for so far either way: room for a stop.
+    static constexpr float kStopRoom = 14;
+
+    static constexpr Vec3 Node(int column, int row) {
+        constexpr float kMiddle = (kNodesAcross - 1) / 2.0f;
+        return {(column - kMiddle) * kPitch, 0, (row - kMiddle) * kPitch};
+    }
+    /// The kerbs of the block north-east of a node.
+    static constexpr Rect Block(int column, int row) {
+        const Vec3 corner = Node(column, row);
+        return {corner.x + kStreetWidth / 2, corner.z + kStreetWidth / 2, kPitch - kStreetWidth,
+                kPitch - kStreetWidth};
+    }
+
+    static constexpr LevelSite kDepot{4, 0};  ///< warehouses, to set on fire
+    static constexpr LevelSite kHospital{3, 1};
+    static constexpr LevelSite kBuildingSite{1, 2};
+    static constexpr LevelSite kCottages{4, 2};  ///< a green, for the fireman on foot
+    static constexpr LevelSite kFarm{0, 3};
+    static constexpr LevelSite kCamp{2, 3};  ///< a meadow, for tent, helicopter and mines
+    static constexpr LevelSite kDump{4, 3};
+    static constexpr LevelSite kQuarry{1, 4};
+    static constexpr LevelSite kDock{3, 4};  ///< the granary, where wagons are unloaded
+};
+
+constexpr Vec3 LevelSite::At(float east, float north) const {
+    const Rect block = LevelWorld::Block(column, row);
+    return {block.Center().x + east, StreetPlan::kKerbHeight, block.y + StreetPlan::kPavementWidth + north};
+}
+
+/// The grid as streets and nodes, row by row, for RouteAlongStreets(). It has no blocks or plots.
+const StreetPlan& LevelStreets();
+
+/// Builds all of it, with its sun, into the running scene. Beyond the outer roads a wall closes it.
+void AddLevelWorld();
+
+}  // namespace kerb
