@@ -1,5 +1,6 @@
 #include <set>
 
+#include "career/jobs/client_manager.h"
 #include "career/state/car_settings.h"
 #include "playtest/player.h"
 #include "support/shift.h"
@@ -79,11 +80,14 @@ TEST(Cruise, TheStreetsStayAliveAndOrderly) {
 TEST(Cruise, TheTestDriverReachesDetectorsAllOverTheCity) {
     Player player({.seed = 1});
     StartShift(player);
+    Ridu2017ClientMenager::waitingClientCount = 1;  // Or one would get in wherever the car waits beside them.
     const auto& detectors = Manager::INSTANCE->detectors;
     for (size_t i = 0; i < detectors.size(); i += detectors.size() / 4) {
         const Vec3 goal = detectors[i]->object->Position();
         Ridu2017CarSettings::SetFuelPercent(1);
-        ASSERT_TRUE(player.Drive({goal.x, goal.z})) << ToText(goal);
+        ASSERT_TRUE(player.Drive({goal.x, goal.z}))
+            << "to " << ToText(goal) << ", stopped at " << ToText(Manager::player->Position()) << " as "
+            << *ReadState().car->status;
         EXPECT_LT(GroundDistance(Manager::player->Position(), goal), 13);
     }
 }

@@ -29,4 +29,29 @@ void StartEngine(Player& player) {
     player.Run(0.1f);
 }
 
+void PickUpClient(Player& player) {
+    // A client who is left too far behind on the way round the block gives up, and the search goes on.
+    for (int tries = 0; tries < 200; ++tries) {
+        const std::optional<Vec3> spot = ReadState().target;
+        if (!spot) {
+            player.Cruise(1);
+            continue;
+        }
+        player.Drive({spot->x, spot->z});
+        if (!player.RunUntil([] { return ReadState().isRiding == true; }, 10)) continue;
+        if (!player.RunUntil(PlayerHasControl, 20)) throw PlayError("the client did not get in");
+        return;
+    }
+    throw PlayError("no client was found");
+}
+
+void DeliverClient(Player& player) {
+    const Vec3 destination = ReadState().target.value();
+    player.Drive({destination.x, destination.z});
+    if (!player.RunUntil([&] { return player.CanTap("Collect"); }, 20))
+        throw PlayError("the ride did not end at " + ToText(destination) + "; the car is at " +
+                        ToText(ReadState().car->position) + ", status " +
+                        ReadState().car->status.value_or(""));
+}
+
 }  // namespace kerb

@@ -13,4 +13,9 @@ void StartEngine(Player& player);
 /// Both.
 void StartShift(Player& player, std::string_view steering = "Arrows");
 
+/// In the open city: cruises until someone waits, stops there, and waits until the ride has begun.
+void PickUpClient(Player& player);
+/// Drives the client aboard to the destination, and waits for the summary's button.
+void DeliverClient(Player& player);
+
 }  // namespace kerb

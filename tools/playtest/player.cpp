@@ -97,7 +97,7 @@ void Player::TapWhenReady(std::string_view button, float patience) {
 
 bool Player::Drive(Vec2 place, std::optional<float> yaw) {
     constexpr float kPatience = 300;
-    constexpr float kCloseEnough = 6;
+    constexpr float kCloseEnough = 9;
     const Ref<Object> vehicle = PlayerVehicle();
     if (!vehicle) throw PlayError("the player has no vehicle now");
     TestDriver driver(vehicle, {place.x, 0, place.y}, yaw);

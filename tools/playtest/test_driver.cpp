@@ -15,13 +15,14 @@ namespace kerb {
 namespace {
 
 constexpr float kSpacing = 1;  // between the points of a route
-constexpr float kTopSpeed = 26;
+constexpr float kTopSpeed = 30;
 constexpr float kBraking = 7;    // units a second lost each second
 constexpr float kCornering = 6;  // sideways, likewise
 constexpr float kSight = 60;
 constexpr float kStandOff = 7.5f;  // from the middle of the car to what it waits for
 constexpr float kHalfWidth = 1.7f;
 constexpr float kArrivalRadius = 0.8f;
+constexpr float kLostBeyond = 9;
 constexpr float kPullInLength = 22;
 constexpr float kLineUpLength = 7;  // the last stretch is straight
 
@@ -110,7 +111,11 @@ void SetControls(float steering, float throttle, bool brake) {
 }  // namespace
 
 TestDriver::TestDriver(Ref<Object> driven, Vec3 goal, std::optional<float> yaw)
-    : vehicle(driven), route(PlanRoute(*driven, goal, yaw)) {}
+    : vehicle(driven),
+      destination(goal),
+      arrivalYaw(yaw),
+      route(PlanRoute(*driven, goal, yaw)),
+      isInAHurry(ReadState().isRiding == true) {}
 
 TestDriver::~TestDriver() { SetControls(0, 0, false); }
 
@@ -133,6 +138,9 @@ void TestDriver::Advance() {
     for (size_t i = passed + 1; i < std::min(route.size(), passed + 8); ++i) {
         if (away(i) < away(passed)) passed = i;
     }
+    if (away(passed) < kLostBeyond) return;
+    route = PlanRoute(*vehicle, destination, arrivalYaw);
+    passed = 0;
 }
 
 void TestDriver::Steer() {
@@ -176,7 +184,7 @@ float TestDriver::Clearance() const {
         const auto light = Physics::Linecast(from, to, MaskOf(kLayerStopCube));
         const bool isRed =
             light && at + light->distance > committed && at + light->distance < Remaining() - kStandOff;
-        if (isRed) return at + light->distance - kStandOff;
+        if (isRed && !isInAHurry) return at + light->distance - kStandOff;
         for (const Vec3 side : {kZero, right, -right}) {
             const auto car =
                 Physics::Linecast(from + side, to + side, MaskOf(kLayerTraffic, kLayerWreck), Triggers::Hit);

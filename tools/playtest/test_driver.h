@@ -37,7 +37,10 @@ private:
     bool BackOutIfStuck(float wantedSpeed);
 
     Ref<Object> vehicle;
+    Vec3 destination;
+    std::optional<float> arrivalYaw;
     std::vector<Vec3> route;  ///< evenly spaced
+    bool isInAHurry;          ///< with the meter running, a clear crossing is taken at red
     size_t passed = 0;
     float stuckFor = 0;  ///< seconds
     float backingFor = 0;

@@ -152,7 +152,15 @@ bool SolidContacts::WasTouching(const ColliderPair& pair) const {
     return std::ranges::binary_search(before, pair.Key(), {}, &ColliderPair::Key);
 }
 
+void SolidContacts::BridgeGaps() {
+    for (Touch touch : before) {
+        const bool isTouching = std::ranges::binary_search(now, touch.Key(), {}, &ColliderPair::Key);
+        if (!isTouching && ++touch.stepsApart <= kLongestGap && touch.IsRunning()) Note(touch);
+    }
+}
+
 void SolidContacts::Report() {
+    BridgeGaps();
     ReportChanges(before, now, kCollisionHooks, [](const Touch& touch, Hook<const Collision&> hook) {
         const Party first(touch.first);
         const Party second(touch.second);

@@ -42,15 +42,21 @@ public:
     void Report();
 
 private:
+    static constexpr int kLongestGap = 12;  ///< steps
+
     struct Touch : ColliderPair {
         // As the first of the two sees it.
         Vec3 relativeVelocity;
         Vec3 point;
         Vec3 normal;
         btScalar gap = 0;
+        int stepsApart = 0;
     };
 
     void Read(const btPersistentManifold& manifold);
+    /// A body that scrapes along a wall keeps losing it for a moment. That is one contact, not a crash each
+    /// time.
+    void BridgeGaps();
     void Note(const Touch& touch);
     bool WasTouching(const ColliderPair& pair) const;
 
