@@ -10,6 +10,7 @@
 #include "platform/time/clock.h"
 #include "playtest/player.h"
 #include "playtest/test_driver.h"
+#include "playtest/wild_player.h"
 
 namespace kerb {
 namespace {
@@ -134,6 +135,12 @@ Json Drive(Player& player, Words& words) {
     return {{"arrived", arrived}, {"seconds", Tidy(Time::PreciseReal() - start)}};
 }
 
+Json Wild(Player& player, Words& words) {
+    const float seconds = words.Duration();
+    WildPlayer(player, words.AreLeft() ? static_cast<uint64_t>(std::abs(words.Number())) : 1).Play(seconds);
+    return {{"faults", FaultCount()}};
+}
+
 Json Place(Player& player, Words& words) {
     const Vec3 position{words.Number(), words.Number(), words.Number()};
     player.Place(position, words.Number());
@@ -207,9 +214,10 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"run", Run},         {"key", Key},       {"touch", Finger},       {"tilt", Tilt},   {"resize", Resize},
-    {"ui", Ui},           {"tap", Tap},       {"press", TapWhenReady}, {"place", Place}, {"state", State},
-    {"objects", Objects}, {"events", Events}, {"shot", Shot},          {"bench", Bench}, {"drive", Drive},
+    {"run", Run},       {"key", Key},     {"touch", Finger},    {"tilt", Tilt},
+    {"resize", Resize}, {"ui", Ui},       {"tap", Tap},         {"press", TapWhenReady},
+    {"place", Place},   {"state", State}, {"objects", Objects}, {"events", Events},
+    {"shot", Shot},     {"bench", Bench}, {"drive", Drive},     {"wild", Wild},
 };
 
 Json Answer(Player& player, const std::string& line) {
