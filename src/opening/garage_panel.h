@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "platform/scene/object.h"
+#include "opening/panels/panel_parts.h"
 #include "platform/time/sequence.h"
 
 namespace kerb {
@@ -11,17 +11,6 @@ namespace kerb {
 class Button;
 class Text;
 class Widget;
-
-class TaxiStartSceneUISettings : public Component {
-public:
-    float PanelShowDuration() const { return 0.5f; }
-    float PanelHideDuration() const { return 0.5f; }
-};
-class StartSceneUIOutfitAB : public Component {
-public:
-    Ref<Object> unlockButton;
-    void UpdateImage() {}
-};
 
 /// A label such as "3/12" that rises from the bottom edge.
 class TaxiStartSceneUICounter : public Component {

@@ -1,11 +1,30 @@
 #pragma once
-#include "screens/car_select.h"
+
+#include "platform/scene/object.h"
+
 namespace kerb {
-struct Outfit {
-    static void ShowHud() {
-        auto s = Ridu2017GUIStartCarSelect::INSTANCE;
-        s->object->SetActive(true);
-        s->Show();
-    }
+
+class Ridu2017GUIStartCarSelect;
+class StartScene;
+
+/// Where the career's screens hand over to the opening, and take over from it again.
+class Outfit : public Component {
+public:
+    static inline Ref<Outfit> INSTANCE;
+
+    Ref<StartScene> _startScene;
+
+    /// Begins the dressing.
+    static void ShowHud();
+    static void ShowCarSelect() { INSTANCE->ShowCarSelectHud(); }
+    /// Opens the garage, and removes the director and itself.
+    void ShowCarSelectHud();
+
+private:
+    void OnStart() override;
+
+    Ref<Object> _carSelectObj;
+    Ref<Ridu2017GUIStartCarSelect> _carSelect;
 };
+
 }  // namespace kerb

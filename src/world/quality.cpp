@@ -51,11 +51,11 @@ Ref<Object> Manager::GetOutCamera() { return INSTANCE->cameraOut->object; }
 
 void Manager::OnStart() {
     if (!INSTANCE) INSTANCE = this;
-    std::ranges::replace(distances, 0.0f, object->Get<Camera>()->farClip);
+    std::ranges::replace(distances, 0.0f, cameraOut->farClip);
     cameraIn->layerCullDistances = cameraOut->layerCullDistances = distances;
 }
 
-void Manager::SetNewSettings() { object->Get<Camera>()->layerCullDistances = distances; }
+void Manager::SetNewSettings() { cameraOut->layerCullDistances = distances; }
 
 std::string_view Manager::GetQualityName() const {
     return kLevels[quality >= 0 && quality < std::ssize(kLevels) ? quality : kAuthoredLevel].name;

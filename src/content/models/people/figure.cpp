@@ -12,6 +12,7 @@ Ref<SkinnedMeshRenderer> Assemble(Ref<Object> root, Role role, Sex sex, MeshPtr 
     const Ref<SkinnedMeshRenderer> skin =
         root->Add<SkinnedMeshRenderer>(std::move(mesh), std::move(material));
     skin->Bind(bones);
+    bones[kHead]->SetLocalScale(Vec3(1.1f));  // A larger head reads better from the street.
     bones[kPelvis]->SetLocalScale(Vec3(SizeOf(role, sex)));
 
     const Ref<Animator> animator = root->Add<Animator>(Repertoire(role, sex));

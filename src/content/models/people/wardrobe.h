@@ -35,6 +35,7 @@ struct Outfit {
     size_t shoes = 0;
     size_t hair = 0;
     size_t beard = 0;
+    bool operator==(const Outfit&) const = default;
 };
 
 Look Dressed(Sex sex, const Outfit& outfit);

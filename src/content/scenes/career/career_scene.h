@@ -104,6 +104,7 @@ void AddStations(CareerScene& scene);
 void AddRespawnAndPause(CareerScene& scene);
 
 void AddScreens(CareerScene& scene);
+void AddOpening(CareerScene& scene);
 void AddDispatch(CareerScene& scene);
 
 }  // namespace kerb

@@ -42,6 +42,7 @@ void BuildMainScene() {
     AddRespawnAndPause(scene);
 
     AddScreens(scene);
+    AddOpening(scene);
     AddDispatch(scene);
 
     for (const auto& wire : scene.lateWiring) wire();

@@ -21,7 +21,8 @@ void AddQualityLevels(CareerScene& scene) {
     NewObject("Shadows")->Add<RenderFeature>(RenderFeature::Kind::Shadows);
     NewObject("Far Detail")->Add<RenderFeature>(RenderFeature::Kind::FarDetail);
 
-    const auto quality = scene.cameras->cameraOutside->Add<Ridu2017CameraCullDistanceManager>();
+    // Not on a camera: each is switched off at times, which would end the watch.
+    const auto quality = scene.cameras->object->Add<Ridu2017CameraCullDistanceManager>();
     quality->cameraOut = scene.cameras->cameraOutside->Get<Camera>();
     quality->cameraIn = scene.cameras->cameraInside->Get<Camera>();
     quality->uLowObjectsNames = {"City Lamps", "City Trees", "City Props"};  // One can run into these.

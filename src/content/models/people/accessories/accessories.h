@@ -9,7 +9,7 @@ namespace kerb::figure {
 /// Where hats, glasses and headphones go on the head bone.
 inline constexpr Vec3 kOnHead{0, kEyeY - kNeckY, 0};
 /// Where a watch goes on the forearm bone.
-inline constexpr Vec3 kOnWrist{0, kWristY + 0.024f - kElbowY, 0};
+inline constexpr Vec3 kOnWrist{0, kWristY + 0.014f - kElbowY, 0};
 /// The middle of the right fist, on its forearm bone.
 inline constexpr Vec3 kInFist{-0.026f, kKnuckleY - kElbowY, 0};
 

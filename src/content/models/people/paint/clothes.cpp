@@ -71,21 +71,22 @@ void PaintTopFront(Sheet& torso, const Top& top, Sex sex) {
     if (!top.emblem.empty()) torso.Icon(top.emblem, {0, 1295}, 150, top.trim);
 }
 
-void CutNeck(Sheet& torso, const Top& top, Sex sex) {
+void CutNeck(const Portrait& portrait, Sheet& torso, const Top& top, Sex sex) {
     const bool isOpen = top.cut == TopCut::Tank || (top.cut == TopCut::Tee && sex == Sex::Woman);
     const bool isRibbed = isOpen || top.cut == TopCut::Tee || top.cut == TopCut::Sweater;
     const Vec2 opening = isOpen ? Vec2(84, 92) : Vec2(62, 36);
     if (isRibbed) torso.Use(Brush::Tint).Oval({0, kNeckline}, opening + 13.0f, top.main.Shaded(0.8f));
-    torso.Use(Brush::Erase);
+    torso.Use(portrait.uncover).Band(kNeckline, 1700, portrait.bare);
     if (isRibbed) {
-        torso.Oval({0, kNeckline}, opening, kWhite);
+        torso.Oval({0, kNeckline}, opening, portrait.bare);
     } else if (top.cut != TopCut::Suit || sex == Sex::Woman) {
-        torso.Centered({{0, 1490}, {44, 1490}, {0, 1440}}, kWhite);
+        torso.Centered({{0, 1490}, {44, 1490}, {0, 1440}}, portrait.bare);
     }
-    if (top.sleeves == Sleeves::None) torso.Oval({250, 1420}, {104, 130}, kWhite);
+    if (top.sleeves == Sleeves::None) torso.Oval({250, 1420}, {104, 130}, portrait.bare);
 }
 
-void PaintSleeve(Sheet sleeve, const Top& top) {
+void PaintSleeve(const Portrait& portrait, const Top& top) {
+    Sheet sleeve = portrait.On(kArmRegion);
     const float cuff = CuffY(top.sleeves) * 1000 - 2;
     const Color cloth = top.cut == TopCut::Waistcoat ? kLinen : top.main;
     const Color edge = top.cut == TopCut::Suit   ? kLinen
@@ -95,11 +96,13 @@ void PaintSleeve(Sheet sleeve, const Top& top) {
     if (top.cut != TopCut::Waistcoat && top.pattern != Pattern::Chequer) sleeve.Print(top.pattern, top.trim);
     if (top.cut == TopCut::Workwear)
         sleeve.Band(cuff + 70, cuff + 112, top.trim).Band(cuff + 83, cuff + 99, kReflector);
-    sleeve.Band(cuff, cuff + (top.sleeves == Sleeves::Rolled ? 40.0f : 18.0f), edge);
+    sleeve.Band(cuff, cuff + (top.sleeves == Sleeves::Rolled ? 40.0f : 18.0f), edge)
+        .Use(portrait.uncover)
+        .Band(0, cuff, portrait.bare);
 }
 
 void PaintSeat(Sheet torso, const Bottom& bottom) {
-    torso.Band(800, kWaist + 1, bottom.main).Print(bottom.pattern, bottom.trim);
+    torso.Band(800, kWaist + 1, bottom.main).Print(bottom.pattern, bottom.trim, kWaist);
     if (IsSkirt(bottom.cut) || bottom.cut == BottomCut::Leggings || bottom.cut == BottomCut::Track) return;
     const Color stitch = bottom.cut == BottomCut::Jeans ? bottom.trim.WithAlpha(0.7f) : kShadow;
     torso.Line({{18, 955}, {18, 890}, {0, 872}}, 4, stitch)
@@ -109,7 +112,8 @@ void PaintSeat(Sheet torso, const Bottom& bottom) {
         .Box({-22, 951}, {22, kWaist}, kSteel, 5);
 }
 
-void PaintLeg(Sheet leg, const Bottom& bottom) {
+void PaintLeg(const Portrait& portrait, const Bottom& bottom) {
+    Sheet leg = portrait.On(kLegRegion);
     // Legs under a skirt take its colour, in case a knee pushes through.
     const float hem = HemY(bottom.cut) * 1000 + (IsSkirt(bottom.cut) ? 40.0f : -2.0f);
     const float side = kLegRegion.width / 2;
@@ -129,6 +133,7 @@ void PaintLeg(Sheet leg, const Bottom& bottom) {
         case BottomCut::Shorts: leg.Band(hem, hem + 26, kShadow.WithAlpha(0.15f)); break;
         default: break;
     }
+    leg.Use(portrait.uncover).Band(0, hem, portrait.bare);
 }
 
 }  // namespace
@@ -140,17 +145,17 @@ void PaintTop(const Portrait& portrait, const Top& top, Sex sex) {
               : top.cut == TopCut::Polo ? top.trim
                                         : top.main.Shaded(0.92f));
     portrait.On(kCordSwatch).Fill(kLinen);
-    if (top.sleeves != Sleeves::None) PaintSleeve(portrait.On(kArmRegion), top);
+    if (top.sleeves != Sleeves::None) PaintSleeve(portrait, top);
 
     Sheet torso = portrait.On(kTorsoRegion);
     torso.Band(kWaist - 2, kNeckline, top.main).Print(top.pattern, top.trim).Use(Brush::Tint);
     PaintTopFront(torso, top, sex);
-    CutNeck(torso, top, sex);
+    CutNeck(portrait, torso, top, sex);
 }
 
 void PaintBottom(const Portrait& portrait, const Bottom& bottom) {
     PaintSeat(portrait.On(kTorsoRegion), bottom);
-    PaintLeg(portrait.On(kLegRegion), bottom);
+    PaintLeg(portrait, bottom);
     if (!IsSkirt(bottom.cut)) return;
     const float hem = HemY(bottom.cut) * 1000;
     portrait.On(kSkirtRegion)
@@ -182,7 +187,8 @@ void PaintShoes(const Portrait& portrait, const Shoes& shoes) {
             .Band(-90, -52, shoes.trim);
     if (shoes.cut == ShoeCut::HighTops) shoe.Band(160, 220, kLinen);
     if (shoes.cut == ShoeCut::Leather) shoe.Band(132, 137, kShadow);
-    if (shoes.cut == ShoeCut::Pumps) shoe.Use(Brush::Erase).Oval({0, 10}, {40, 112}, kWhite).Use(Brush::Over);
+    if (shoes.cut == ShoeCut::Pumps)
+        shoe.Use(portrait.uncover).Oval({0, 10}, {40, 112}, portrait.bare).Use(Brush::Over);
     shoe.Box({isSporty ? 56.0f : 60.0f, -90}, {120, 220}, isSporty ? kLinen : shoes.trim)
         .Box({80, -90}, {120, 220}, kShadow);
 }

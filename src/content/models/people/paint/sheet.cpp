@@ -108,12 +108,13 @@ Sheet& Sheet::Icon(std::string_view name, Vec2 center, float size, Color color) 
     return *this;
 }
 
-Sheet& Sheet::Print(Pattern pattern, Color color) {
+Sheet& Sheet::Print(Pattern pattern, Color color, float upTo) {
     if (pattern == Pattern::Plain) return *this;
     painter.Use(Brush::Tint)
-        .Fill(Paint([&](Vec2 p) {
-            return color.WithAlpha(Clamp01(Ink(pattern, {p.x - region.Margin(), region.top - p.y})));
-        }))
+        .Box({0, std::max(0.0f, region.top - upTo), 2 * region.width, region.top - region.bottom},
+             Paint([&](Vec2 p) {
+                 return color.WithAlpha(Clamp01(Ink(pattern, {p.x - region.Margin(), region.top - p.y})));
+             }))
         .Use(Brush::Over);
     return *this;
 }
@@ -130,12 +131,19 @@ Sheet::Points Smooth(const Sheet::Points& points) {
 }
 
 void PaintLook(const Portrait& portrait, const Look& look) {
-    PaintSkin(portrait, look.face, look.sex);
-    PaintTop(portrait, look.top, look.sex);
-    PaintBottom(portrait, look.bottom);
-    PaintShoes(portrait, look.shoes);
-    PaintHair(portrait, look.hair);
-    PaintBeard(portrait, look.beard);
+    const Portrait onSkin{portrait.painter, portrait.pixels, Brush::Over, look.face.skin};
+    PaintSkin(onSkin, look.face, look.sex);
+    PaintTop(onSkin, look.top, look.sex);
+    PaintBottom(onSkin, look.bottom);
+    PaintShoes(onSkin, look.shoes);
+    PaintHair(onSkin, look.hair);
+    if (look.beard.cut == BeardCut::None) return;
+    // A beard leaves the lips bare, which are not of the skin's colour.
+    Painter beard(static_cast<int>(portrait.pixels), static_cast<int>(portrait.pixels));
+    PaintBeard({beard, portrait.pixels}, look.beard);
+    portrait.painter.Whole()
+        .Use(Brush::Over)
+        .Picture(beard.Finish(), {0, 0, portrait.pixels, portrait.pixels});
 }
 
 TexturePtr PortraitAtlas(int grid, int cellPixels, std::function<void(const Portrait&, size_t)> paint) {

@@ -31,7 +31,7 @@ public:
     Sheet& Centered(Points half, Color color);
     Sheet& Icon(std::string_view name, Vec2 center, float size, Color color);
     /// Prints on what is painted already.
-    Sheet& Print(Pattern pattern, Color color);
+    Sheet& Print(Pattern pattern, Color color, float upTo = 2000);
 
 private:
     Vec2 At(Vec2 point) const { return {point.x + region.Margin(), region.top - point.y}; }
@@ -48,6 +48,10 @@ Sheet::Points Smooth(const Sheet::Points& points);
 struct Portrait {
     Painter& painter;
     float pixels;
+
+    /// How to let the skin show again: a layer is erased, and a whole look painted over with this colour.
+    Brush uncover = Brush::Erase;
+    Color bare = kWhite;
 
     Sheet On(const Region& region) const { return {painter, pixels, region}; }
 };

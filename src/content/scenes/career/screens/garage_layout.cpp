@@ -4,6 +4,7 @@
 #include "career/state/game_core.h"
 #include "career/vehicle/camera_manager.h"
 #include "career/vehicle/car_manager.h"
+#include "content/scenes/career/opening/dressing_panels.h"
 #include "content/scenes/career/screens/screen_parts.h"
 #include "opening/garage_panel.h"
 #include "platform/physics/rigidbody.h"
@@ -74,18 +75,6 @@ Ref<Ridu2017GUIStartNewCar> AddNewCarBanner(Ref<Object> canvas) {
     return banner;
 }
 
-Ref<TaxiStartSceneUICounter> AddCounter(Ref<Object> canvas) {
-    const Ref<Object> holder =
-        AddPlate(canvas, "Car counter", At(Anchor::kBottom, {0, 130}).Pivoted(Anchor::kTop), {})->object;
-    holder->Get<Image>()->fadesChildren = false;
-    const auto counter = holder->Add<TaxiStartSceneUICounter>();
-    counter->_settings = holder->Add<TaxiStartSceneUISettings>();
-    const Ref<Object> pill =
-        AddPlate(holder, "Pill", At(Anchor::kTop, {0, -2}, {76, 30}), Theme::kGlass)->object;
-    counter->_label = AddLabel(pill, "", Stretched(), Sized(Theme::kHeading, 16));
-    return counter;
-}
-
 /// The strip only moves on when the screen has accepted the press.
 void BindStart(Ref<Button> button, Ref<CarSelect> screen) {
     button->onClick.Add(screen, [screen] {
@@ -125,11 +114,11 @@ Ref<Strip> AddStrip(Ref<Object> canvas, Ref<CarSelect> screen) {
         add("Start engine", 0, 340, {.caption = "START ENGINE", .icon = "power_settings_new"});
     BindStart(strip->_startEngineButton, screen);
 
-    const Ref<Button> unlock = add("Unlock", 0, 248, {ButtonKind::Good, "UNLOCK", "smart_display"});
-    unlock->onClick.Add(screen, &CarSelect::UnlockCar);
-    unlock->onClick.Add(strip, &Strip::OnUnlockElement);
-    strip->_abTest = row->Add<StartSceneUIOutfitAB>();
-    strip->_abTest->unlockButton = unlock->object;
+    strip->_abTest = AddUnlockButtons(row, At(Anchor::kBottom, {0, 24}, {248, 64}));
+    for (const Ref<Object>& unlock : strip->_abTest->unlockButtonVariants) {
+        unlock->Get<Button>()->onClick.Add(screen, &CarSelect::UnlockCar);
+        unlock->Get<Button>()->onClick.Add(strip, &Strip::OnUnlockElement);
+    }
     return strip;
 }
 
@@ -171,7 +160,7 @@ Ref<CarSelect> AddGarageScreen(CareerScene& scene) {
     screen->backImage->color.a = 0;
 
     const Ref<Object> controls = NewCanvas("Garage controls", CanvasOrder::kDialog + 1);
-    screen->_carCounter = AddCounter(controls);
+    screen->_carCounter = AddPageCounter(controls, 130);
     screen->_startSceneUICarSelect = AddStrip(controls, screen);
     Connect(scene, screen);
     return screen;
