@@ -19,26 +19,29 @@ constexpr std::streamoff kMostFileBytes = 256 << 10;
 std::deque<std::string> recentNames;
 std::string unwrittenLines;
 
-void Record(const char* kind, std::string_view name, std::string_view valueName, std::optional<float> value) {
+void Record(const char* kind, std::string_view name, const std::vector<Analytics::Detail>& details) {
     if (recentNames.size() == kMostNamesKept) recentNames.pop_front();
     recentNames.emplace_back(name);
 
     JsonRecord line;
     line.Add("time", LocalTime::Now().Format("%FT%T")).Add(kind, std::string(name));
-    if (value) line.Add(std::string(valueName), *value);
+    for (const Analytics::Detail& detail : details)
+        std::visit([&](const auto& value) { line.Add(detail.name, value); }, detail.value);
     unwrittenLines += line.ToJson() + '\n';
 }
 
 }  // namespace
 
-void Analytics::Send(std::string_view name) { Record("event", name, {}, {}); }
+void Analytics::Send(std::string_view name, const std::vector<Detail>& details) {
+    Record("event", name, details);
+}
 
 void Analytics::Send(std::string_view name, std::string_view valueName, float value) {
-    Record("event", name, valueName, value);
+    Send(name, {{std::string(valueName), value}});
 }
 
 void Analytics::SendDesignEvent(std::string_view name, std::optional<float> value) {
-    Record("design", name, "value", value);
+    Record("design", name, value ? std::vector<Detail>{{"value", *value}} : std::vector<Detail>{});
 }
 
 std::vector<std::string> Analytics::TakeNames() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace kerb {
@@ -11,7 +12,12 @@ namespace kerb {
 /// machine.
 class Analytics {
 public:
-    static void Send(std::string_view name);
+    struct Detail {
+        std::string name;
+        std::variant<int, float, std::string> value;
+    };
+
+    static void Send(std::string_view name, const std::vector<Detail>& details = {});
     static void Send(std::string_view name, std::string_view valueName, float value);
     /// An event of the level game and its banners.
     static void SendDesignEvent(std::string_view name, std::optional<float> value = {});
