@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <ctime>
+#include <utility>
 
 #include "career/vehicle/camera_manager.h"
 #include "platform/physics/rigidbody.h"
@@ -27,9 +29,10 @@ std::optional<Vec2> FindButton(std::string_view name) {
     return std::nullopt;
 }
 
-double Percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
+template <class Frame, class Figure>
+Figure Percentile(std::vector<Frame> frames, Figure Frame::*figure, double share) {
+    std::ranges::sort(frames, {}, figure);
+    return frames[static_cast<size_t>(share * static_cast<double>(frames.size() - 1))].*figure;
 }
 
 }  // namespace
@@ -40,13 +43,13 @@ Player::Player(const Options& options) {
 }
 
 void Player::Run(float seconds) {
-    for (int frames = FramesIn(seconds); frames > 0; --frames) Loop::Frame();
+    for (int frames = FramesIn(seconds); frames > 0; --frames) PlayFrame();
 }
 
 bool Player::RunUntil(const std::function<bool()>& isDone, float seconds) {
     for (int frames = FramesIn(seconds); !isDone(); --frames) {
         if (frames <= 0) return false;
-        Loop::Frame();
+        PlayFrame();
     }
     return true;
 }
@@ -77,9 +80,9 @@ Vec2 Player::WhereIs(std::string_view button) const {
 
 void Player::TapAt(Vec2 pixel) {
     InputFeed::TouchDown(kTappingFinger, pixel);
-    Loop::Frame();
+    PlayFrame();
     InputFeed::TouchUp(kTappingFinger, pixel);
-    Loop::Frame();
+    PlayFrame();
 }
 
 void Player::TapWhenReady(std::string_view button, float patience) {
@@ -106,7 +109,7 @@ bool Player::Drive(Vec2 place, std::optional<float> yaw) {
         if (!PlayerHasControl()) return vehicle && driver.Remaining() < kCloseEnough;
         if (driver.HasArrived()) return true;
         driver.Steer();
-        Loop::Frame();
+        PlayFrame();
     }
     return false;
 }
@@ -115,7 +118,7 @@ void Player::Cruise(float seconds, const std::function<void()>& watch) {
     TestCruise cruise;
     for (int frames = FramesIn(seconds); frames > 0; --frames) {
         cruise.Steer();
-        Loop::Frame();
+        PlayFrame();
         if (watch) watch();
     }
 }
@@ -148,21 +151,40 @@ BenchFigures Player::Bench(float seconds, const std::function<void()>& steer) {
     if (FramesIn(seconds) < 1) throw PlayError("that is less than a frame");
     OpenWindow();
     Renderer::WarmUp(Interface::Draw);
-    BenchFigures figures{.floorMs = Renderer::MeasureFloorMs()};
-    std::vector<double> frameMs;
-    for (int frames = FramesIn(seconds); frames > 0; --frames) {
-        if (steer) steer();
-        const auto start = std::chrono::steady_clock::now();
-        Loop::Frame(Loop::kFrame, [this] { Draw(); });
-        Renderer::Finish();
-        frameMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        figures.triangles = std::max(figures.triangles, Renderer::LastFrameCost().triangles);
-        figures.draws = std::max(figures.draws, Renderer::LastFrameCost().draws);
-    }
-    figures.medianMs = Percentile(frameMs, 0.5);
-    figures.p99Ms = Percentile(frameMs, 0.99);
-    return figures;
+    return Measure([&] {
+        for (int frames = FramesIn(seconds); frames > 0; --frames) {
+            if (steer) steer();
+            PlayFrame();
+        }
+    });
+}
+
+BenchFigures Player::Measure(const std::function<void()>& play) {
+    OpenWindow();
+    const double floorMs = Renderer::MeasureFloorMs();
+    measured.emplace();
+    play();
+    const std::vector<MeasuredFrame> frames = *std::exchange(measured, std::nullopt);
+    if (frames.empty()) throw PlayError("no frame was played");
+    return {.medianMs = Percentile(frames, &MeasuredFrame::ms, 0.5),
+            .p99Ms = Percentile(frames, &MeasuredFrame::ms, 0.99),
+            .worstMs = Percentile(frames, &MeasuredFrame::ms, 1),
+            .processorMs = Percentile(frames, &MeasuredFrame::processorMs, 0.5),
+            .floorMs = floorMs,
+            .triangles = Percentile(frames, &MeasuredFrame::triangles, 1),
+            .draws = Percentile(frames, &MeasuredFrame::draws, 1)};
+}
+
+void Player::PlayFrame() {
+    if (!measured) return Loop::Frame();
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t processorStart = std::clock();
+    Loop::Frame(Loop::kFrame, [this] { Draw(); });
+    Renderer::Finish();
+    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    const FrameCost cost = Renderer::LastFrameCost();
+    measured->push_back({taken.count(), 1000.0 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC,
+                         cost.triangles, cost.draws});
 }
 
 }  // namespace kerb

@@ -24,6 +24,8 @@ struct PlayError : std::runtime_error {
 struct BenchFigures {
     double medianMs = 0;
     double p99Ms = 0;
+    double worstMs = 0;
+    double processorMs = 0;  ///< median, of all threads together: it holds on a busy machine too
     double floorMs = 0;
     int triangles = 0;  ///< of the worst frame, as are the draws
     int draws = 0;
@@ -70,9 +72,21 @@ public:
     void Shot(const std::string& file);
     /// Plays for so long, drawing and finishing every frame. `steer` is called before each.
     BenchFigures Bench(float seconds, const std::function<void()>& steer = {});
+    /// Draws, finishes and times every frame that `play` plays through this player.
+    BenchFigures Measure(const std::function<void()>& play);
 
 private:
+    struct MeasuredFrame {
+        double ms;
+        double processorMs;
+        int triangles;
+        int draws;
+    };
+
+    void PlayFrame();
     void Draw();
+
+    std::optional<std::vector<MeasuredFrame>> measured;  ///< set during Measure()
 
     // In this order: the game lets go of its pictures while there is still a window.
     std::unique_ptr<Window> window;
