@@ -106,14 +106,14 @@ void RunBenchmark(Options options) {
     options.configFile.clear();
     Player player(options);
     player.OpenWindow();
-    player.Run(Loop::kFrame);
+    if (!player.RunUntil([&] { return player.CanTap("Play"); }, 10)) throw PlayError("the start menu never came");
     Renderer::DrawFrame(Interface::Draw);
     Renderer::Finish();
     const double launchSeconds = SecondsSince(launch);
 
     fmt::print("{} at {}x{} on {}, {} threads\n", options.edition, options.width, options.height, Renderer::DeviceName(),
                std::thread::hardware_concurrency());
-    fmt::print("launch to first frame: {:.2f} s\n", launchSeconds);
+    fmt::print("launch to the start menu: {:.2f} s\n", launchSeconds);
     MeasureFrames(player);
     MeasureUndrawn(player);
     MeasureGrowth(player);

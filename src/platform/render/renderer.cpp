@@ -17,7 +17,7 @@ constexpr const char* kTexturedQuadShader = R"(
 uniform sampler2D uTexture;
 in vec2 vScreen;
 out vec4 oColor;
-void main() { oColor = texture(uTexture, vScreen); })";
+void main() { oColor = texture(uTexture, vScreen * 4.0); })";
 
 gl::Pipeline& OpenPipeline() {
     if (!gl::Pipeline::Current()) throw std::logic_error("nothing can be drawn without a window");
@@ -56,7 +56,7 @@ double Renderer::MeasureFloorMs() {
     const gl::Surface surface(OpenPipeline().Output().Size(), gl::Depth::Buffer);
     const gl::Name program = gl::LinkProgram(gl::kFullScreenVertexShader, kTexturedQuadShader);
     glActiveTexture(GL_TEXTURE0);
-    const gl::Name texture = gl::NewTexture(Bitmap(1024, 1024, kWhite), {});
+    const gl::Name texture = gl::NewTexture(Bitmap(256, 256, kWhite), {});
     glUseProgram(program);
     glDepthMask(GL_TRUE);
 

@@ -13,6 +13,7 @@ struct Resource {
 };
 
 std::map<std::string, Resource, std::less<>> resources;
+std::vector<Ref<Object>> templates;
 
 }  // namespace
 
@@ -37,7 +38,10 @@ const std::any* Resources::LoadAny(std::string_view path) {
 Ref<Object> BuildTemplate(std::string name, const std::function<void(Ref<Object>)>& build) {
     Ref<Object> root = Lifecycle::CreateTemplate(std::move(name));
     Lifecycle::BuildWhole([&] { build(root); });
+    templates.push_back(root);
     return root;
 }
+
+const std::vector<Ref<Object>>& Templates() { return templates; }
 
 }  // namespace kerb

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/object.h"
 
@@ -37,5 +38,7 @@ private:
 
 /// A template without a path, for content that hands it to a component. It lasts for the process.
 Ref<Object> BuildTemplate(std::string name, const std::function<void(Ref<Object> root)>& build);
+/// All that have been built so far, with a path or without.
+const std::vector<Ref<Object>>& Templates();
 
 }  // namespace kerb

@@ -26,7 +26,12 @@ private:
 
     Dynamics();
 
-    btDefaultCollisionConfiguration configuration;
+    /// The usual pools take 7 MB. When these run out, Bullet goes on with the heap.
+    struct SmallPools : btDefaultCollisionConstructionInfo {
+        SmallPools() { m_defaultMaxPersistentManifoldPoolSize = m_defaultMaxCollisionAlgorithmPoolSize = 256; }
+    };
+
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

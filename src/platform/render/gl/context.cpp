@@ -35,7 +35,7 @@ bool IsSoftware(const std::string& device) {
     return false;
 }
 
-void AttachShader(GLuint program, GLenum stage, const std::string& source) {
+GLuint AttachShader(GLuint program, GLenum stage, const std::string& source) {
     // Medium precision makes software GL convert to and from half floats, which is slower.
     const char* parts[] = {
         "#version 300 es\nprecision highp float;\nprecision highp int;\n"
@@ -51,6 +51,7 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
     glGetShaderInfoLog(shader, sizeof words, nullptr, words);
     glDeleteShader(shader);
     if (!isCompiled) throw std::runtime_error(std::string("a shader does not compile: ") + words);
+    return shader;
 }
 
 }  // namespace
@@ -114,9 +115,10 @@ void Name::Swap(Name& other) {
 
 Name LinkProgram(const std::string& vertexSource, const std::string& fragmentSource) {
     Name program(Kind::Program);
-    AttachShader(program, GL_VERTEX_SHADER, vertexSource);
-    AttachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
+    const GLuint shaders[] = {AttachShader(program, GL_VERTEX_SHADER, vertexSource),
+                              AttachShader(program, GL_FRAGMENT_SHADER, fragmentSource)};
     glLinkProgram(program);
+    for (const GLuint shader : shaders) glDetachShader(program, shader);  // Frees them.
     GLint isLinked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     if (!isLinked) {

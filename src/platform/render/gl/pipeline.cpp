@@ -1,5 +1,7 @@
 #include "platform/render/gl/pipeline.h"
 
+#include <epoxy/gl.h>
+
 #include "platform/render/environment.h"
 #include "platform/render/gl/gpu_texture.h"
 #include "platform/render/screen.h"
@@ -94,6 +96,7 @@ void Pipeline::DrawScreen(const std::vector<const Camera*>& cameras) {
     if (!seen.front()->HidesTheScreen()) picture.Clear(kBlack);
     for (const Camera* camera : seen) scene.DrawCamera(*camera, picture);
     ShowPicture();
+    glFlush();  // Software GL gets on with this while the interface is laid out.
 }
 
 void Pipeline::ShowPicture() {

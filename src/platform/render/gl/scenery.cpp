@@ -74,6 +74,7 @@ void Scenery::FollowStage() {
         if (!pieceOfRenderer.contains(KeyOf(*renderer))) Merge(*renderer);
     }
     for (Batch& batch : batches) Upload(batch);
+    pieces.shrink_to_fit();
     hasDistantPieces =
         std::ranges::any_of(pieces, [](const Piece& p) { return p.isOn && p.visibility.isDistant; });
     stageVersion = TheStage().scenery.Version();

@@ -47,11 +47,20 @@ void ForEachBetween(glm::ivec2 first, glm::ivec2 last, Visit visit) {
     }
 }
 
+void CopyTile(uint32_t from, int fromSlot, uint32_t to, int toSlot) {
+    const glm::ivec2 source = CornerOf(fromSlot);
+    const glm::ivec2 target = CornerOf(toSlot);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(source.x, source.y, source.x + kTileTexels, source.y + kTileTexels, target.x, target.y,
+                      target.x + kTileTexels, target.y + kTileTexels, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
 }  // namespace
 
-Shadows::DepthMap::DepthMap(int width)
+Shadows::DepthMap::DepthMap(int width, int height)
     : texture(NewTexture({Wrap::Clamp, Filter::Linear})), framebuffer(Kind::Framebuffer) {
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, width, kTexels);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
@@ -103,16 +112,17 @@ void Shadows::Update(const View& view, Vec3 sunDirection, Scenery& scenery, std:
     fine.focus = placeOf(view.eye + view.forward * kLookAhead);
     coarse.focus = placeOf(view.eye);
 
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 2);
+    RestoreTiles();
     DrawTiles(coarse, scenery, stream);
     DrawTiles(fine, scenery, stream);
     glDisable(GL_SCISSOR_TEST);
-    RestoreFineTiles();
     DrawMovers(view, movers, stream);
 }
 
@@ -131,14 +141,13 @@ Mat4 Shadows::Projection(Vec2 corner, float span) const {
 
 void Shadows::DrawTiles(Level& level, Scenery& scenery, Stream& stream) {
     const bool isFine = &level == &fine;
-    glBindFramebuffer(GL_FRAMEBUFFER, isFine ? cleanFine.framebuffer : map.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     glEnable(GL_SCISSOR_TEST);
     int drawn = 0;
     for (const glm::ivec2 tile : level.TilesToDraw()) {
         if (++drawn % kTiles == 0) glFinish();  // After a cut, software GL would queue tens of megabytes.
         const int slot = SlotOf(tile);
         level.held[slot] = tile;
-        if (isFine) needsRestoring[slot] = true;
         const glm::ivec2 texel = CornerOf(slot) + glm::ivec2(isFine ? 0 : kTexels, 0);
         glViewport(texel.x, texel.y, kTileTexels, kTileTexels);
         glScissor(texel.x, texel.y, kTileTexels, kTileTexels);
@@ -156,46 +165,57 @@ void Shadows::DrawTiles(Level& level, Scenery& scenery, Stream& stream) {
     }
 }
 
-void Shadows::RestoreFineTiles() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, cleanFine.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map.framebuffer);
-    for (int slot = 0; slot < kTiles * kTiles; ++slot) {
-        if (!needsRestoring[slot]) continue;
-        const glm::ivec2 low = CornerOf(slot);
-        const glm::ivec2 high = low + kTileTexels;
-        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT,
-                          GL_NEAREST);
+bool Shadows::StashTiles(const Rect& area) {
+    bool fits = true;
+    ForEachBetween(fine.TileAt(Low(area)), fine.TileAt(High(area)), [&](glm::ivec2 tile) {
+        const int slot = SlotOf(tile);
+        if (std::ranges::count(stashedSlots, slot) > 0) return;
+        fits = stashedSlots.size() < kStashRows * kTiles && fits;
+        if (!fits) return;
+        CopyTile(map.framebuffer, slot, stash.framebuffer, static_cast<int>(stashedSlots.size()));
+        stashedSlots.push_back(slot);
+    });
+    return fits;
+}
+
+void Shadows::RestoreTiles() {
+    for (int place = 0; place < std::ssize(stashedSlots); ++place) {
+        CopyTile(stash.framebuffer, place, map.framebuffer, stashedSlots[place]);
     }
-    needsRestoring = {};
+    stashedSlots.clear();
+}
+
+bool Shadows::IsCaster(const Mover& mover, const View& view) const {
+    const Visibility& look = mover.visibility;
+    if (!look.castsShadow || look.radius < kSmallestMover || !view.HasLayer(look.layer)) return false;
+    if (view.DistanceTo(mover.bounds) > Graphics().shadowDistance || !view.IsInDetailRange(look)) return false;
+
+    // It may be out of sight and its shadow not.
+    Bounds withShadow = mover.bounds;
+    const Vec3 fall = Vec3(-slant.x, -1, -slant.y) * (look.radius * 2);
+    withShadow.Include(mover.bounds.min + fall);
+    withShadow.Include(mover.bounds.max + fall);
+    // What reached around the map's edge would fall on the wrong side of the view.
+    const Rect area = FootprintOf(mover.bounds);
+    const Vec2 reach = glm::max(High(area) - fine.focus, fine.focus - Low(area));
+    return view.frustum.Touches(withShadow) && std::max(reach.x, reach.y) <= kFineSpan * (1 - kReach);
 }
 
 void Shadows::DrawMovers(const View& view, std::vector<Mover>& movers, Stream& stream) {
-    glViewport(0, 0, kTexels, kTexels);
+    // All tiles are put aside before anything is drawn, as each copy waits for the draws before it.
+    std::vector<Mover*> casters;
     for (Mover& mover : movers) {
-        const Visibility& look = mover.visibility;
-        if (!look.castsShadow || look.radius < kSmallestMover || !view.HasLayer(look.layer)) continue;
-        if (view.DistanceTo(mover.bounds) > Graphics().shadowDistance || !view.IsInDetailRange(look))
-            continue;
-
-        // It may be out of sight and its shadow not.
-        Bounds withShadow = mover.bounds;
-        const Vec3 fall = Vec3(-slant.x, -1, -slant.y) * (look.radius * 2);
-        withShadow.Include(mover.bounds.min + fall);
-        withShadow.Include(mover.bounds.max + fall);
-        // What reached around the map's edge would fall on the wrong side of the view.
-        const Rect area = FootprintOf(mover.bounds);
-        const Vec2 reach = glm::max(High(area) - fine.focus, fine.focus - Low(area));
-        if (!view.frustum.Touches(withShadow) || std::max(reach.x, reach.y) > kFineSpan * (1 - kReach))
-            continue;
-
+        if (IsCaster(mover, view) && StashTiles(FootprintOf(mover.bounds))) casters.push_back(&mover);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+    glViewport(0, 0, kTexels, kTexels);
+    for (Mover* mover : casters) {
         std::vector<Draw> draws;
-        mover.AddDraws(0, stream, draws);
+        mover->AddDraws(0, stream, draws);
         std::erase_if(draws, [](const Draw& draw) { return !CastsShadow(*draw.material); });
-        ForEachBetween(fine.TileAt(Low(area)), fine.TileAt(High(area)),
-                       [this](glm::ivec2 tile) { needsRestoring[SlotOf(tile)] = true; });
-        ForEachBetween(
-            glm::floor(Low(area) / kFineSpan), glm::floor(High(area) / kFineSpan),
-            [&](glm::ivec2 lap) { DrawCasters(draws, Projection(Vec2(lap) * kFineSpan, kFineSpan)); });
+        const Rect area = FootprintOf(mover->bounds);
+        ForEachBetween(glm::floor(Low(area) / kFineSpan), glm::floor(High(area) / kFineSpan),
+                       [&](glm::ivec2 lap) { DrawCasters(draws, Projection(Vec2(lap) * kFineSpan, kFineSpan)); });
     }
 }
 

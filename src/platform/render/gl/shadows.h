@@ -12,7 +12,7 @@ namespace kerb::gl {
 /// A point's place in the map is where its sun ray meets height 0, and the map holds the height of the first
 /// thing on that ray. Its left half is a fine level around the camera and its right half a coarse one. Each
 /// wraps around, and is cached in tiles: as the camera moves on, only the tiles that come into reach are
-/// drawn. Movers are drawn over the fine level every frame, and their tiles restored from a clean copy.
+/// drawn. Movers are drawn over the fine level every frame, on tiles that are put aside first and back after.
 class Shadows {
 public:
     static constexpr int kTexels = 2048;  ///< a side of each level
@@ -34,8 +34,10 @@ public:
     Vec2 CoarseFocus() const { return coarse.focus; }
 
 private:
+    static constexpr int kStashRows = 4;  ///< of tiles
+
     struct DepthMap {
-        explicit DepthMap(int width);
+        DepthMap(int width, int height);
         Name texture;
         Name framebuffer;
     };
@@ -61,17 +63,20 @@ private:
     Rect FootprintOf(const Bounds& box) const;
     Mat4 Projection(Vec2 corner, float span) const;
     void DrawTiles(Level& level, Scenery& scenery, Stream& stream);
-    void RestoreFineTiles();
+    /// False if there is no more room for the tiles under `area`.
+    bool StashTiles(const Rect& area);
+    void RestoreTiles();
+    bool IsCaster(const Mover& mover, const View& view) const;
     void DrawMovers(const View& view, std::vector<Mover>& movers, Stream& stream);
     void DrawCasters(const std::vector<Draw>& draws, const Mat4& projection) const;
 
-    DepthMap map{kTexels * 2};
-    DepthMap cleanFine{kTexels};
+    DepthMap map{kTexels * 2, kTexels};
+    DepthMap stash{kTexels, kTexels / kTiles * kStashRows};
     Program solid{false};
     Program cutout{true};
     Level fine{.span = kFineSpan, .smallestCaster = 0.3f};
     Level coarse{.span = kCoarseSpan, .smallestCaster = 2.5f};
-    std::array<bool, kTiles * kTiles> needsRestoring{};
+    std::vector<int> stashedSlots;
     Vec3 toSun = kUp;
     Vec2 slant{0, 0};
 };

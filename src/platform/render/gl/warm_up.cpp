@@ -1,5 +1,6 @@
 #include "platform/render/gl/warm_up.h"
 
+#include <epoxy/gl.h>
 #include <malloc.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include "platform/render/gl/sprites.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/resources.h"
 #include "platform/time/clock.h"
 
 namespace kerb::gl {
@@ -22,10 +24,14 @@ std::vector<MaterialPtr> MaterialsOfScene() {
     const auto add = [&](const MaterialPtr& material) {
         if (seen.insert(material.get()).second) materials.push_back(material);
     };
-    for (const Ref<MeshRenderer>& renderer : FindAll<MeshRenderer>(Inactive::Include)) {
-        std::ranges::for_each(renderer->materials, add);
+    std::vector<Ref<Object>> roots = RootObjects();
+    std::ranges::copy_if(Templates(), std::back_inserter(roots), [](const Ref<Object>& root) { return bool(root); });
+    for (const Ref<Object>& root : roots) {
+        for (const Ref<MeshRenderer>& renderer : root->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+            std::ranges::for_each(renderer->materials, add);
+        }
+        for (const Ref<LineRenderer>& line : root->GetAllInChildren<LineRenderer>(Inactive::Include)) add(line->material);
     }
-    for (const Ref<LineRenderer>& line : FindAll<LineRenderer>(Inactive::Include)) add(line->material);
     return materials;
 }
 
@@ -56,7 +62,10 @@ void WarmUp::Continue(SurfaceShader& shader, ViewShading view, Stream& stream) {
         shader.Shade(speck, view);
         jobs.pop_back();
     }
-    if (jobs.empty()) malloc_trim(0);  // Gives back the scratch memory of all that painting and merging.
+    if (!jobs.empty()) return;
+    // Gives back the scratch memory of all that compiling, painting and merging.
+    glReleaseShaderCompiler();
+    malloc_trim(0);
 }
 
 }  // namespace kerb::gl

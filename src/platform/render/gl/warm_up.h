@@ -8,7 +8,7 @@ namespace kerb::gl {
 /// scene opens on a menu, where a slow frame does less harm than it would in the middle of a ride.
 class WarmUp {
 public:
-    /// Looks through the scene, inactive objects too, if it is a new one.
+    /// Looks through the scene, inactive objects and templates too, if it is a new one.
     void Plan();
     /// Call it within a camera's pass: the driver compiles for the state that it finds.
     void Continue(SurfaceShader& shader, ViewShading view, Stream& stream);
