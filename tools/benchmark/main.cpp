@@ -23,7 +23,9 @@ constexpr int kSoakMinutes = 60;
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 long ResidentMb() {
     long size = 0;
@@ -39,8 +41,9 @@ long PeakResidentMb() {
 }
 
 void PrintRow(std::string_view name, const BenchFigures& row) {
-    fmt::print("{:<18}{:>7.1f}{:>7.1f}{:>7.1f}{:>7.2f}{:>8.1f}{:>7.0f}{:>11}{:>7}{:>6}\n", name, row.medianMs, row.p99Ms,
-               row.worstMs, row.floorMs, row.medianMs / row.floorMs, row.processorMs, row.triangles, row.draws, ResidentMb());
+    fmt::print("{:<18}{:>7.1f}{:>7.1f}{:>7.1f}{:>7.2f}{:>8.1f}{:>7.0f}{:>11}{:>7}{:>6}\n", name, row.medianMs,
+               row.p99Ms, row.worstMs, row.floorMs, row.medianMs / row.floorMs, row.processorMs,
+               row.triangles, row.draws, ResidentMb());
     std::fflush(stdout);
 }
 
@@ -58,8 +61,8 @@ void MeasureRide(Player& player, std::string_view name) {
 }
 
 void MeasureFrames(Player& player) {
-    fmt::print("\n{:<18}{:>7}{:>7}{:>7}{:>7}{:>8}{:>7}{:>11}{:>7}{:>6}\n", "frames, ms", "median", "p99", "worst", "floor",
-               "x floor", "cpu", "triangles", "draws", "MB");
+    fmt::print("\n{:<18}{:>7}{:>7}{:>7}{:>7}{:>8}{:>7}{:>11}{:>7}{:>6}\n", "frames, ms", "median", "p99",
+               "worst", "floor", "x floor", "cpu", "triangles", "draws", "MB");
     // These three are played just as a player meets them, so their worst frames show the hitches.
     PrintRow("start menu", player.Measure([&] { player.Run(2); }));
     PrintRow("menus and garage", player.Measure([&] { StartShift(player); }));
@@ -81,7 +84,8 @@ void MeasureUndrawn(Player& player) {
     const std::clock_t start = std::clock();
     player.Cruise(kUndrawnRide);
     const double taken = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    fmt::print("\nwith nothing drawn: {:.0f} game seconds for each second of one core\n", kUndrawnRide / taken);
+    fmt::print("\nwith nothing drawn: {:.0f} game seconds for each second of one core\n",
+               kUndrawnRide / taken);
 }
 
 /// A frame is drawn now and then, so that the renderer's memory counts too.
@@ -106,13 +110,14 @@ void RunBenchmark(Options options) {
     options.configFile.clear();
     Player player(options);
     player.OpenWindow();
-    if (!player.RunUntil([&] { return player.CanTap("Play"); }, 10)) throw PlayError("the start menu never came");
+    if (!player.RunUntil([&] { return player.CanTap("Play"); }, 10))
+        throw PlayError("the start menu never came");
     Renderer::DrawFrame(Interface::Draw);
     Renderer::Finish();
     const double launchSeconds = SecondsSince(launch);
 
-    fmt::print("{} at {}x{} on {}, {} threads\n", options.edition, options.width, options.height, Renderer::DeviceName(),
-               std::thread::hardware_concurrency());
+    fmt::print("{} at {}x{} on {}, {} threads\n", options.edition, options.width, options.height,
+               Renderer::DeviceName(), std::thread::hardware_concurrency());
     fmt::print("launch to the start menu: {:.2f} s\n", launchSeconds);
     MeasureFrames(player);
     MeasureUndrawn(player);

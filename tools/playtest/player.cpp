@@ -183,7 +183,8 @@ void Player::PlayFrame() {
     Renderer::Finish();
     const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
     const FrameCost cost = Renderer::LastFrameCost();
-    measured->push_back({taken.count(), 1000.0 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC,
+    measured->push_back({taken.count(),
+                         1000.0 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC,
                          cost.triangles, cost.draws});
 }
 

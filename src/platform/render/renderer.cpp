@@ -53,18 +53,17 @@ FrameCost Renderer::LastFrameCost() { return OpenPipeline().lastCost; }
 
 double Renderer::MeasureFloorMs() {
     using Clock = std::chrono::steady_clock;
-    const gl::Surface surface(OpenPipeline().Output().Size(), gl::Depth::Buffer);
+    const gl::Surface& surface = OpenPipeline().Output();
     const gl::Name program = gl::LinkProgram(gl::kFullScreenVertexShader, kTexturedQuadShader);
     glActiveTexture(GL_TEXTURE0);
     const gl::Name texture = gl::NewTexture(Bitmap(256, 256, kWhite), {});
     glUseProgram(program);
-    glDepthMask(GL_TRUE);
+    glReleaseShaderCompiler();
 
     std::array<double, 61> times{};
     for (double& time : times) {
         const Clock::time_point start = Clock::now();
-        surface.Bind();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        surface.Clear(kBlack);
         gl::DrawFullScreen();
         glFinish();
         time = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -162,6 +162,22 @@ TEST_F(Picture, AMeshThatStandsInManyPlacesKeepsEachPlaceAndTint) {
     EXPECT_EQ(Seen({4, 0, 10}), ToPixel(kGreen));
 }
 
+TEST_P(AnyMesh, IsNotDrawnBehindAWallUnlessItPeepsOut) {
+    AddSquare({0, 0, 20}, kZero, 10, Unlit(kGreen), true);
+    Seen({0, 0, 20});
+    Renderer::WarmUp();
+    Renderer::DrawFrame();
+    const int wallAlone = Renderer::LastFrameCost().triangles;
+
+    AddSquare({0, 0, 40}, kZero, 8, Unlit(kRed), GetParam());
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::LastFrameCost().triangles, wallAlone);
+    AddSquare({8, 0, 40}, kZero, 8, Unlit(kRed), GetParam());
+    AddSquare({0, 0, 19.9f}, kZero, 2, Unlit(kRed), GetParam());
+    EXPECT_EQ(Seen({11, 0, 40}), ToPixel(kRed));
+    EXPECT_EQ(Seen({0, 0, 19.9f}), ToPixel(kRed));
+}
+
 TEST_F(Picture, ASkinnedMeshFollowsItsBone) {
     const Ref<Object> body = NewObject("Body", {0, 0, 10});
     const Ref<Object> bone = body->AddChild("Bone", {0, 1, 0});

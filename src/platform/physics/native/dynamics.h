@@ -28,7 +28,9 @@ private:
 
     /// The usual pools take 7 MB. When these run out, Bullet goes on with the heap.
     struct SmallPools : btDefaultCollisionConstructionInfo {
-        SmallPools() { m_defaultMaxPersistentManifoldPoolSize = m_defaultMaxCollisionAlgorithmPoolSize = 256; }
+        SmallPools() {
+            m_defaultMaxPersistentManifoldPoolSize = m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        }
     };
 
     btDefaultCollisionConfiguration configuration{SmallPools()};

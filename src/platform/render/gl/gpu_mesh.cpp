@@ -61,6 +61,10 @@ const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
     gpu->vertices = NewBuffer(GL_ARRAY_BUFFER, packed);
     gpu->indices = NewBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
     gpu->bounds = mesh.ComputeBounds();
+    const auto corner = [&mesh](size_t i) { return mesh.vertices[mesh.indices[i]].position; };
+    gpu->planes.resize(mesh.TriangleCount());
+    for (size_t i = 0; i < gpu->planes.size(); ++i)
+        gpu->planes[i] = gl::PlaneOf(corner(i * 3), corner(i * 3 + 1), corner(i * 3 + 2));
     return *gpu;
 }
 

@@ -18,6 +18,11 @@ struct PackedVertex {
 PackedVertex Pack(const Vertex& vertex);
 /// What turns normals under `matrix`, also when it scales unevenly.
 glm::mat3 NormalMatrix(const Mat4& matrix);
+/// Above 0 for points in front of the triangle.
+inline Vec4 PlaneOf(Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = Cross(b - a, c - a);
+    return {normal, -Dot(normal, a)};
+}
 inline bool IsMirroring(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
 
 inline bool IsBlended(const Material& material) {
@@ -38,6 +43,7 @@ struct Draw {
     Vec2 uvOffset{0, 0};
     float distance = 0;  ///< from the camera
     bool isMover = false;
+    bool isFloor = false;  ///< it hides next to nothing
 
     /// Hands the triangles to the program in use.
     void Submit() const;
@@ -53,6 +59,7 @@ public:
     gl::Name vertices;
     gl::Name indices;
     Bounds bounds;
+    std::vector<Vec4> planes;  ///< of each triangle
 };
 
 }  // namespace kerb

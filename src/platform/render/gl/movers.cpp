@@ -8,6 +8,7 @@ namespace {
 
 /// How far flesh reaches past the bones, as a share of the mesh's size.
 constexpr float kFleshReach = 0.15f;
+constexpr uint32_t kFewIndices = 120;
 
 const SkinnedMeshRenderer* AsSkinned(const MeshRenderer& renderer) {
     if (renderer.mesh->skin.size() != renderer.mesh->vertices.size()) return nullptr;
@@ -45,6 +46,23 @@ std::vector<PackedVertex> Bend(const SkinnedMeshRenderer& renderer, const Mat4& 
     return bent;
 }
 
+/// Software GL would transform the other faces too before it drops them.
+void KeepFrontFaces(Draw& draw, const Mesh& mesh, Vec4 viewpoint, Stream& stream) {
+    if (draw.section.indexCount < kFewIndices || !Current().isSoftware) return;
+    const Vec4 local = glm::inverse(*draw.matrix) * viewpoint;
+    const std::vector<Vec4>& planes = GpuMesh::Of(mesh).planes;
+    std::vector<uint32_t> front(draw.section.indexCount);
+    uint32_t count = 0;
+    for (uint32_t i = draw.section.firstIndex; i + 2 < draw.section.firstIndex + draw.section.indexCount;
+         i += 3) {
+        std::copy_n(&mesh.indices[i], 3, &front[count]);
+        count += 3 * (glm::dot(planes[i / 3], local) > 0);
+    }
+    front.resize(count);
+    draw.indexBuffer = stream.Indices(front);
+    draw.section = {0, count};
+}
+
 }  // namespace
 
 Mover::Mover(const MeshRenderer& source) : renderer(&source), matrix(source.object->DrawMatrix()) {
@@ -57,7 +75,7 @@ Mover::Mover(const MeshRenderer& source) : renderer(&source), matrix(source.obje
     }
 }
 
-void Mover::AddDraws(float distance, Stream& stream, std::vector<Draw>& draws) {
+void Mover::AddDraws(Vec4 viewpoint, float distance, Stream& stream, std::vector<Draw>& draws) {
     const Mesh& mesh = *renderer->mesh;
     const GpuMesh& gpu = GpuMesh::Of(mesh);
     if (isSkinned && !bentVertices) bentVertices = stream.Vertices(Bend(*AsSkinned(*renderer), matrix));
@@ -73,6 +91,8 @@ void Mover::AddDraws(float distance, Stream& stream, std::vector<Draw>& draws) {
                          .uvOffset = renderer->uvOffset,
                          .distance = distance,
                          .isMover = true});
+        if (!isSkinned && !material->isTwoSided) KeepFrontFaces(draws.back(), mesh, viewpoint, stream);
+        if (draws.back().section.indexCount == 0) draws.pop_back();
     }
 }
 

@@ -11,9 +11,9 @@ public:
     /// The renderer must have a mesh with vertices.
     explicit Mover(const MeshRenderer& source);
 
-    /// One draw for each section. A skinned mesh is bent the first time, and that serves every pass of the
-    /// frame.
-    void AddDraws(float distance, Stream& stream, std::vector<Draw>& draws);
+    /// One draw for each section, for a viewpoint as View gives it. A skinned mesh is bent the first time,
+    /// and that serves every pass of the frame.
+    void AddDraws(Vec4 viewpoint, float distance, Stream& stream, std::vector<Draw>& draws);
 
     Bounds bounds;
     Visibility visibility;

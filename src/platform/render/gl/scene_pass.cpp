@@ -12,12 +12,13 @@ namespace {
 constexpr float kClipHazeStart = 0.6f;  ///< of the far clip
 /// Software GL shades nothing until it is flushed. Doing so now and then lets its threads start on the pixels
 /// while this one is still at the triangles.
-constexpr uint32_t kTrianglesPerFlush = 8000;
+constexpr uint32_t kTrianglesPerFlush = 4000;
 
-/// Solid things first, from near to far, so that what is hidden is never shaded. Then what is blended: decals
-/// in their order, and the rest from far to near.
+/// Solid things first, from near to far and the ground last, so that what is hidden is never shaded. Then
+/// what is blended: decals in their order, and the rest from far to near.
 auto OrderOf(const Draw& draw) {
     const Material& material = *draw.material;
+    if (!IsBlended(material) && draw.isFloor) return std::tuple(0, 1, draw.distance - material.decal * 100);
     if (!IsBlended(material)) return std::tuple(0, 0, draw.isMover ? draw.distance / 4 - 10 : draw.distance);
     return std::tuple(material.decal > 0 ? 1 : 2, material.decal, -draw.distance);
 }
@@ -62,13 +63,14 @@ void ScenePass::Prepare(const Camera* viewer) {
     daylight = Daylight::OfScene();
     lampMap.Update(daylight);
 
-    hasShadows = viewer && Graphics().hasShadows && daylight.shadowStrength > 0;
-    if (!hasShadows) {
-        if (!scenery.TakeShadowChanges().empty()) shadows.reset();
-        return;
+    const bool wantsShadows = Graphics().hasShadows && daylight.shadowStrength > 0;
+    if (wantsShadows && viewer) {
+        if (!shadows) shadows = std::make_unique<Shadows>();
+        shadows->Update(View(*viewer, 1), daylight.toSun, scenery, movers, stream);
+    } else if (!wantsShadows) {
+        shadows.reset();
+        scenery.TakeShadowChanges();
     }
-    if (!shadows) shadows = std::make_unique<Shadows>();
-    shadows->Update(View(*viewer, 1), daylight.toSun, scenery, movers, stream);
 }
 
 void ScenePass::DrawCamera(const Camera& camera, const Surface& surface) {
@@ -104,39 +106,41 @@ void ScenePass::DrawCamera(const Camera& camera, const Surface& surface) {
 
 std::vector<Draw> ScenePass::CollectMeshes(const View& view) {
     std::vector<Draw> draws;
-    scenery.CollectVisible(view, stream, draws);
+    scenery.CollectVisible(view, occlusion, stream, draws);
     for (Mover& mover : movers) {
         const float distance = view.DistanceTo(mover.bounds);
-        if (view.Shows(mover.visibility, mover.bounds, distance)) mover.AddDraws(distance, stream, draws);
+        if (!view.Shows(mover.visibility, mover.bounds, distance) || occlusion.Hides(mover.bounds)) continue;
+        mover.AddDraws(view.Viewpoint(), distance, stream, draws);
     }
     return draws;
 }
 
 ViewShading ScenePass::BindView(const View& view) {
     const std::vector<ShaderLamp> lamps = NearestLamps(view, daylight);
-    const ViewShading shading{.hasShadows = hasShadows && view.camera.showsShadows,
+    // A camera without shadows only makes them clear, which spares a second set of shaders.
+    const ViewShading shading{.hasShadows = shadows != nullptr,
                               .isMirrored = view.camera.isMirrored,
                               .night = daylight.IsNight() ? daylight.night : 0,
                               .lampCount = static_cast<int>(lamps.size())};
     ViewUniforms uniforms{
         .viewProjection = view.viewProjection,
         .eye = Vec4(view.eye, Time::Now()),
-        .toSun = Vec4(daylight.toSun, daylight.shadowStrength),
+        .toSun = Vec4(daylight.toSun, view.camera.showsShadows ? daylight.shadowStrength : 0),
         .sun = Vec4(daylight.sun, 0),
         .ambientMiddle = Vec4(daylight.ambientSky + daylight.ambientGround, 0) * 0.5f,
         .ambientUpward = Vec4(daylight.ambientSky - daylight.ambientGround, 0) * 0.5f,
         .zenith = Vec4(daylight.zenith, 0),
         .horizon = Vec4(daylight.horizon, 0),
         .haze = HazeOf(view.camera),
-        .shadowFocus = hasShadows ? Vec4(shadows->FineFocus(), shadows->CoarseFocus()) : Vec4(0),
-        .shadowSlant = hasShadows ? Vec4(shadows->Slant(), 0, 0) : Vec4(0),
+        .shadowFocus = shadows ? Vec4(shadows->FineFocus(), shadows->CoarseFocus()) : Vec4(0),
+        .shadowSlant = shadows ? Vec4(shadows->Slant(), 0, 0) : Vec4(0),
         .lampMap = lampMap.Transform(),
         .lamps = {}};
     std::ranges::copy(lamps, uniforms.lamps.begin());
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewUniforms);
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
 
-    if (hasShadows) BindTexture(kShadowUnit, shadows->Texture());
+    if (shadows) BindTexture(kShadowUnit, shadows->Texture());
     BindTexture(kLampMapUnit, lampMap.Texture());
     BindTexture(kNoiseUnit, sky.Noise());
     glActiveTexture(GL_TEXTURE0);

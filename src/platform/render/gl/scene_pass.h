@@ -14,7 +14,7 @@ namespace kerb::gl {
 /// Draws the running scene through cameras.
 class ScenePass {
 public:
-    /// Takes in the scene as it is now, with the shadows that `viewer` sees; null draws none.
+    /// Takes in the scene as it is now, with the shadows that `viewer` sees; null leaves them as they are.
     void Prepare(const Camera* viewer);
     void DrawCamera(const Camera& camera, const Surface& surface);
     bool IsWarm() const { return warmUp.IsDone(); }
@@ -27,9 +27,9 @@ private:
     Stream stream;
     Scenery scenery;
     std::vector<Mover> movers;
+    Occlusion occlusion;
     Daylight daylight;
     std::unique_ptr<Shadows> shadows;
-    bool hasShadows = false;
     LampMap lampMap;
     SkyDome sky;
     SurfaceShader shader;

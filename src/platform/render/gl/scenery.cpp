@@ -18,6 +18,9 @@ constexpr size_t kMostInCluster = 192;
 constexpr size_t kFewInCluster = 16;
 constexpr float kWidestCluster = 28;
 
+constexpr float kSmallestWall = 12;  ///< square units
+constexpr float kFurthestWall = 220;
+
 bool IsRepeated(const MeshRenderer& renderer) {
     constexpr long kManyUsers = 100;
     return renderer.mesh.use_count() > kManyUsers && renderer.mesh->vertices.size() > 64 &&
@@ -167,10 +170,10 @@ void Scenery::Place(const Piece& piece, MeshSection section, const Material& mat
     for (uint32_t i = section.firstIndex; i + 2 < section.firstIndex + section.indexCount; i += 3) {
         std::array corners{place(mesh.indices[i]), place(mesh.indices[i + 1]), place(mesh.indices[i + 2])};
         if (isMirroring) std::swap(corners[1], corners[2]);
-        const Vec3 a = vertices[corners[0]].position;
-        const Vec3 normal = Cross(vertices[corners[1]].position - a, vertices[corners[2]].position - a);
+        const Vec4 plane = PlaneOf(vertices[corners[0]].position, vertices[corners[1]].position,
+                                   vertices[corners[2]].position);
         for (uint32_t& corner : corners) corner += static_cast<uint32_t>(firstVertex);
-        triangles.push_back({Vec4(normal, -Dot(normal, a)), corners});
+        triangles.push_back({plane, corners});
     }
 }
 
@@ -201,9 +204,26 @@ void Scenery::AddClusters(uint32_t batchIndex, std::span<Triangle> triangles) {
         return;
     }
 
-    AddCluster({bounds, static_cast<uint32_t>(pieces.size() - 1), batchIndex,
-                static_cast<uint32_t>(triangles.data() - batch.triangles.data()),
-                static_cast<uint32_t>(triangles.size())});
+    Cluster cluster{bounds, static_cast<uint32_t>(pieces.size() - 1), batchIndex,
+                    static_cast<uint32_t>(triangles.data() - batch.triangles.data()),
+                    static_cast<uint32_t>(triangles.size())};
+    AddWalls(cluster);
+    AddCluster(cluster);
+}
+
+void Scenery::AddWalls(Cluster& cluster) {
+    Batch& batch = batches[cluster.batch];
+    cluster.firstWall = static_cast<uint32_t>(walls.size());
+    for (const Triangle& triangle : TrianglesOf(cluster)) {
+        const float area = Length(Vec3(triangle.plane)) / 2;
+        const bool isFloor = triangle.plane.y / 2 > area * 0.9f;
+        batch.floorLead += isFloor ? area : -area;
+        if (isFloor || area < kSmallestWall || batch.material->blend != Blend::Opaque) continue;
+        std::ranges::transform(triangle.corners, walls.emplace_back().begin(), [&batch](uint32_t corner) {
+            return batch.pending[corner - batch.uploaded].position;
+        });
+        ++cluster.wallCount;
+    }
 }
 
 void Scenery::AddCluster(const Cluster& cluster) {
@@ -233,7 +253,8 @@ void Scenery::Upload(Batch& batch) {
     batch.triangles.shrink_to_fit();
 }
 
-void Scenery::CollectVisible(const View& view, Stream& stream, std::vector<Draw>& draws) {
+void Scenery::CollectVisible(const View& view, Occlusion& occlusion, Stream& stream,
+                             std::vector<Draw>& draws) {
     std::vector<Pick> picks;
     for (const Cell& cell : cells) {
         if (!view.frustum.Touches(cell.bounds)) continue;
@@ -244,7 +265,25 @@ void Scenery::CollectVisible(const View& view, Stream& stream, std::vector<Draw>
                 picks.push_back({&cluster, distance});
         }
     }
+    LeaveOutHidden(picks, view, occlusion);
     Emit(picks, view.Viewpoint(), stream, draws);
+}
+
+void Scenery::LeaveOutHidden(std::vector<Pick>& picks, const View& view, Occlusion& occlusion) const {
+    if (view.camera.isOrthographic || picks.empty()) return occlusion.End();
+    occlusion.Begin(view.viewProjection);
+    std::ranges::sort(picks, {}, &Pick::distance);
+    size_t kept = 0;
+    for (const Pick pick : picks) {
+        if (occlusion.Hides(pick.cluster->bounds)) continue;
+        picks[kept++] = pick;
+        if (pick.distance > kFurthestWall) continue;
+        for (const Occlusion::Wall& wall :
+             std::span(walls).subspan(pick.cluster->firstWall, pick.cluster->wallCount)) {
+            if (Dot(Cross(wall[1] - wall[0], wall[2] - wall[0]), view.eye - wall[0]) > 0) occlusion.Add(wall);
+        }
+    }
+    picks.resize(kept);
 }
 
 void Scenery::CollectCasters(const std::function<bool(const Bounds&)>& isWanted, Vec3 toSun,
@@ -303,7 +342,8 @@ void Scenery::Emit(std::vector<Pick>& picks, Vec4 viewpoint, Stream& stream, std
         draws.push_back({.material = batch.material.get(),
                          .vertexBuffer = batch.vertexBuffer,
                          .section = {start, count - start},
-                         .distance = first.distance});
+                         .distance = first.distance,
+                         .isFloor = batch.floorLead > 0});
     }
     if (count == 0) return;
     indices.resize(count);

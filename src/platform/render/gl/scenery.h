@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/render/gl/gpu_mesh.h"
+#include "platform/render/gl/occlusion.h"
 #include "platform/render/gl/view.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -23,7 +24,8 @@ public:
     /// Merges what is new, and follows what was switched or changed.
     void Update();
 
-    void CollectVisible(const View& view, Stream& stream, std::vector<Draw>& draws);
+    /// Leaves the walls of the view in `occlusion`, for others to test against.
+    void CollectVisible(const View& view, Occlusion& occlusion, Stream& stream, std::vector<Draw>& draws);
     /// The faces toward the sun of the casters that are large enough and whose bounds pass `isWanted`.
     void CollectCasters(const std::function<bool(const Bounds&)>& isWanted, Vec3 toSun, float smallestRadius,
                         Stream& stream, std::vector<Draw>& draws);
@@ -56,6 +58,7 @@ private:
     struct Batch {
         MaterialPtr material;
         bool isRepeated = false;  ///< then it keeps no vertices or triangles
+        float floorLead = 0;      ///< its area that faces up, less the rest
         Name vertexBuffer;
         size_t uploaded = 0;  ///< vertices in the buffer
         std::vector<PackedVertex> pending;
@@ -67,6 +70,8 @@ private:
         uint32_t batch;
         uint32_t firstTriangle;  ///< of the batch, or for a repeated mesh of that mesh
         uint32_t triangleCount;
+        uint32_t firstWall = 0;
+        uint32_t wallCount = 0;
     };
     struct Cell {
         Bounds bounds;
@@ -83,6 +88,8 @@ private:
     void Merge(const MeshRenderer& renderer);
     void MergeSection(const MeshRenderer& renderer, int section);
     void AddClusters(uint32_t batch, std::span<Triangle> triangles);
+    void AddWalls(Cluster& cluster);
+    void LeaveOutHidden(std::vector<Pick>& picks, const View& view, Occlusion& occlusion) const;
     void AddCluster(const Cluster& cluster);
     /// Adds triangles of a piece and their vertices, in the world's space. Corners count from `firstVertex`.
     void Place(const Piece& piece, MeshSection section, const Material& material, size_t firstVertex,
@@ -97,6 +104,7 @@ private:
     std::map<std::pair<const Material*, bool>, uint32_t> batchOfMaterial;
     std::vector<Cell> cells;
     std::unordered_map<int, size_t> cellAt;
+    std::vector<Occlusion::Wall> walls;  ///< the triangles that are large enough to hide others
     std::vector<uint32_t> strays;
     std::vector<Bounds> shadowChanges;
     uint32_t stageVersion = 0;

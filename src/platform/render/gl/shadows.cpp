@@ -188,7 +188,8 @@ void Shadows::RestoreTiles() {
 bool Shadows::IsCaster(const Mover& mover, const View& view) const {
     const Visibility& look = mover.visibility;
     if (!look.castsShadow || look.radius < kSmallestMover || !view.HasLayer(look.layer)) return false;
-    if (view.DistanceTo(mover.bounds) > Graphics().shadowDistance || !view.IsInDetailRange(look)) return false;
+    if (view.DistanceTo(mover.bounds) > Graphics().shadowDistance || !view.IsInDetailRange(look))
+        return false;
 
     // It may be out of sight and its shadow not.
     Bounds withShadow = mover.bounds;
@@ -211,11 +212,12 @@ void Shadows::DrawMovers(const View& view, std::vector<Mover>& movers, Stream& s
     glViewport(0, 0, kTexels, kTexels);
     for (Mover* mover : casters) {
         std::vector<Draw> draws;
-        mover->AddDraws(0, stream, draws);
+        mover->AddDraws(Vec4(toSun, 0), 0, stream, draws);
         std::erase_if(draws, [](const Draw& draw) { return !CastsShadow(*draw.material); });
         const Rect area = FootprintOf(mover->bounds);
-        ForEachBetween(glm::floor(Low(area) / kFineSpan), glm::floor(High(area) / kFineSpan),
-                       [&](glm::ivec2 lap) { DrawCasters(draws, Projection(Vec2(lap) * kFineSpan, kFineSpan)); });
+        ForEachBetween(
+            glm::floor(Low(area) / kFineSpan), glm::floor(High(area) / kFineSpan),
+            [&](glm::ivec2 lap) { DrawCasters(draws, Projection(Vec2(lap) * kFineSpan, kFineSpan)); });
     }
 }
 

@@ -71,7 +71,7 @@ private:
     void DrawCasters(const std::vector<Draw>& draws, const Mat4& projection) const;
 
     DepthMap map{kTexels * 2, kTexels};
-    DepthMap stash{kTexels, kTexels / kTiles * kStashRows};
+    DepthMap stash{kTexels, kTexels / kTiles* kStashRows};
     Program solid{false};
     Program cutout{true};
     Level fine{.span = kFineSpan, .smallestCaster = 0.3f};

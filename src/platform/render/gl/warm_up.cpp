@@ -25,12 +25,14 @@ std::vector<MaterialPtr> MaterialsOfScene() {
         if (seen.insert(material.get()).second) materials.push_back(material);
     };
     std::vector<Ref<Object>> roots = RootObjects();
-    std::ranges::copy_if(Templates(), std::back_inserter(roots), [](const Ref<Object>& root) { return bool(root); });
+    std::ranges::copy_if(Templates(), std::back_inserter(roots),
+                         [](const Ref<Object>& root) { return bool(root); });
     for (const Ref<Object>& root : roots) {
         for (const Ref<MeshRenderer>& renderer : root->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
             std::ranges::for_each(renderer->materials, add);
         }
-        for (const Ref<LineRenderer>& line : root->GetAllInChildren<LineRenderer>(Inactive::Include)) add(line->material);
+        for (const Ref<LineRenderer>& line : root->GetAllInChildren<LineRenderer>(Inactive::Include))
+            add(line->material);
     }
     return materials;
 }
