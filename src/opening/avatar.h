@@ -127,6 +127,21 @@ public:
     Sequence UploadPlayerDataJson();
     Sequence UploadPlayerData();
 
+    // For developers: the drivers that players have uploaded
+
+    struct MyPlayer {
+        std::string id, time, gender, skin;
+        std::array<int, kAvatarSlotCount - 1> ids{};  ///< from the top to the headphones, counted from 1
+    };
+
+    int myPlayerId = 0;  ///< the last id asked for
+    int myPlayerEndId = 0;
+    MyPlayer _myPlayer;
+
+    /// Shows and photographs each driver after `myPlayerId`, until the last or a failure.
+    void GetPlayer();
+    Sequence GetPlayerData();
+
 private:
     void OnCreate() override { INSTANCE = this; }
 
@@ -134,6 +149,10 @@ private:
     void Step(Element e, int by);
     void UpdateAccessory(Element e);
     void DestroyOld(Element e);
+    /// False when that leaves the first choice in every slot.
+    bool DressAsMyPlayer();
+
+    Sequence fetching;
 };
 
 /// "TOP", "HAND_ITEMS_R".

@@ -59,8 +59,8 @@ void PlayerCustomisePrefs::SetSkinIdp(int id) {
 }
 
 std::string PlayerCustomisePrefs::Skin() const {
-    constexpr const char* kNames[] = {"Europe", "America", "Africa", "Asia"};
-    return kNames[SkinIdp() > 0 && SkinIdp() < std::ssize(kNames) ? SkinIdp() : 0];
+    return std::string(
+        kAvatarSkinNames[SkinIdp() > 0 && SkinIdp() < std::ssize(kAvatarSkinNames) ? SkinIdp() : 0]);
 }
 
 bool PlayerCustomisePrefs::ElementIsLock(std::string_view name, int id, bool male) {

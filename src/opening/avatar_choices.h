@@ -16,6 +16,8 @@ inline constexpr std::array<std::string_view, kAvatarSlotCount> kAvatarSlotWords
     "Skin", "Top",     "Bottom", "Shoes",     "Hair",       "Beard",
     "Hat",  "Glasses", "Watch",  "HandItems", "HandItemsR", "HeadphonesItems"};
 
+inline constexpr std::array<std::string_view, 4> kAvatarSkinNames = {"Europe", "America", "Africa", "Asia"};
+
 class PlayerCustomiseSettings : public Component {
 public:
     static constexpr float skinTextureSize = 2;  ///< cells along a side of the atlas, as is the next

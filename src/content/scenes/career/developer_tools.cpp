@@ -15,6 +15,7 @@
 #include "devtools/scene_helpers.h"
 #include "devtools/shortcuts.h"
 #include "devtools/toggles.h"
+#include "opening/avatar.h"
 #include "platform/device/embedded.h"
 #include "platform/device/log.h"
 #include "platform/physics/collider.h"
@@ -29,6 +30,7 @@ namespace {
 
 using Column = DeveloperPanel::Column;
 
+constexpr int kLastDriverToLoad = 20;
 constexpr float kBenchmarkSpeed = 28;  ///< units a second
 constexpr Vec3 kBenchmarkGoal{260, 0, 200};
 constexpr uint32_t kHeatColors[] = {0x2F6BFF, 0x3DDC84, 0xFFE14D, 0xFF9A2E, 0xFF3B30};
@@ -224,6 +226,15 @@ Column ModelColumn(const CareerScene& scene, Ref<Object> root) {
              Calls("Remove model", bench, &ModelBench::Clear)}};
 }
 
+/// It works while the driver is being dressed.
+DeveloperPanel::Action LoadDriversAction() {
+    const Ref<PlayerCustomise> avatar = FindFirst<PlayerCustomise>(Inactive::Include);
+    avatar->myPlayerEndId = kLastDriverToLoad;
+    return {"Load drivers", [avatar] {
+                if (avatar && avatar->_startScene) avatar->GetPlayer();
+            }};
+}
+
 }  // namespace
 
 void AddDeveloperTools(CareerScene& scene) {
@@ -241,7 +252,8 @@ void AddDeveloperTools(CareerScene& scene) {
     const Ref<FpsTest> toggles = AddToggles(scene, root);
     const Column game{"Game",
                       {Calls("Money", AddMoneyPanel(canvas), &Ridu2017GUIMoneyControll::ShowHideButtons),
-                       {"Load build info", [overlay] { overlay->info.Load(); }}}};
+                       {"Load build info", [overlay] { overlay->info.Load(); }},
+                       LoadDriversAction()}};
     root->Add<DeveloperPanel>()->columns = {game, CityColumn(scene, root), ModelColumn(scene, root),
                                             SpeedColumn(toggles, meter), GroupColumn(toggles)};
 }
