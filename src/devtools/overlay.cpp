@@ -121,7 +121,9 @@ void DeveloperPanel::OnDraw() {
         gui.Label(place, column.title, {.size = cell.y * 0.45f, .font = Font::Black});
         for (const Action& action : column.actions) {
             place.y += cell.y;
-            if (gui.Button(place, action.name)) action.run();
+            if (!gui.Button(place, action.name)) continue;
+            isOpen = !action.closesPanel;
+            action.run();
         }
         place = {place.x + cell.x, top, cell.x, cell.y};
     }

@@ -42,6 +42,7 @@ public:
     struct Action {
         std::string name;
         std::function<void()> run;
+        bool closesPanel = false;
     };
     struct Column {
         std::string title;

@@ -18,11 +18,11 @@ protected:
         avatar = PlayerCustomise::INSTANCE;
         avatar->myPlayerId = 41;
         avatar->myPlayerEndId = 43;
-        player.Tap("Tools");
     }
 
     void Load(std::string reply) {
         server.Answer(kPath, std::move(reply));
+        player.Tap("Tools");
         player.Tap("Load drivers");
         for (int request = 0; request < 3; ++request) {
             PlayUntilRequestsEnd();

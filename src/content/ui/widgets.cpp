@@ -40,7 +40,7 @@ void AddFace(Ref<Object> button, Vec2 size, const ButtonFace& face, Color ink) {
                         .tracking = 0.03f};
     const float iconSize = face.icon.empty() ? 0 : look.size * 1.35f;
     const float iconRoom = iconSize * 1.25f;
-    const float widest = size.x - iconRoom - 20;
+    const float widest = size.x - iconRoom - 28;
     const float width = std::min(TextWidth(face.caption, look.size, look.font) * 1.04f, widest);
 
     AddLabel(button, face.caption, Centered({iconRoom / 2, 0}, {widest, size.y}), look, ink)->object->name =

@@ -230,9 +230,10 @@ Column ModelColumn(const CareerScene& scene, Ref<Object> root) {
 DeveloperPanel::Action LoadDriversAction() {
     const Ref<PlayerCustomise> avatar = FindFirst<PlayerCustomise>(Inactive::Include);
     avatar->myPlayerEndId = kLastDriverToLoad;
-    return {"Load drivers", [avatar] {
-                if (avatar && avatar->_startScene) avatar->GetPlayer();
-            }};
+    const auto load = [avatar] {
+        if (avatar && avatar->_startScene) avatar->GetPlayer();
+    };
+    return {.name = "Load drivers", .run = load, .closesPanel = true};
 }
 
 }  // namespace
