@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+namespace kerb {
+
+/// Keeps its distance from a target and looks at it. It turns with the target at once, and rises smoothly.
+class FollowCamera : public Component {
+public:
+    Ref<Object> target;
+    float distance = 10;
+    float height = 5;
+    float heightDamping = 2;
+    bool cameraEnabled = true;
+
+    /// Takes its height at once.
+    void FastShow() { Follow(heightDamping); }
+
+protected:
+    /// `bearing` is 0 to stand behind the target, and 180 to stand in front.
+    explicit FollowCamera(float bearing) : side(bearing) {}
+
+    void OnLateFrame() override;
+
+private:
+    void Follow(float rise);
+
+    float side;
+};
+
+class SmoothFollow : public FollowCamera {
+public:
+    SmoothFollow() : FollowCamera(0) {}
+
+private:
+    void OnStart() override;
+};
+
+class TopCamera : public FollowCamera {
+public:
+    TopCamera() : FollowCamera(0) {}
+};
+
+class ZoomCam : public FollowCamera {
+public:
+    ZoomCam() : FollowCamera(180) {}
+};
+
+/// A free camera that the mouse pans by dragging and zooms with its wheel.
+class MaxCamera : public Component {
+public:
+    Ref<Object> target;  ///< made ahead of the camera if there is none
+    Vec3 targetOffset;
+    float distance = 5;
+    float maxDistance = 20, minDistance = 0.6f;
+    int zoomRate = 40;
+    float panSpeed = 0.3f;
+    float zoomDampening = 5;
+
+    void Init();
+    static float ClampAngle(float angle, float min, float max);
+
+private:
+    void OnEnable() override { Init(); }
+    void OnLateFrame() override;
+
+    float currentDistance = 0, desiredDistance = 0;
+};
+
+}  // namespace kerb
