@@ -20,6 +20,7 @@ constexpr Meeting kMeetings[] = {
     {kLayerDefault, kScenery},
     {kLayerPlayerBody, kScenery | MaskOf(kLayerPeople, kLayerWreck)},
     {kLayerPlayer, MaskOf(kLayerSpot)},
+    {kLayerFreight, kScenery | MaskOf(kLayerFreight, kLayerSpot, kLayerWreck)},
     {kLayerWheel, MaskOf(kLayerDefault, kLayerGround, kLayerHarmless)},
     {kLayerCarLamp, MaskOf(kLayerBuilding, kLayerProp, kLayerTree, kLayerWreck)},
     {kLayerPlayerReach, MaskOf(kLayerDetector)},

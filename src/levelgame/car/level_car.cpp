@@ -24,12 +24,6 @@ constexpr std::string_view kHarmless[]{"spot", "Pine_trunks", "Barrel", "Crate",
 
 bool IsHarmless(const Object& other) { return std::ranges::count(kHarmless, other.name) > 0; }
 
-/// 0 to 2; anything else that is stored reads as the first car.
-int ChosenCar() {
-    const int id = Store::GetInt("Car id");
-    return id >= 0 && id < 3 ? id : 0;
-}
-
 }  // namespace
 
 void FreezableVehicle::Pause() {
@@ -168,6 +162,11 @@ void CarColider::CreateSpark(const Collision& collision) {
     Destroy(spark, spark->GetInChildren<ParticleEmitter>()->style.duration);
 }
 
+int CarController::ChosenCar() {
+    const int id = Store::GetInt("Car id");
+    return id >= 0 && id < 3 ? id : 0;
+}
+
 void CarController::OnCreate() {
     carId = ChosenCar() + 1;
     int number = 0;
@@ -179,7 +178,7 @@ void CarController::OnCreate() {
 
 void CarUserControl::OnStart() {
     constexpr float kPowers[]{0.7f, 0.8f, 1};
-    carPower = kPowers[ChosenCar()];
+    carPower = kPowers[CarController::ChosenCar()];
 }
 
 void CarUserControl::OnStep() {

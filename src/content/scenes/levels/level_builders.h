@@ -5,6 +5,7 @@
 
 #include "content/models/vehicles/work_vehicles.h"
 #include "content/scenes/levels/level_table.h"
+#include "platform/physics/collider.h"
 
 namespace kerb {
 
@@ -12,6 +13,11 @@ class Compass;
 class HUD;
 class LevelCore;
 class RadarStarter;
+
+/// Lower ranks start first: the core needs the sound bank, and the car notes where the compass has put it.
+inline constexpr int kRankSoundBank = -3;
+inline constexpr int kRankLevelCore = -2;
+inline constexpr int kRankCompass = -1;
 
 /// What the builders have made so far, for the later ones to wire up.
 struct LevelScene {
@@ -36,5 +42,12 @@ void AddLevelControls(LevelScene& scene);
 void AddLevelRadar(LevelScene& scene);
 void AddMission(LevelScene& scene);
 void AddLevelTraffic(LevelScene& scene);
+
+/// Where the marker of a leg stands, facing the way the route goes.
+Vec3 MarkerPlace(const LevelPlan& plan, int leg);
+/// A line of advice that goes by itself a few seconds after it is first shown.
+Ref<Object> AddNotice(const LevelScene& scene, std::string_view words);
+/// A trigger that vehicles and cargo may enter without failing the level, which depends on its name.
+Ref<Object> AddHarmlessTrigger(Ref<Object> parent, Collider::Shape shape, Vec3 position = kZero);
 
 }  // namespace kerb

@@ -1,0 +1,207 @@
+// The fire truck's two calls: the burning depot, and the work on foot at the cottages.
+#include "content/models/city/street_furniture.h"
+#include "content/models/missions/mission_effects.h"
+#include "content/models/missions/mission_props.h"
+#include "content/models/people/people.h"
+#include "content/scenes/levels/missions/mission_site.h"
+#include "content/sounds/sounds.h"
+#include "levelgame/controls/controller_sets.h"
+#include "levelgame/missions/check_point_plus.h"
+#include "levelgame/missions/fire.h"
+#include "levelgame/missions/fireman.h"
+#include "levelgame/route/compass.h"
+#include "levelgame/route/radar.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "shared/layers.h"
+#include "shared/start_animation.h"
+
+namespace kerb {
+namespace {
+
+constexpr MarkerLook kFireMarker{"local_fire_department", Rgb(0xFF5A4F)};
+constexpr MarkerLook kTruckMarker{"fire_truck", Rgb(0x3DDC84)};
+constexpr Vec3 kRising{-90, 0, 0};
+constexpr float kLand = kKerbHeight;
+
+Ref<FireManCheckpointPlus> AddSwitchboard(const LevelScene& scene, Ref<Object> site) {
+    scene.car->Add<FireTruck>();
+    Ref<FireManCheckpointPlus> board = site->AddChild("Switchboard")->Add<FireManCheckpointPlus>();
+    board->fireTruck = scene.car;
+    board->cube = board->colider = scene.cube;
+    board->hud = scene.controllers;
+    board->radar = scene.radar;
+    return board;
+}
+
+Ref<Object> AddFire(Ref<Object> site, Ref<Object> group, Vec3 place) {
+    BurntStackShape().AddTo(site, "Stack", place, {0, place.z * 20, 0});
+    Ref<Object> heart = group->AddChild("Fire", place + kUp * 2.3f);
+    heart->SetLayer(kLayerWater);
+    heart->Add<Collider>(Collider::Sphere{});
+    AddSound(heart, Sound::Fire);
+    const Ref<Fire> fire = heart->Add<Fire>();
+    fire->startFuel = 60;
+    fire->emiters = {heart->AddChild("Flames", -kUp * 0.6f, kRising)->Add<ParticleEmitter>(FlameStyle(3))};
+    fire->smoke = heart->AddChild("Smoke", kUp * 2.0f, kRising);
+    fire->smoke->Add<ParticleEmitter>(FireSmokeStyle());
+    return heart;
+}
+
+void AddCannon(const WorkModel& truck, FireManCheckpointPlus& board) {
+    WaterCannon& cannon = *(board.waterCannon = truck.cannonSwing->Add<WaterCannon>());
+    cannon.horizontal = truck.cannonSwing;
+    cannon.vertical = truck.cannonBarrel;
+    cannon.water = truck.nozzle->Add<ParticleEmitter>(WaterJetStyle());
+    cannon.water->style.collidesWith = MaskOf(kLayerWater, kLayerGround, kLayerBuilding);
+    cannon.water->playsOnEnable = false;
+    truck.nozzle->SetActive(false);
+    board.cannonCam = AddMissionCamera(truck.cannonBarrel->Parent(), "Cannon Camera", {0, 3.2f, -6.5f}, {0, 0, 22});
+    board.cannonCam->fieldOfView = 60;
+    board.cannonCam->object->SetActive(false);
+}
+
+Ref<Object> AddTool(Ref<Object> figure, const char* name, FiremanTool kind) {
+    Ref<Object> tool = ToolShape(kind).AddTo(ToolSocket(figure), name);
+    tool->SetActive(false);
+    return tool;
+}
+
+void AddTools(Fireman& fireman, Ref<Object> figure) {
+    fireman.wrench = AddTool(figure, "Wrench", FiremanTool::Wrench);
+    fireman.axe = AddTool(figure, "Axe", FiremanTool::Axe);
+    fireman.chainsaw = AddTool(figure, "Chainsaw", FiremanTool::Chainsaw);
+    fireman.chainsaw->Add<Saw>();
+    fireman.fireExtinguisher = AddTool(figure, "Extinguisher", FiremanTool::Extinguisher);
+    const Ref<Object> nozzle = fireman.object->AddChild("Foam", {0.2f, 1.6f, 0.9f});
+    fireman.fireExtinguisher->Add<FireExtinguisher>()->emiters = {nozzle->Add<ParticleEmitter>(ExtinguisherFoamStyle())};
+    nozzle->SetActive(false);
+    figure->Add<Axe>()->audio = AddSound(figure, Sound::Axe);
+    figure->Add<FiremanAudio>();
+}
+
+void AddFireman(FireManCheckpointPlus& board, Ref<Object> site) {
+    const Ref<Object> man = board.fireMan = site->AddChild(kFiremanName, kZero, {0, 90, 0});
+    man->SetActive(false);
+    man->SetLayer(kLayerPlayer);
+    man->Add<Rigidbody>(Rigidbody::kKinematic);
+    man->Add<Collider>(Collider::Capsule{.radius = 0.4f, .height = 2.7f, .center = kUp * 1.35f}, Collider::kTrigger);
+    AddMissionCamera(man, "Camera", {1.2f, 4.6f, -7.5f}, {0, 1.6f, 5})->fieldOfView = 60;
+
+    const Ref<Object> figure = board.playerModel = man->AddChild("Figure");
+    BuildTradesman(figure, Trade::Fireman);
+    figure->Add<StartAnimation>();
+    const Ref<FiremanWalk> walk = man->Add<FiremanWalk>();
+    walk->figure = figure->Get<Animator>();
+    walk->obstacles = MaskOf(kLayerDefault, kLayerGround, kLayerBuilding, kLayerProp, kLayerTree, kLayerPlayerBody);
+    AddTools(*man->Add<Fireman>(), figure);
+}
+
+/// A ring that the fireman walks into; it is off until the task before it is done.
+Ref<Object> AddFootMarker(Ref<Object> site, Vec3 place, const MarkerLook& look) {
+    Ref<Object> marker = AddHarmlessTrigger(site, Collider::Sphere{.radius = 0.8f, .center = kUp}, place);
+    AddBeacon(marker, look, 1.5f);
+    marker->SetActive(false);
+    return marker;
+}
+
+struct Task {
+    const char* icon;
+    Vec3 place;  ///< where he stands; the work lies just beyond it, away from the street
+    const char* takeTool;
+    const char* animation;
+};
+
+/// Begins a task's list: he stops, takes the tool and sets to work.
+InteractiveCheckpoint& AddTask(const FireManCheckpointPlus& board, Ref<Object> site, const Task& task) {
+    const Ref<Object> marker = AddFootMarker(site, task.place, {task.icon, kFireMarker.color});
+    marker->Add<RadarTargetActivator>()->radar = board.radar;
+    InteractiveCheckpoint& list = *marker->Add<InteractiveCheckpoint>();
+    list.characterName = kFiremanName;
+    list.Then(marker->Find("Beacon"), "Deactive").Then(board.fireMan, "StandStill").Then(board.fireMan, task.takeTool);
+    list.Then(board.playerModel, std::string("CrossFadeAnimation,") + task.animation);
+    return list;
+}
+
+void EndTask(ScriptedList& list, const FireManCheckpointPlus& board, Ref<Object> next) {
+    list.Then(board.fireMan, "HideAll").Then(board.fireMan, "WalkOn").Then(next, "Active");
+    list.Then(list.object, "Deactive");
+}
+
+/// The hydrant gushes until it has been shut.
+Ref<Object> AddLeakingHydrant(Ref<Object> site, Vec3 place) {
+    Ref<Object> hydrant = PropShape(Prop::Hydrant).AddTo(site, "Hydrant", place, {0, 270, 0});
+    ParticleStyle fountain = WaterJetStyle();
+    fountain.speed = {6, 8};
+    fountain.coneAngle = 10;
+    fountain.acceleration = kUp * -9.8f;
+    fountain.lifetime = {1.5f};
+    const Ref<Object> leak = hydrant->AddChild("Leak", kUp * 1.2f, kRising);
+    leak->Add<ParticleEmitter>(fountain);
+    hydrant->Add<Hydrant>()->Then(leak, "Deactive");
+    return hydrant;
+}
+
+void AddEnterPoint(const LevelScene& scene, FireManCheckpointPlus& board, Ref<Object> site) {
+    board.exitPoint = scene.car->AddChild("Exit Point", {3.2f, 2, 1.5f});
+    board.enterPoint = AddFootMarker(site, kZero, kTruckMarker);
+    FirefighterEnterPoint& door = *board.enterPoint->Add<FirefighterEnterPoint>();
+    door.radar = scene.radar;
+    door.hud = scene.controllers;
+    door.fighter = board.fireMan;
+    door.chcekpoint = board.enterPoint->Find("Beacon");
+    door.camera = AddMissionCamera(site, "Farewell Camera", {-9, 5, 14}, {2, 2, 0})->object;
+    door.camera->SetActive(false);
+}
+
+/// Answers the first one's marker.
+Ref<Object> AddTasks(const FireManCheckpointPlus& board, Ref<Object> site) {
+    const auto beyond = [](const ScriptedList& task, float by) { return task.object->LocalPosition() + kRight * by; };
+    ScriptedList& shut = AddTask(board, site, {"plumbing", {14, kLand, 3}, "ShowWrench", "wrench"});
+    ScriptedList& saw = AddTask(board, site, {"carpenter", {25, kLand, -3}, "ShowChainsaw", "saw"});
+    ScriptedList& chop = AddTask(board, site, {"hardware", {36, kLand, 2}, "ShowAxe", "axe"});
+    ScriptedList& douse = AddTask(board, site, {"fire_extinguisher", {46, kLand, 3}, "ShowExtinguisher", "extinguish"});
+
+    shut.Then(AddLeakingHydrant(site, beyond(shut, 0.7f)), "Example").Sleep(2.4f);
+    EndTask(shut, board, saw.object);
+    saw.Sleep(3).Then(FallenTreeShape(12).AddTo(site, "Fallen Tree", beyond(saw, 1.6f) + kUp * 0.7f, {0, 90, 0}), "Deactive");
+    EndTask(saw, board, chop.object);
+    chop.Sleep(3).Then(BoardedDoorShape().AddTo(site, "Boarded Door", beyond(chop, 1.2f), {0, 270, 0}), "Deactive");
+    EndTask(chop, board, douse.object);
+
+    const Ref<Object> extinguisher = board.fireMan->Get<Fireman>()->fireExtinguisher;
+    douse.Then(board.fireMan->Find("Foam"), "Active").Sleep(2.5f).Then(AddFire(site, site, beyond(douse, 4)), "TurnOff");
+    douse.Sleep(1).Then(extinguisher, "TurnOff").Then(board.object, "ShowEnterPoint");
+    EndTask(douse, board, board.enterPoint);
+    return shut.object;
+}
+
+}  // namespace
+
+void AddCannonCall(const LevelScene& scene) {
+    const Ref<Object> site = AddSite(scene, scene.plan.missionLeg);
+    const Ref<FireManCheckpointPlus> board = AddSwitchboard(scene, site);
+    AddCannon(scene.model, *board);
+
+    const Ref<Object> fires = site->AddChild("Fires");
+    for (const Vec3 place : {Vec3{15, kLand, 21}, Vec3{23, kLand, 13}, Vec3{25, kLand, 1}}) AddFire(site, fires, place);
+    const Ref<Object> arrow = scene.compass->object;
+    const Ref<FireMenager> allOut = fires->Add<FireMenager>();
+    allOut->Then(board->object, "DeactiveCannon").Then(scene.controllers->object, "ShowCarControllers");
+    allOut->Then(arrow, "Active").Then(arrow, "SetNextWeyPoint");
+    AddSuperCheckpoint(scene, kFireMarker)->Then(board->object, "ActiveCannon").Then(arrow, "Deactive");
+}
+
+void AddRescueCall(const LevelScene& scene) {
+    const Ref<Object> site = AddSite(scene, scene.plan.missionLeg);
+    const Ref<FireManCheckpointPlus> board = AddSwitchboard(scene, site);
+    AddFireman(*board, site);
+    AddEnterPoint(scene, *board, site);
+
+    ScriptedList& arrival = *AddSuperCheckpoint(scene, kFireMarker);
+    for (const char* step : {"DeactiveTruck", "SetFiremanStartPosition", "ActiveFireman"}) arrival.Then(board->object, step);
+    arrival.Then(scene.compass->object, "Deactive").Then(AddTasks(*board, site), "Active");
+}
+
+}  // namespace kerb
