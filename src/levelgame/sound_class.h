@@ -12,9 +12,29 @@ namespace kerb {
 class SoundAssets {
 public:
     enum Id {
-        kEngineStart, kEngineIdle, kCrash, kConnect, kGear, kStar, kNewRec, kClick, kLion, kLion1, kClientCrash,
-        kCarDoorClose, kCarHorn, kCarSiren, kFootStep, kFireExtinguisher, kWaterJet, kMetalSaw, kSaw, kWrenchLong,
-        kWrenchMedium, kWrenchShort, kCount
+        kEngineStart,
+        kEngineIdle,
+        kCrash,
+        kConnect,
+        kGear,
+        kStar,
+        kNewRec,
+        kClick,
+        kLion,
+        kLion1,
+        kClientCrash,
+        kCarDoorClose,
+        kCarHorn,
+        kCarSiren,
+        kFootStep,
+        kFireExtinguisher,
+        kWaterJet,
+        kMetalSaw,
+        kSaw,
+        kWrenchLong,
+        kWrenchMedium,
+        kWrenchShort,
+        kCount
     };
 
     static ClipPtr Get(Id id);

@@ -5,7 +5,8 @@
 namespace kerb {
 
 inline constexpr int kLayerDefault = 0;
-inline constexpr int kLayerFreight = 3;  ///< cargo, and what holds it; it never meets the vehicle that carries it
+inline constexpr int kLayerFreight =
+    3;  ///< cargo, and what holds it; it never meets the vehicle that carries it
 inline constexpr int kLayerWater = 4;
 inline constexpr int kLayerInterface = 5;
 inline constexpr int kLayerPlayerBody = 7;   ///< the player's solid body

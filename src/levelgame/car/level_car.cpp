@@ -2,14 +2,15 @@
 
 #include "levelgame/controls/pedals.h"
 #include "levelgame/controls/steer_wheel.h"
+#include "levelgame/results/placeholder_screens.h"
 #include "levelgame/sound_class.h"
 #include "levelgame/state/game_settings.h"
 #include "levelgame/state/level_core.h"
+#include "levelgame/state/user_settings.h"
 #include "platform/core.h"
 #include "platform/physics/physics.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particles.h"
-#include "platform/store/store.h"
 
 namespace kerb {
 namespace {
@@ -18,9 +19,18 @@ constexpr float kFullLock = 25;
 constexpr float kSoldierDamage = 10001;
 constexpr float kLandmineDamage = 10002;
 
-constexpr std::string_view kHarmless[]{"spot", "Pine_trunks", "Barrel", "Crate", "Hay-bale", "Floor", "Flat Stones",
-    "GhostTractor+Wagon", "GhostTractor+Wagon+Pine", "GhostTractor+Wagon+Barrel", "GhostTractor+Wagon+Create",
-    "GhostTractor+Wagon+Hay"};
+constexpr std::string_view kHarmless[]{"spot",
+                                       "Pine_trunks",
+                                       "Barrel",
+                                       "Crate",
+                                       "Hay-bale",
+                                       "Floor",
+                                       "Flat Stones",
+                                       "GhostTractor+Wagon",
+                                       "GhostTractor+Wagon+Pine",
+                                       "GhostTractor+Wagon+Barrel",
+                                       "GhostTractor+Wagon+Create",
+                                       "GhostTractor+Wagon+Hay"};
 
 bool IsHarmless(const Object& other) { return std::ranges::count(kHarmless, other.name) > 0; }
 
@@ -162,13 +172,8 @@ void CarColider::CreateSpark(const Collision& collision) {
     Destroy(spark, spark->GetInChildren<ParticleEmitter>()->style.duration);
 }
 
-int CarController::ChosenCar() {
-    const int id = Store::GetInt("Car id");
-    return id >= 0 && id < 3 ? id : 0;
-}
-
 void CarController::OnCreate() {
-    carId = ChosenCar() + 1;
+    carId = StoredCarId() + 1;
     int number = 0;
     for (const Ref<Object>& model : {car1, car2, car3}) {
         ++number;
@@ -178,7 +183,7 @@ void CarController::OnCreate() {
 
 void CarUserControl::OnStart() {
     constexpr float kPowers[]{0.7f, 0.8f, 1};
-    carPower = kPowers[CarController::ChosenCar()];
+    carPower = kPowers[StoredCarId()];
 }
 
 void CarUserControl::OnStep() {

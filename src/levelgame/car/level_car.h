@@ -80,9 +80,6 @@ public:
     int carId = 0;  ///< from 1
     Ref<Object> car1, car2, car3;
 
-    /// 0 to 2; anything else that is stored reads as the first car.
-    static int ChosenCar();
-
 private:
     void OnCreate() override;
 };

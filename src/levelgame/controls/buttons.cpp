@@ -40,7 +40,9 @@ void HUD_CamSwitch::changeCamera() {
     if (camera3) camera3->SetEnabled(camType == 3);
     if (!compass) return;
     compass->SetLocalScale(camType == 1 ? compasScale1 : camType == 2 ? compasScale2 : compasScale3);
-    compass->SetLocalPosition(camType == 1 ? compasPosition1 : camType == 2 ? compasPosition2 : compasPosition3);
+    compass->SetLocalPosition(camType == 1   ? compasPosition1
+                              : camType == 2 ? compasPosition2
+                                             : compasPosition3);
 }
 
 void HUD_CamSwitch::showBack() {

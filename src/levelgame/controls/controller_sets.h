@@ -4,7 +4,8 @@
 
 namespace kerb {
 
-/// Switches between the controls of the vehicle, of the fireman and of the cannon, which uses the fireman's too.
+/// Switches between the controls of the vehicle, of the fireman and of the cannon, which uses the fireman's
+/// too.
 class HUD : public Component {
 public:
     Ref<Object> CarControllers, CharacterControllers, CannonControllers;

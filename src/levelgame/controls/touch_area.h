@@ -17,11 +17,13 @@ inline Rect FromBottomRight(Rect design, float scale, Vec2 margin) {
 }
 
 inline bool IsTouching(const Touch& touch, Rect area) {
-    return touch.phase != TouchPhase::Ended && area.Contains({touch.position.x, Screen::Size().y - touch.position.y});
+    return touch.phase != TouchPhase::Ended &&
+           area.Contains({touch.position.x, Screen::Size().y - touch.position.y});
 }
 
 inline bool IsTouched(Rect area) {
-    return std::ranges::any_of(Input::Touches(), [area](const Touch& touch) { return IsTouching(touch, area); });
+    return std::ranges::any_of(Input::Touches(),
+                               [area](const Touch& touch) { return IsTouching(touch, area); });
 }
 
 /// A finger has come down on it in this frame.

@@ -47,10 +47,12 @@ void Conveyor::CreateCargo() {
 }
 
 void Conveyor::OnStep() {
-    if (isActive || !truckFrontCheckPoint || !truckBackCheckPoint || !frontCheckPoint || !backCheckPoint) return;
+    if (isActive || !truckFrontCheckPoint || !truckBackCheckPoint || !frontCheckPoint || !backCheckPoint)
+        return;
     speed = 0;
-    const bool isInPlace = Distance(truckFrontCheckPoint->Position(), frontCheckPoint->Position()) < kInPlace &&
-                           Distance(truckBackCheckPoint->Position(), backCheckPoint->Position()) < kInPlace;
+    const bool isInPlace =
+        Distance(truckFrontCheckPoint->Position(), frontCheckPoint->Position()) < kInPlace &&
+        Distance(truckBackCheckPoint->Position(), backCheckPoint->Position()) < kInPlace;
     // A paused truck may only be passing.
     delay = isInPlace && !LevelCore::PAUSE ? delay + 1 : 0;
     if (delay >= delayTarget) BeginLoading();

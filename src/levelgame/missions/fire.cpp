@@ -27,7 +27,8 @@ void Fire::OnStart() {
     fuel = startFuel;
     size = emiters.at(0)->style.size.high - kSmallestFlame;
     if (const Ref<Collider> target = object->Get<Collider>(); target && target->Is<Collider::Sphere>()) {
-        target->SetShape(Collider::Sphere{kFireRadius, std::get<Collider::Sphere>(target->GetShape()).center});
+        target->SetShape(
+            Collider::Sphere{kFireRadius, std::get<Collider::Sphere>(target->GetShape()).center});
     }
     audio = object->Get<AudioSource>();
     if (!smoke) return;
@@ -42,7 +43,8 @@ void Fire::OnStep() {
 }
 
 bool Fire::OnMessage(const Message& message) {
-    return Answer(this, message, {{ParticleEmitter::kHitMessage, &Fire::TakeWater}, {"TurnOff", &Fire::TurnOff}});
+    return Answer(this, message,
+                  {{ParticleEmitter::kHitMessage, &Fire::TakeWater}, {"TurnOff", &Fire::TurnOff}});
 }
 
 void Fire::TakeWater() {

@@ -52,8 +52,8 @@ private:
 class WaterCannon : public Component {
 public:
     Ref<ParticleEmitter> water;
-    Ref<Object> horizontal;  ///< swings about its z
-    Ref<Object> vertical;    ///< pitches about its x, from level to 50 degrees up
+    Ref<Object> horizontal;                        ///< swings about its z
+    Ref<Object> vertical;                          ///< pitches about its x, from level to 50 degrees up
     float horizontalSpeed = 0, verticalSpeed = 0;  ///< degrees a second
     Vec3 angles;                                   ///< the barrel's
     bool isActive = false;

@@ -203,7 +203,9 @@ void FiremanAudio::Run() { SoundClass::PlayFootStep(); }
 void FiremanAudio::WrenchLong() { SoundClass::PlayWrenchLong(); }
 void FiremanAudio::WrenchMedium() { SoundClass::PlayWrenchMedium(); }
 void FiremanAudio::WrenchShort() { SoundClass::PlayWrenchShort(); }
-void FiremanAudio::PrintEvent(const std::string& text) { Log("PrintEvent: {} called at: {}", text, Time::Now()); }
+void FiremanAudio::PrintEvent(const std::string& text) {
+    Log("PrintEvent: {} called at: {}", text, Time::Now());
+}
 
 bool FiremanAudio::OnMessage(const Message& message) {
     return Answer(this, message,

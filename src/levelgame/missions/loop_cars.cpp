@@ -97,7 +97,8 @@ void CarFlash::OnStart() {
 
 void CarFlash::OnStep() {
     if (++nextPointFlashCounter > 1000) nextPointFlashCounter = 0;
-    if (nextPointFlashCounter % kBlinkSteps == 0) Flip({flashFront, flashBack, flashFrontClone, flashBackClone});
+    if (nextPointFlashCounter % kBlinkSteps == 0)
+        Flip({flashFront, flashBack, flashFrontClone, flashBackClone});
 }
 
 }  // namespace kerb

@@ -6,8 +6,8 @@
 namespace kerb {
 
 void SetParked(Object& vehicle, bool isParked) {
-    const Ref<Component> controls[]{vehicle.Get<Car>(), vehicle.Get<CarController>(), vehicle.Get<CarUserControl>(),
-                                    vehicle.Get<CarColider>()};
+    const Ref<Component> controls[]{vehicle.Get<Car>(), vehicle.Get<CarController>(),
+                                    vehicle.Get<CarUserControl>(), vehicle.Get<CarColider>()};
     for (const Ref<Component>& control : controls) control->SetEnabled(!isParked);
     vehicle.Get<CarController>()->isParked = isParked;
     vehicle.Get<Rigidbody>()->SetKinematic(isParked);

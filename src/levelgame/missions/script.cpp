@@ -32,7 +32,8 @@ void ScriptedList::SendMessages() {
         const bool isWhole = nextTargetObject[entry] && entry < nextTargetFuntcionName.size();
         const Outcome outcome = isWhole ? Run(entry) : Outcome::Faulty;
         if (outcome == Outcome::Waiting) return;
-        if (outcome == Outcome::Faulty) LogWarning("Entry {} of the list of {} is skipped", entry, object->name);
+        if (outcome == Outcome::Faulty)
+            LogWarning("Entry {} of the list of {} is skipped", entry, object->name);
     }
 }
 

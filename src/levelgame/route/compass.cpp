@@ -39,7 +39,8 @@ void Compass::OnStart() {
     if (GameSettings::TIME_TRIAL) return;
 
     const int level = CoreSettings::GetActiveLevel();
-    for (const Ref<Object>& prop : {EntryOf(medicalTentPosition, level), EntryOf(medicopterPosition, level)}) {
+    for (const Ref<Object>& prop :
+         {EntryOf(medicalTentPosition, level), EntryOf(medicopterPosition, level)}) {
         if (prop && GameSettings::MEDICAL_CAR) prop->SetActive(true);
     }
     radar->target_point = activeWaypoint[1];
@@ -110,7 +111,8 @@ void Compass::SetNextWeyPoint() {
 void Compass::PlaceMissionMarker() {
     const int level = CoreSettings::GetActiveLevel();
     const Ref<Object> mission = EntryOf(superCheckPoints, level);
-    activeWaypointIsSuper = mission && (allSuperCheckpoints || EntryOf(medicalSuperPointId, level) == activeWeypointId);
+    activeWaypointIsSuper =
+        mission && (allSuperCheckpoints || EntryOf(medicalSuperPointId, level) == activeWeypointId);
     if (activeWaypointIsSuper) {
         if (!allSuperCheckpoints) Log("TEST {}", level);
         PlaceSuperCheckpoint(mission, autoRotation && checkPointAutoRotation);
@@ -166,7 +168,8 @@ void Waypoint::OnStart() {
 void Waypoint::OnStep() { child->Rotate(kUp * (90 * Time::kStep)); }
 
 void Waypoint::OnTriggerEnter(Collider& other) {
-    if (destroy || other.object->name == "Cube" || !other.object->IsWithin(*LevelCore::INSTANCE->player)) return;
+    if (destroy || other.object->name == "Cube" || !other.object->IsWithin(*LevelCore::INSTANCE->player))
+        return;
     destroy = true;
     compass->SetNextWeyPoint();
     Destroy(object);
@@ -184,7 +187,8 @@ void CheckpointAnimation::OnStart() {
 
 void CheckpointAnimation::OnFrame() {
     if (animationObject && positionValue.y != 0) {
-        animationObject->SetLocalPosition(startLocalPosition + kUp * PingPong(Time::Now() * speed.y, positionValue.y));
+        animationObject->SetLocalPosition(startLocalPosition +
+                                          kUp * PingPong(Time::Now() * speed.y, positionValue.y));
     }
     if (checkpoint) checkpoint->Rotate(kUp * (rotationSpeed * Time::Delta()));
 }

@@ -16,8 +16,8 @@ public:
     std::vector<Ref<Object>> waypoints;
 };
 
-/// On the arrow, a child of the car. Puts the car on the start, shows one marker at a time, and ends the level
-/// after the last. Lists that hold one entry for each level may be short, or have gaps.
+/// On the arrow, a child of the car. Puts the car on the start, shows one marker at a time, and ends the
+/// level after the last. Lists that hold one entry for each level may be short, or have gaps.
 class Compass : public Component {
 public:
     // The time trial's route is every second point of these sets.

@@ -53,7 +53,9 @@ void SRadar::OnFrame() {
     radarCamera->SetEuler({90, YawOf(camTransform->DrawRotation() * kForward), 0});
 }
 
-void RadarStarter::SetTargetObject(Ref<Object> o) { target->SetPosition(WithY(o->Position(), target->Position().y)); }
+void RadarStarter::SetTargetObject(Ref<Object> o) {
+    target->SetPosition(WithY(o->Position(), target->Position().y));
+}
 
 void RadarStarter::SetPlayer(Ref<Object> o) {
     if (!radarScript) radarScript = object->GetInChildren<SRadar>();

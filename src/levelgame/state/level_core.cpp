@@ -8,8 +8,10 @@
 #include "levelgame/controls/steer_wheel.h"
 #include "levelgame/gauges/gauges.h"
 #include "levelgame/missions/conveyor.h"
+#include "levelgame/results/result_screens.h"
 #include "levelgame/sound_class.h"
 #include "levelgame/state/game_settings.h"
+#include "levelgame/utilities/scene_fade.h"
 #include "platform/core.h"
 #include "platform/net/analytics.h"
 #include "platform/physics/physics.h"
@@ -41,13 +43,15 @@ void LevelCore::OnStart() {
     ResetStatics();
     if (SoundClass::INSTANCE) SoundClass::INSTANCE->activeActor = player;
     const Ref<Object> conveyor = FindObject("Conveyor");
-    if (conveyor && conveyor->Find("ConveyorCamera")) conveyorCamera = conveyor->Find("ConveyorCamera")->Get<Camera>();
+    if (conveyor && conveyor->Find("ConveyorCamera"))
+        conveyorCamera = conveyor->Find("ConveyorCamera")->Get<Camera>();
     CoreSettings::init();
     Time::SetScale(1);
     SoundClass::StartEngine();
 
     playerWithoutCargo = player;
-    if (const Ref<Car> car = player->GetInChildren<Car>()) SetCheckPoint(car->startPosition, car->startRotation);
+    if (const Ref<Car> car = player->GetInChildren<Car>())
+        SetCheckPoint(car->startPosition, car->startRotation);
     cameraFade = object->Parent()->Add<SceneFadeInOut>();
     if (metaObject) meta = metaObject->Get<MetaPoint>();
     FindWidgets();

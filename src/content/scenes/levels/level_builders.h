@@ -13,9 +13,9 @@ class Compass;
 class HUD;
 class LevelCore;
 class RadarStarter;
+class TippingButton;
 
-/// Lower ranks start first: the core needs the sound bank, and the car notes where the compass has put it.
-inline constexpr int kRankSoundBank = -3;
+/// Lower ranks start first: the core clears the checkpoint, and the car notes where the compass has put it.
 inline constexpr int kRankLevelCore = -2;
 inline constexpr int kRankCompass = -1;
 
@@ -43,6 +43,8 @@ void AddLevelRadar(LevelScene& scene);
 void AddMission(LevelScene& scene);
 void AddLevelTraffic(LevelScene& scene);
 
+/// Gives a dock or dump button its picture and its place.
+void DressTippingButton(TippingButton& button);
 /// Where the marker of a leg stands, facing the way the route goes.
 Vec3 MarkerPlace(const LevelPlan& plan, int leg);
 /// A line of advice that goes by itself a few seconds after it is first shown.

@@ -55,8 +55,10 @@ void AddTrialSets(Compass& compass, Ref<Object> parent) {
     for (size_t set = 0; set <= Compass::kLastTrialSet; ++set) sets.push_back(AddSet(compass, parent));
     const std::vector<RouteLeg> legs = TimeTrialPlan().Legs();
     for (size_t i = 0; i < legs.size(); ++i) {
-        WaypointCircuit& circuit = *sets[std::min(Compass::kFirstTrialSet + i / kLegsInASet, sets.size() - 1)];
-        for (const float ahead : {0.0f, 30.0f}) AddPoint(circuit, legs[i].At(LevelWorld::kLaneOffset, ahead), legs[i].yaw);
+        WaypointCircuit& circuit =
+            *sets[std::min(Compass::kFirstTrialSet + i / kLegsInASet, sets.size() - 1)];
+        for (const float ahead : {0.0f, 30.0f})
+            AddPoint(circuit, legs[i].At(LevelWorld::kLaneOffset, ahead), legs[i].yaw);
     }
 }
 
@@ -79,7 +81,8 @@ Vec3 MarkerPlace(const LevelPlan& plan, int leg) {
     const RouteLeg street = plan.Legs().at(static_cast<size_t>(leg));
     const bool isInLane = plan.mission == Mission::Hold || plan.mission == Mission::Freight ||
                           plan.mission == Mission::Harvest || !plan.HasMissionOn(leg);
-    return isInLane ? street.At(LevelWorld::kLaneOffset) : street.At(kKerbside) + kUp * StreetPlan::kKerbHeight;
+    return isInLane ? street.At(LevelWorld::kLaneOffset)
+                    : street.At(kKerbside) + kUp * StreetPlan::kKerbHeight;
 }
 
 void AddLevelRoute(LevelScene& scene) {

@@ -4,7 +4,6 @@
 #include "content/scenes/levels/level_screens.h"
 #include "content/scenes/levels/level_world.h"
 #include "content/ui/widgets.h"
-#include "levelgame/sound_class.h"
 #include "levelgame/state/game_settings.h"
 #include "levelgame/state/level_core.h"
 
@@ -54,7 +53,6 @@ Ref<Object> AddNotice(const LevelScene& scene, std::string_view words) {
 void BuildLevelScene() {
     LevelScene scene{.plan = ActivePlan()};
     AddLevelWorld();
-    NewObject("Sound Bank")->Add<SoundClass>()->SetStartRank(kRankSoundBank);
     scene.core = NewObject("Level")->AddChild("Level Core")->Add<LevelCore>();
     scene.core->SetStartRank(kRankLevelCore);
     scene.core->HUD = scene.hud = NewObject("HUD");

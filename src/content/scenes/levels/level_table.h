@@ -8,7 +8,19 @@
 
 namespace kerb {
 
-enum class Mission { None, Hold, Taxi, Delivery, Bus, Ambulance, BuildingSite, Freight, Harvest, Cannon, Rescue };
+enum class Mission {
+    None,
+    Hold,
+    Taxi,
+    Delivery,
+    Bus,
+    Ambulance,
+    BuildingSite,
+    Freight,
+    Harvest,
+    Cannon,
+    Rescue
+};
 
 /// One street of a route, from a crossing to the next.
 struct RouteLeg {

@@ -1,7 +1,7 @@
 // The player's vehicle in a level, and the cameras that follow it.
+#include "content/scenes/levels/level_vehicle.h"
 #include "content/models/missions/mission_effects.h"
 #include "content/scenes/levels/level_builders.h"
-#include "content/scenes/levels/level_vehicle.h"
 #include "levelgame/cameras/follow_cameras.h"
 #include "levelgame/car/level_car.h"
 #include "levelgame/controls/buttons.h"
@@ -9,6 +9,7 @@
 #include "levelgame/route/compass.h"
 #include "levelgame/state/game_settings.h"
 #include "levelgame/state/level_core.h"
+#include "levelgame/state/user_settings.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/resources.h"
@@ -37,9 +38,9 @@ void AddModels(LevelScene& scene) {
         if (scene.plan.vehicle == WorkVehicle::Bus) scene.model.root->SetLocalScale(Vec3(kBusScale));
         return;
     }
-    scene.model = AddWorkVehicle(scene.car, static_cast<WorkVehicle>(CarController::ChosenCar()));
+    scene.model = AddWorkVehicle(scene.car, static_cast<WorkVehicle>(StoredCarId()));
     Ref<Object>* const slots[]{&choice.car1, &choice.car2, &choice.car3};
-    *slots[CarController::ChosenCar()] = scene.model.root;
+    *slots[StoredCarId()] = scene.model.root;
 }
 
 void AddRunningGear(const LevelScene& scene, Car& car) {
@@ -71,7 +72,8 @@ void AddColliders(LevelScene& scene) {
     scene.cube = scene.car->AddChild("Cube");
     scene.cube->SetLayer(kLayerPlayerReach);
     scene.cube->Add<Rigidbody>(Rigidbody::kKinematic);
-    scene.cube->Add<Collider>(Collider::Box{.size = {2 * kWakingRadius, 20, 2 * kWakingRadius}}, Collider::kTrigger);
+    scene.cube->Add<Collider>(Collider::Box{.size = {2 * kWakingRadius, 20, 2 * kWakingRadius}},
+                              Collider::kTrigger);
 }
 
 void AddLamps(const LevelScene& scene) {

@@ -57,7 +57,8 @@ void AddCannon(const WorkModel& truck, FireManCheckpointPlus& board) {
     cannon.water->style.collidesWith = MaskOf(kLayerWater, kLayerGround, kLayerBuilding);
     cannon.water->playsOnEnable = false;
     truck.nozzle->SetActive(false);
-    board.cannonCam = AddMissionCamera(truck.cannonBarrel->Parent(), "Cannon Camera", {0, 3.2f, -6.5f}, {0, 0, 22});
+    board.cannonCam =
+        AddMissionCamera(truck.cannonBarrel->Parent(), "Cannon Camera", {0, 3.2f, -6.5f}, {0, 0, 22});
     board.cannonCam->fieldOfView = 60;
     board.cannonCam->object->SetActive(false);
 }
@@ -75,7 +76,8 @@ void AddTools(Fireman& fireman, Ref<Object> figure) {
     fireman.chainsaw->Add<Saw>();
     fireman.fireExtinguisher = AddTool(figure, "Extinguisher", FiremanTool::Extinguisher);
     const Ref<Object> nozzle = fireman.object->AddChild("Foam", {0.2f, 1.6f, 0.9f});
-    fireman.fireExtinguisher->Add<FireExtinguisher>()->emiters = {nozzle->Add<ParticleEmitter>(ExtinguisherFoamStyle())};
+    fireman.fireExtinguisher->Add<FireExtinguisher>()->emiters = {
+        nozzle->Add<ParticleEmitter>(ExtinguisherFoamStyle())};
     nozzle->SetActive(false);
     figure->Add<Axe>()->audio = AddSound(figure, Sound::Axe);
     figure->Add<FiremanAudio>();
@@ -86,7 +88,8 @@ void AddFireman(FireManCheckpointPlus& board, Ref<Object> site) {
     man->SetActive(false);
     man->SetLayer(kLayerPlayer);
     man->Add<Rigidbody>(Rigidbody::kKinematic);
-    man->Add<Collider>(Collider::Capsule{.radius = 0.4f, .height = 2.7f, .center = kUp * 1.35f}, Collider::kTrigger);
+    man->Add<Collider>(Collider::Capsule{.radius = 0.4f, .height = 2.7f, .center = kUp * 1.35f},
+                       Collider::kTrigger);
     AddMissionCamera(man, "Camera", {1.2f, 4.6f, -7.5f}, {0, 1.6f, 5})->fieldOfView = 60;
 
     const Ref<Object> figure = board.playerModel = man->AddChild("Figure");
@@ -94,7 +97,8 @@ void AddFireman(FireManCheckpointPlus& board, Ref<Object> site) {
     figure->Add<StartAnimation>();
     const Ref<FiremanWalk> walk = man->Add<FiremanWalk>();
     walk->figure = figure->Get<Animator>();
-    walk->obstacles = MaskOf(kLayerDefault, kLayerGround, kLayerBuilding, kLayerProp, kLayerTree, kLayerPlayerBody);
+    walk->obstacles =
+        MaskOf(kLayerDefault, kLayerGround, kLayerBuilding, kLayerProp, kLayerTree, kLayerPlayerBody);
     AddTools(*man->Add<Fireman>(), figure);
 }
 
@@ -119,7 +123,9 @@ InteractiveCheckpoint& AddTask(const FireManCheckpointPlus& board, Ref<Object> s
     marker->Add<RadarTargetActivator>()->radar = board.radar;
     InteractiveCheckpoint& list = *marker->Add<InteractiveCheckpoint>();
     list.characterName = kFiremanName;
-    list.Then(marker->Find("Beacon"), "Deactive").Then(board.fireMan, "StandStill").Then(board.fireMan, task.takeTool);
+    list.Then(marker->Find("Beacon"), "Deactive")
+        .Then(board.fireMan, "StandStill")
+        .Then(board.fireMan, task.takeTool);
     list.Then(board.playerModel, std::string("CrossFadeAnimation,") + task.animation);
     return list;
 }
@@ -157,21 +163,29 @@ void AddEnterPoint(const LevelScene& scene, FireManCheckpointPlus& board, Ref<Ob
 
 /// Answers the first one's marker.
 Ref<Object> AddTasks(const FireManCheckpointPlus& board, Ref<Object> site) {
-    const auto beyond = [](const ScriptedList& task, float by) { return task.object->LocalPosition() + kRight * by; };
+    const auto beyond = [](const ScriptedList& task, float by) {
+        return task.object->LocalPosition() + kRight * by;
+    };
     ScriptedList& shut = AddTask(board, site, {"plumbing", {14, kLand, 3}, "ShowWrench", "wrench"});
     ScriptedList& saw = AddTask(board, site, {"carpenter", {25, kLand, -3}, "ShowChainsaw", "saw"});
     ScriptedList& chop = AddTask(board, site, {"hardware", {36, kLand, 2}, "ShowAxe", "axe"});
-    ScriptedList& douse = AddTask(board, site, {"fire_extinguisher", {46, kLand, 3}, "ShowExtinguisher", "extinguish"});
+    ScriptedList& douse =
+        AddTask(board, site, {"fire_extinguisher", {46, kLand, 3}, "ShowExtinguisher", "extinguish"});
 
     shut.Then(AddLeakingHydrant(site, beyond(shut, 0.7f)), "Example").Sleep(2.4f);
     EndTask(shut, board, saw.object);
-    saw.Sleep(3).Then(FallenTreeShape(12).AddTo(site, "Fallen Tree", beyond(saw, 1.6f) + kUp * 0.7f, {0, 90, 0}), "Deactive");
+    saw.Sleep(3).Then(
+        FallenTreeShape(12).AddTo(site, "Fallen Tree", beyond(saw, 1.6f) + kUp * 0.7f, {0, 90, 0}),
+        "Deactive");
     EndTask(saw, board, chop.object);
-    chop.Sleep(3).Then(BoardedDoorShape().AddTo(site, "Boarded Door", beyond(chop, 1.2f), {0, 270, 0}), "Deactive");
+    chop.Sleep(3).Then(BoardedDoorShape().AddTo(site, "Boarded Door", beyond(chop, 1.2f), {0, 270, 0}),
+                       "Deactive");
     EndTask(chop, board, douse.object);
 
     const Ref<Object> extinguisher = board.fireMan->Get<Fireman>()->fireExtinguisher;
-    douse.Then(board.fireMan->Find("Foam"), "Active").Sleep(2.5f).Then(AddFire(site, site, beyond(douse, 4)), "TurnOff");
+    douse.Then(board.fireMan->Find("Foam"), "Active")
+        .Sleep(2.5f)
+        .Then(AddFire(site, site, beyond(douse, 4)), "TurnOff");
     douse.Sleep(1).Then(extinguisher, "TurnOff").Then(board.object, "ShowEnterPoint");
     EndTask(douse, board, board.enterPoint);
     return shut.object;
@@ -185,7 +199,8 @@ void AddCannonCall(const LevelScene& scene) {
     AddCannon(scene.model, *board);
 
     const Ref<Object> fires = site->AddChild("Fires");
-    for (const Vec3 place : {Vec3{15, kLand, 21}, Vec3{23, kLand, 13}, Vec3{25, kLand, 1}}) AddFire(site, fires, place);
+    for (const Vec3 place : {Vec3{15, kLand, 21}, Vec3{23, kLand, 13}, Vec3{25, kLand, 1}})
+        AddFire(site, fires, place);
     const Ref<Object> arrow = scene.compass->object;
     const Ref<FireMenager> allOut = fires->Add<FireMenager>();
     allOut->Then(board->object, "DeactiveCannon").Then(scene.controllers->object, "ShowCarControllers");
@@ -200,7 +215,8 @@ void AddRescueCall(const LevelScene& scene) {
     AddEnterPoint(scene, *board, site);
 
     ScriptedList& arrival = *AddSuperCheckpoint(scene, kFireMarker);
-    for (const char* step : {"DeactiveTruck", "SetFiremanStartPosition", "ActiveFireman"}) arrival.Then(board->object, step);
+    for (const char* step : {"DeactiveTruck", "SetFiremanStartPosition", "ActiveFireman"})
+        arrival.Then(board->object, step);
     arrival.Then(scene.compass->object, "Deactive").Then(AddTasks(*board, site), "Active");
 }
 

@@ -21,7 +21,8 @@ constexpr float kRockSize = 0.9f;
 constexpr float kBeltTop = 3.25f - kRockSize / 2;  ///< in the conveyor's space, where the rocks are put down
 
 void AddSlab(Ref<Object> object, Vec3 corner, Vec3 opposite) {
-    object->Add<Collider>(Collider::Box{.size = glm::abs(opposite - corner), .center = (corner + opposite) / 2.0f});
+    object->Add<Collider>(
+        Collider::Box{.size = glm::abs(opposite - corner), .center = (corner + opposite) / 2.0f});
 }
 
 /// Makes `bed`, whose origin is on its hinge, the car's tipping body. It is open at the back. Its walls hold
@@ -60,8 +61,11 @@ Ref<Object> AddBay(const LevelScene& scene, Ref<Object> site) {
     const float front = scene.model.bounds.max.z;
     const auto addWall = [&](Vec3 from, Vec3 to) {
         const Vec3 size{0.5f, kHeight, Distance(from, to)};
-        const Ref<Object> wall = MeshBuilder().Paint(Rgb(0xD9D4C7)).BevelBox(kZero, size, 0.12f).AddTo(
-            site, "Flat Stones", Lerp(from, to, 0.5f) + kUp * (kHeight / 2), {0, YawOf(to - from), 0});
+        const Ref<Object> wall = MeshBuilder()
+                                     .Paint(Rgb(0xD9D4C7))
+                                     .BevelBox(kZero, size, 0.12f)
+                                     .AddTo(site, "Flat Stones", Lerp(from, to, 0.5f) + kUp * (kHeight / 2),
+                                            {0, YawOf(to - from), 0});
         wall->SetLayer(kLayerProp);
         wall->Add<Collider>(Collider::Box{.size = size})->SetFriction(0);
     };

@@ -71,7 +71,8 @@ Ref<Camera> AddMissionCamera(Ref<Object> parent, std::string name, Vec3 position
 
 Ref<Object> AddBarrier(Ref<Object> site, float ahead, float length) {
     // The post stands on the right, and its arm is on the side that the vehicle comes from.
-    Ref<Object> barrier = GatePostShape().AddTo(site, "Barrier", {length - 2.5f, 0, ahead + kGatePivot.z}, {0, 180, 0});
+    Ref<Object> barrier =
+        GatePostShape().AddTo(site, "Barrier", {length - 2.5f, 0, ahead + kGatePivot.z}, {0, 180, 0});
     const Ref<Object> arm = GateArmShape(length).AddTo(barrier, "Arm", kGatePivot);
     // Stones are among the few things that every vehicle may touch.
     const Ref<Object> solid = arm->AddChild("Flat Stones");

@@ -68,7 +68,8 @@ void AddLandmine(Ref<Object> site, Vec3 place, Ref<Object> carEffects) {
 /// They lie either side of the lane on the way to the camp.
 void AddMinefield(Ref<Object> site) {
     const Ref<Object> carEffects = FindAll<ParticleEngine>().at(0)->object;
-    for (const Vec3 place : {Vec3{5, 0, 14}, Vec3{-5.5f, 0, 20}, Vec3{8, 0, 28}, Vec3{-9, 0, 32}, Vec3{-5, 0, 40}}) {
+    for (const Vec3 place :
+         {Vec3{5, 0, 14}, Vec3{-5.5f, 0, 20}, Vec3{8, 0, 28}, Vec3{-9, 0, 32}, Vec3{-5, 0, 40}}) {
         AddLandmine(site, place, carEffects);
     }
     MineWarningShape().AddTo(site, "Warning", {12.5f, kLand, 2}, {0, 180, 0});
@@ -78,7 +79,8 @@ void AddSentry(Ref<Object> site, Vec3 place) {
     const Ref<Object> sentry = site->AddChild("Soldier", place);
     AddTradesman(sentry, Trade::Medic, kZero, 200, "wave");
     sentry->SetLayer(kLayerSpot);
-    sentry->Add<Collider>(Collider::Capsule{.radius = 0.5f, .height = 2.7f, .center = kUp * 1.35f}, Collider::kTrigger);
+    sentry->Add<Collider>(Collider::Capsule{.radius = 0.5f, .height = 2.7f, .center = kUp * 1.35f},
+                          Collider::kTrigger);
 }
 
 /// The compass switches the tent and the helicopter on.
@@ -113,7 +115,8 @@ void AddDeliveryStop(const LevelScene& scene) {
     stop.object->Add<TaxiPassenger>();
     stop.isDelivery = true;
     stop.deliveryScene = AddStage(scene, stop, {{1.5f, 0, 1}, {8.5f, 4.4f, -11}, {3.5f, 1.6f, 0}}).root;
-    stop.deliveryBox = ParcelShape(kOne).AddTo(stop.deliveryScene, "Parcel", {5.1f, kLand + 0.5f, -1.4f}, {0, 20, 0});
+    stop.deliveryBox =
+        ParcelShape(kOne).AddTo(stop.deliveryScene, "Parcel", {5.1f, kLand + 0.5f, -1.4f}, {0, 20, 0});
 }
 
 void AddBusStop(const LevelScene& scene) {
@@ -122,7 +125,9 @@ void AddBusStop(const LevelScene& scene) {
     stop.isBus = true;
     stop.busScene = AddStage(scene, stop, {{1.6f, 0, -4}, {8.5f, 4.6f, 12}, {3, 2, -0.5f}}).root;
     stop.constObject = stop.object->AddChild("Shelter");
-    PropShape(Prop::Shelter).AddTo(stop.constObject, "Model", {6.4f, 0, -6}, {0, 270, 0})->SetLocalScale(Vec3(0.85f));
+    PropShape(Prop::Shelter)
+        .AddTo(stop.constObject, "Model", {6.4f, 0, -6}, {0, 270, 0})
+        ->SetLocalScale(Vec3(0.85f));
     NewObject("Bus Level")->Add<BusCore>();
 }
 
@@ -153,7 +158,8 @@ void AddBuildingSite(const LevelScene& scene) {
 
     constexpr float kGateAt = -26;
     const Ref<Object> gate = AddBarrier(site->AddChild("Gate", {-8, 0, 0}), kGateAt, 14);
-    const Ref<Object> approach = AddHarmlessTrigger(site, Collider::Box{.size = {30, 4, 2}}, {-10, 2, kGateAt - 14});
+    const Ref<Object> approach =
+        AddHarmlessTrigger(site, Collider::Box{.size = {30, 4, 2}}, {-10, 2, kGateAt - 14});
     const Ref<CollisionAction> script = approach->Add<CollisionAction>();
     script->characterName = "CarCollider";
     script->Then(foreman, "CrossFadeAnimation,wave").Sleep(0.5f).Then(gate, "PlayAnimation,Open").Sleep(0);
