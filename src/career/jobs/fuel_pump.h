@@ -29,6 +29,7 @@ public:
     Ref<Ridu2017GUI3D> gui3d;
     bool clock3dStatus = false;  ///< whether the dials were out when the car came
     float speed = 0.12f;         ///< tanks a second, when filling by itself
+    float startFuel = 0, fuel = 0;
 
     void CarOnSpot();
     /// Fills the tank without the fuel screen, and then lets the car go.

@@ -12,6 +12,7 @@ class Ridu2017Service : public Component {
 public:
     Ref<Object> car;
     Ref<Object> spot;
+    Ref<Object> sound;
     Ref<Object> door;
     // Where the chase camera looks and stands while the car is inside, and the two that carry it there.
     Ref<Object> cameraOutTarget, cameraOutPosition;

@@ -7,7 +7,9 @@
 
 namespace kerb {
 
+class Ridu2017CarManager;
 class Ridu2017GUIStartCarSelect;
+class Rigidbody;
 class VehicleControl;
 
 /// Shrinks a spot's floating pin away as the car drives under it.
@@ -76,6 +78,9 @@ public:
     Ref<Object> pin;
     Ref<VehicleControl> car;
     bool isFirstRun = true;  ///< the car has not left home yet
+    float delay = 0;
+    Ref<Rigidbody> carRigidbody;
+    Ref<Ridu2017CarManager> carManager;
 
     void Show();
     void Hide();
@@ -89,6 +94,7 @@ private:
     void CarLeft(float pinSeconds);
 };
 
+/// On a client: can turn its body about.
 class Ridu2017TargetSpot : public Component {
 public:
     Ref<Object> passenger;

@@ -18,11 +18,14 @@ public:
     Ref<Object> cameraInside;
     std::vector<Ref<Object>> cameraOutsideItems;  ///< shown with the chase view only
     std::vector<Ref<Object>> cameraInsideItems;
+    Ref<Object> cameraGUI;
+    std::vector<Ref<Object>> cameraGUIItems;
     Ref<Object> carBody;
     Ref<Object> carInside;
     // What the chase camera looks at and what it chases, and markers where those two start.
     Ref<Object> cameraOutTarget, cameraOutPosition;
     Ref<Object> cameraOutTargetStart, cameraOutPositionStart;
+    Vec3 cameraOutTargetLocalPosition, cameraOutPositionLocalPosition;
     Ref<DriftCamera> driftCamera;
 
     /// The camera button. It does nothing while a client gets in or out.

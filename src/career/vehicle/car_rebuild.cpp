@@ -32,6 +32,13 @@ void Scrap(const Ref<Object>& part) {
     Destroy(part);
 }
 
+/// Only the chase camera ever sees the body.
+void AimLensFlares(const Object& body) {
+    for (const auto& flare : body.GetAllInChildren<Ridu2017CarLensFlare>(Inactive::Include)) {
+        flare->cameraTransform = Ridu2017CameraMenager::INSTANCE->cameraOutside;
+    }
+}
+
 }  // namespace
 
 void Ridu2017CarManager::ChangeCar(bool isLocked) {
@@ -42,6 +49,7 @@ void Ridu2017CarManager::ChangeCar(bool isLocked) {
     const Ref<Ridu2017CarPrefab> body = ReplaceBody();
     ReplaceDoor(*body);
     carLights->TakeLamps(*body->object->GetInChildren<Ridu2017CarPrefabLights>());
+    AimLensFlares(*body->object);
     MoveMarkers(*body);
     ReplaceTyres(*body);
     ReplaceCollisionBody(*body);

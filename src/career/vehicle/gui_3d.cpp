@@ -55,6 +55,10 @@ void Ridu2017GUI3D::ShowGUI() {
     ShowPhone(0);
 }
 
+bool Ridu2017GUI3D::IsPhoneInView() const {
+    return phone && phone->IsActive() && (isPhoneShown || phone->Position().y < phoneHidePostion.y - 1);
+}
+
 void Ridu2017GUI3D::OnShowHideClockFast() {
     Ridu2017SoundManager::PlayButtonSound1();
     clockElements->SetActive(!GetClockStatus());

@@ -16,6 +16,8 @@ public:
     void ShowClocks(float delay);
     void HideClocks(float delay);
     void ShowGUI();
+    /// Whether any of the phone is on the screen.
+    bool IsPhoneInView() const;
 
     void ShowClocksFast() { clockElements->SetActive(true); }
     void HideClocksFast() { clockElements->SetActive(false); }

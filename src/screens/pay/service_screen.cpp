@@ -54,6 +54,7 @@ void Ridu2017GUIService::Pay(bool free) {
     BlackOut(1.5f);
     Ridu2017CarSettings::SetConditionPercent(1);
     if (!free) Ridu2017DataStore::SpendMoney(price);
+    Ridu2017DataStore::SaveAll();  // The charge is saved at once, and so must be what it bought.
     Ridu2017SoundManager::PlayGarageRepair();
 }
 

@@ -5,6 +5,7 @@
 #include "career/state/simulation.h"
 #include "career/vehicle/car_lights.h"
 #include "career/vehicle/car_prefab.h"
+#include "content/art/painter.h"
 #include "content/models/vehicles/coachwork/lamp_glow.h"
 #include "platform/physics/collider.h"
 #include "platform/render/environment.h"
@@ -112,6 +113,21 @@ Ref<CarPlayableElementsLights> AddSwitchedLamps(Ref<Object> lights, const Coachw
     return panel;
 }
 
+/// The level streak that a bright lamp draws across a camera's lens.
+void AddLensStreak(Ref<Object> lamp, Vec3 position) {
+    static const MaterialPtr streak =
+        MakeMaterial({.texture = PaintPicture(32, 32,
+                                              [](Painter& p) {
+                                                  p.Glow({16, 16}, {16, 16}, kBrakeGlow.WithAlpha(0.7f));
+                                              }),
+                      .shading = Shading::Unlit,
+                      .blend = Blend::Additive});
+    const Ref<Object> sprite =
+        MeshBuilder(streak).Panel(kZero, {2, 0.2f}, -kForward).AddTo(lamp, "Lens Flare", position);
+    sprite->Get<MeshRenderer>()->castsShadow = false;
+    sprite->Add<Ridu2017CarLensFlare>();
+}
+
 /// A strip along the top of the rear window.
 void AddThirdBrakeLamp(Ridu2017CarPrefabLights& record, const Coachwork& coach) {
     const float top = coach.design.glazing.rearWindow.to;
@@ -119,9 +135,9 @@ void AddThirdBrakeLamp(Ridu2017CarPrefabLights& record, const Coachwork& coach) 
     record.lights.thirdLightOFF =
         AddLens(record.object, "Third OFF",
                 coach.BuildLens(BodyView::Rear, strip, LiveryCell::ClearLens, Rgb(0x7A1512)));
-    record.lights.thirdLightON =
-        BuildLitLens(coach, BodyView::Rear, strip, LiveryCell::ClearLens, kBrakeGlow, 1)
-            .AddTo(record.object, "Third ON");
+    const LitLens lit = BuildLitLens(coach, BodyView::Rear, strip, LiveryCell::ClearLens, kBrakeGlow, 1);
+    record.lights.thirdLightON = lit.AddTo(record.object, "Third ON");
+    AddLensStreak(record.lights.thirdLightON, lit.center - kForward * 0.25f);
 }
 
 }  // namespace

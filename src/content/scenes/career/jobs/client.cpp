@@ -5,6 +5,7 @@
 #include "career/jobs/client_manager.h"
 #include "career/jobs/fare.h"
 #include "career/jobs/passenger.h"
+#include "career/jobs/spots.h"
 #include "career/state/game_core.h"
 #include "career/state/gameplay_manager.h"
 #include "career/vehicle/car_manager.h"
@@ -65,6 +66,7 @@ Ref<Ridu2017Passenger> AddClientTemplate(CareerScene& scene) {
     }
     AddWaitingPlace(*client);
     client->spot = root->AddChild("Spot", kLaneFromClient);
+    root->Add<Ridu2017TargetSpot>()->passenger = client->clientPositionSpot;
     client->startAnimation = root->Add<StartAnimation>();
     client->startAnimation->SetEnabled(false);
     client->attentionMaleSound = AddSound(root, Sound::HailMale);

@@ -26,6 +26,16 @@ constexpr PlateLook kCase{.fill = Rgb(0x1B212B),
 constexpr PlateLook kDisplay{.fill = Theme::kPanel, .radius = 10};
 constexpr TextLook kSmallCaption{.size = 9, .align = Align::Left, .tracking = 0.1f};
 
+/// Spares the map's camera its work while nobody can see the picture.
+class MapSwitch : public Component {
+public:
+    Ref<Ridu2017GUI3D> dashboard;
+    Ref<Camera> mapCamera;
+
+private:
+    void OnLateFrame() override { mapCamera->SetEnabled(dashboard->IsPhoneInView()); }
+};
+
 void AddWalletView(Ridu2017Phone& phone, Ref<Object> panel) {
     const Ref<Object> view = phone.leftNormal = AddGroup(panel, "Wallet View");
     const Ref<Object> sign = AddPlate(view, "For Hire", At(Anchor::kTop, {0, -12}, {112, 24}),
@@ -100,6 +110,7 @@ Ref<Object> AddPopUp(Ref<Object> canvas, std::string amount, Color color) {
         AddPlate(canvas, "Power Up", Centered({}, {50, 18}), {.fill = color, .radius = kRound})->object;
     AddLabel(popUp, std::move(amount), Stretched({4, 0}),
              {.size = 11, .font = Font::Black, .overflow = Overflow::Shrink}, Theme::kInk);
+    popUp->Get<Image>()->fadesChildren = true;
     popUp->Add<Ridu2017PowerUP>();
     popUp->SetActive(false);
     return popUp;
@@ -139,6 +150,10 @@ void AddPhone(CareerScene& scene) {
     AddCurtain(*scene.phone, panel);
     AddMap(body, scene.mapCamera->target);
     AddPopUps(*scene.phone);
+
+    const Ref<MapSwitch> mapSwitch = scene.mapCamera->object->Add<MapSwitch>();
+    mapSwitch->dashboard = scene.core->gui3D;
+    mapSwitch->mapCamera = scene.mapCamera;
 }
 
 }  // namespace kerb

@@ -1,6 +1,7 @@
 // The driving controls keep to the sides: the phone hangs from the top middle, and the dials fill the bottom.
 #include "career/jobs/pause.h"
 #include "career/jobs/respawn.h"
+#include "career/state/simulation.h"
 #include "career/vehicle/camera_manager.h"
 #include "career/vehicle/car.h"
 #include "career/vehicle/car_manager.h"
@@ -86,6 +87,24 @@ void AddLeftPanel(CareerScene& scene, Ridu2017GUIHUD& hud) {
     hud.wheel->SetActive(false);
 }
 
+/// They belong to the driving simulation, and hide themselves in a career.
+Ref<SimCarButtonsHud> AddLightSwitches(CareerScene& scene, Ref<Object> panel) {
+    using Stalk = CarPlayableElementsLightsBlinker;
+    const auto add = [&](const char* name, float column, float row, const char* icon,
+                         void (Stalk::*press)()) {
+        const Ref<Button> button = AddSwitch(panel, name, Anchor::kTopRight, column, row, icon);
+        BindToAll(scene, button, press);
+        return button->object;
+    };
+    panel->Add<SimCityChange>()->showObjects = {
+        add("Headlights", 1, 2, "highlight", &Stalk::OnHeadlightsLightClick),
+        add("Day lights", 0, 2, "light_mode", &Stalk::OnDayLightClick)};
+    Ref<SimCarButtonsHud> blinkers = panel->Add<SimCarButtonsHud>();
+    blinkers->leftBlinker = add("Left blinker", 1, 1, "turn_left", &Stalk::OnLeftBlinkerClick);
+    blinkers->rightBlinker = add("Right blinker", 0, 1, "turn_right", &Stalk::OnRightBlinkerClick);
+    return blinkers;
+}
+
 void AddRightSwitches(CareerScene& scene, Ridu2017GUIHUD& hud) {
     const Ref<Object> panel = hud.rightButtons;
     const Ref<Button> camera = AddSwitch(panel, "Camera", Anchor::kTopRight, 0, 0, "videocam");
@@ -104,9 +123,9 @@ void AddRightSwitches(CareerScene& scene, Ridu2017GUIHUD& hud) {
     const Ref<HUDRightControler> set = panel->Add<HUDRightControler>();
     set->speedLimitButton = limiter->object;
     set->cameraButton = camera->object;
-    set->leftBlinkerButton = AddSwitch(panel, "Left blinker", Anchor::kTopRight, 1, 1, "turn_left")->object;
-    set->rightBliknerButton =
-        AddSwitch(panel, "Right blinker", Anchor::kTopRight, 0, 1, "turn_right")->object;
+    const Ref<SimCarButtonsHud> blinkers = AddLightSwitches(scene, panel);
+    set->leftBlinkerButton = blinkers->leftBlinker;
+    set->rightBliknerButton = blinkers->rightBlinker;
 }
 
 void AddPedals(Ref<Object> panel) {

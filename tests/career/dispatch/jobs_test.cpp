@@ -1,0 +1,95 @@
+// The dispatcher's jobs where they leave the beaten path.
+#include "career/dispatch/bus_gameplay.h"
+#include "career/dispatch/bus_routes.h"
+#include "career/dispatch/client_grid.h"
+#include "career/dispatch/route_line.h"
+#include "career/jobs/respawn.h"
+#include "career/vehicle/camera_manager.h"
+#include "platform/ui/widget.h"
+#include "support/shift.h"
+
+namespace kerb {
+namespace {
+
+using Grid = Ridu2017Taxi1TrafficClientManager;
+
+TEST(ClientGrid, PrefersANodeWellAheadThenOneFarBehindThenAny) {
+    const auto grid = NewObject("Grid")->Add<Grid>();
+    grid->car = NewObject("Car");
+    grid->detectorsCoreObject = grid->object;
+    const auto addNode = [&](Vec3 position) {
+        const auto node = grid->object->AddChild("Node", position)->Add<Ridu2017Taxi1TrafficDetector>();
+        node->left = node->right = node->up = true;
+        return node;
+    };
+    const auto tooNear = addNode({0, 0, 249});
+    addNode({0, 0, -449});
+    addNode({0, 0, 300})->up = false;
+    addNode({0, 0, 400})->onGameArea = false;
+    EXPECT_EQ(grid->FindBestDetector(), tooNear->object);
+    const auto behind = addNode({0, 0, -450});
+    EXPECT_EQ(grid->FindBestDetector(), behind->object);
+    const auto beside = addNode({250, 0, 0.1f});
+    EXPECT_EQ(grid->FindBestDetector(), beside->object);
+}
+
+TEST(DispatchJobs, ATownWithoutNodesRefusesTheJobAndRespawnsAtTheStart) {
+    Player player({.edition = "taxi-1"});
+    StartShift(player);
+    const Vec3 start = PlayerVehicle()->Position();
+    FindFirst<Grid>()->detectorsCoreObject = NewObject("Nothing");
+    Ridu2017CarRespawn::INSTANCE->respawnPointsV1.clear();
+
+    player.TapWhenReady("Answer");
+    player.Hold("Up", 2);
+    EXPECT_FALSE(ReadState().target);
+    player.Tap("Respawn");
+    EXPECT_TRUE(IsNear(PlayerVehicle()->Position(), start, 1));
+    EXPECT_TRUE(player.RunUntil([&] { return player.CanTap("Answer"); }, 30));
+}
+
+TEST(DispatchJobs, TheSignWarnsOnlyWhileTheRouteLiesBehind) {
+    Player player({.edition = "taxi-1"});
+    StartShift(player);
+    player.TapWhenReady("Answer");
+    player.Run(10);
+    const auto line = FindFirst<Ridu2017TaxiV1RoadLine>();
+    const Vec3 place = PlayerVehicle()->Position();
+    const Vec3 bend = line->arrow->targetPosition;
+    ASSERT_GT(Distance(place, bend), 10);
+    for (const auto& [turn, warns] :
+         {std::pair{180.0f, true}, {90.0f, false}, {150.0f, true}, {0.0f, false}}) {
+        player.Place(place, YawOf(bend - place) + turn);
+        player.Run(0.2f);
+        EXPECT_EQ(line->arrow->sign->IsEnabled(), warns) << turn;
+    }
+
+    line->SetTargetPosition(1e5f, 0, 1e5f);
+    player.Run(0.2f);
+    EXPECT_TRUE(IsNear(line->arrow->targetPosition, line->target->Position())) << "there is no route";
+}
+
+TEST(DispatchJobs, ABusRouteThatRunsOutOfTimeIsForgottenAndAnotherFollows) {
+    Player player({.edition = "bus-1", .seed = 3});
+    StartShift(player);
+    player.Tap("Camera");
+    const auto serveAStop = [&] {
+        ASSERT_TRUE(player.RunUntil([&] { return player.Reads("GO!"); }, 25));
+        const Vec3 stop = ReadState().target.value();
+        ASSERT_TRUE(player.Drive({stop.x, stop.z}));
+        player.TapWhenReady("Open doors");
+        player.TapWhenReady("Close doors");
+    };
+    player.TapWhenReady("Answer", 30);
+    ASSERT_NO_FATAL_FAILURE(serveAStop());
+    ASSERT_TRUE(player.RunUntil([&] { return player.Reads("OUT OF TIME"); }, 300));
+    EXPECT_TRUE(Ridu2017CameraMenager::CameraInside());
+    EXPECT_FALSE(Ridu2017BusV1Gameplay::INSTANCE->IsBusOnRoute());
+
+    player.TapWhenReady("Answer", 30);
+    ASSERT_NO_FATAL_FAILURE(serveAStop());
+    EXPECT_EQ(Ridu2017BusRouteManager::INSTANCE->GetStopCount(), 1);
+}
+
+}  // namespace
+}  // namespace kerb
