@@ -1,5 +1,6 @@
 #include "platform/render/mesh_renderer.h"
 
+#include "platform/render/camera.h"
 #include "platform/render/stage.h"
 
 namespace kerb {
@@ -18,6 +19,13 @@ Material& MeshRenderer::OwnMaterial(int slot) {
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh || mesh->vertices.empty()) return {};
     return mesh->ComputeBounds().Transformed(object->WorldMatrix());
+}
+
+bool MeshRenderer::IsInView() const {
+    const Bounds bounds = WorldBounds();
+    return std::ranges::any_of(TheStage().cameras, [&](const Camera* camera) {
+        return (camera->layers & MaskOf(object->Layer())) != 0 && camera->Sees(bounds);
+    });
 }
 
 void MeshRenderer::OnEnable() {

@@ -43,6 +43,8 @@ public:
     /// only.
     Material& OwnMaterial(int slot = 0);
     Bounds WorldBounds() const;
+    /// Whether any running camera may see it.
+    bool IsInView() const;
 
 private:
     void OnEnable() override;

@@ -16,6 +16,8 @@ inline constexpr std::array kParkTrees{Tree::Plane, Tree::Plane,   Tree::Lime,  
                                        Tree::Maple, Tree::Blossom, Tree::Poplar};
 inline constexpr std::array kWoodTrees{Tree::Pine, Tree::Pine, Tree::Plane, Tree::Lime};
 
+/// For objects of one's own that are to move.
+const Shape& TreeShape(Tree kind);
 /// Each is turned and sized a little differently. `size` 1 fits on a pavement.
 void AddTree(Scenery& scenery, Tree kind, Vec2 place, float size = 1);
 /// The same on ground that does not follow the relief.

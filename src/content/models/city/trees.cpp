@@ -182,6 +182,8 @@ const TreeShapes& ShapesOf(Tree kind) {
 
 }  // namespace
 
+const Shape& TreeShape(Tree kind) { return ShapesOf(kind).full; }
+
 void AddTreeAt(Scenery& scenery, Tree kind, Vec3 foot, float size) {
     const Ref<Object> tree = scenery.trees->AddChild("Tree", foot, {0, scenery.dice.Range(0, 360), 0});
     tree->SetLocalScale(Vec3(size * scenery.dice.Range(0.9f, 1.1f)));
