@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "content/scenes/career/main_scene.h"
+#include "content/scenes/levels/level_game.h"
 
 namespace kerb {
 namespace {
@@ -14,6 +15,7 @@ constexpr Edition kEditions[] = {
     {"driving-simulator", "com.tarnwick.car.driving.simulator", RegisterCareerScenes},
     {"taxi-1", "com.tarnwick.taxi.simulator", RegisterCareerScenes},
     {"bus-1", "com.tarnwick.bus.simulator", RegisterCareerScenes},
+    {"levels", "com.tarnwick.levels", RegisterLevelGameScenes},
 };
 
 }  // namespace
