@@ -4,8 +4,8 @@
 
 namespace kerb {
 
-/// Destroys something that is counted. It stops at once, since the frame may hold further steps, in which it
-/// would be counted out again.
+/// Destroys something and stops it at once, since the frame may hold further steps, in which it would act or
+/// be counted out again.
 inline void Dismiss(Ref<Object> object) {
     if (!object) return;
     object->SetActive(false);

@@ -49,6 +49,7 @@ TEST_F(Shift, RideAfterRidePaysWhatItsSummaryShows) {
         SCOPED_TRACE(ride);
         Consumables::SetFuelPercent(1);
         PickUpClient(player);
+        Consumables::SetFuelPercent(1);  // A long search and a long ride take more than one tank.
         const Ref<Object> rider = Rider();
         EXPECT_EQ(rider->Parent(), car);
         DeliverClient(player);

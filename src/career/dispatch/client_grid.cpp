@@ -6,6 +6,7 @@
 #include "career/state/edition.h"
 #include "platform/core.h"
 #include "world/crossings/cars_creator.h"
+#include "world/dismiss.h"
 
 namespace kerb {
 namespace {
@@ -79,7 +80,7 @@ void Manager::LeaveClientStanding() {
     client->Get<Ridu2017Passenger>()->StopWave();
     const Ref<Object> figure = client->GetInChildren<NPC>(Inactive::Include)->object;
     figure->SetParent(client->Parent());
-    Destroy(std::exchange(client, figure));
+    Dismiss(std::exchange(client, figure));
     status = kLeftStanding;
     if (IsBusEdition() && !figure->IsActiveSelf()) KillEmptySpot();
 }
@@ -92,7 +93,7 @@ bool Manager::IsClientOutOfSight() const {
     return GroundDistance(client->Position(), car->Position()) >= kOutOfSight;
 }
 
-void Manager::KillClient() { Destroy(std::exchange(client, nullptr)); }
+void Manager::KillClient() { Dismiss(std::exchange(client, nullptr)); }
 
 void Manager::KillEmptySpot() {
     status = kIdle;

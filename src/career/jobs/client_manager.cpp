@@ -24,7 +24,9 @@ constexpr Vec3 kAboutTurn{0, 180, 0};
 /// However many ways lead to a client's removal, it lowers the count once.
 void Remove(const Ref<Object>& client) {
     if (!client) return;
-    const bool wasCounted = !std::exchange(client->Get<Ridu2017Passenger>()->isCountedOut, true);
+    Ridu2017Passenger& passenger = *client->Get<Ridu2017Passenger>();
+    passenger.type = Ridu2017PassengerType::Off;
+    const bool wasCounted = !std::exchange(passenger.isCountedOut, true);
     if (wasCounted && Ridu2017ClientMenager::waitingClientCount > 0)
         --Ridu2017ClientMenager::waitingClientCount;
     Destroy(client);

@@ -107,7 +107,6 @@ void Ridu2017Passenger::SinkWithTheCar() {
 
 void Ridu2017Passenger::Destroy() {
     Log("Destroy Passanger");
-    type = Ridu2017PassengerType::Off;
     Ridu2017ClientMenager::DestroyWaitingClient(object);
     Ridu2017Stats::SendNewEvent("Client - Destroy");
 }

@@ -78,6 +78,10 @@ void Ridu2017PassengerCarDetectior::CountStop() {
 }
 
 void Ridu2017PassengerCarDetectior::Fire() {
+    // A client who is being removed would take the car and never give it back.
+    const Ref<Ridu2017Passenger> client = object->GetInParents<Ridu2017Passenger>();
+    if (client && client->type == Ridu2017PassengerType::Off) return;
+
     if (isTargetSpot) return GetOutOfTheCar();
     switch (type) {
         case CarDetectorType::Client: return GoToCar();

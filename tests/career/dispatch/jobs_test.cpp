@@ -3,8 +3,11 @@
 #include "career/dispatch/bus_routes.h"
 #include "career/dispatch/client_grid.h"
 #include "career/dispatch/route_line.h"
+#include "career/dispatch/taxi_gameplay.h"
 #include "career/jobs/respawn.h"
+#include "career/jobs/spots.h"
 #include "career/vehicle/camera_manager.h"
+#include "platform/time/loop.h"
 #include "platform/ui/widget.h"
 #include "support/shift.h"
 
@@ -89,6 +92,19 @@ TEST(DispatchJobs, ABusRouteThatRunsOutOfTimeIsForgottenAndAnotherFollows) {
     player.TapWhenReady("Answer", 30);
     ASSERT_NO_FATAL_FAILURE(serveAStop());
     EXPECT_EQ(Ridu2017BusRouteManager::INSTANCE->GetStopCount(), 1);
+}
+
+TEST(DispatchJobs, ATimeOutAtTheLastMomentOfParkingLeavesTheCarFree) {
+    Player player({.edition = "taxi-1"});
+    StartShift(player);
+    player.TapWhenReady("Answer");
+    player.Run(6);
+    const auto spot = FindFirst<Ridu2017PassengerCarDetectior>();
+    player.Place(spot->object->Position(), spot->object->Euler().y);
+    ASSERT_TRUE(player.RunUntil([&] { return spot->carStopCount == 9; }, 5));
+    FindFirst<Ridu2017TaxiV1Gameplay>()->TimeOut();
+    Loop::Frame(0.05);
+    EXPECT_TRUE(PlayerHasControl());
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 #include "career/jobs/client_looks.h"
 #include "career/jobs/client_manager.h"
 #include "career/jobs/passenger.h"
+#include "career/jobs/respawn.h"
+#include "career/jobs/spots.h"
 #include "career/state/car_settings.h"
 #include "career/vehicle/camera_manager.h"
 #include "platform/net/analytics.h"
+#include "platform/time/loop.h"
 #include "support/shift.h"
 
 namespace kerb {
@@ -88,10 +91,23 @@ TEST_F(Clients, ARespawnClearsOneWhoWaitsButKeepsARiderAndTheCockpitView) {
     EXPECT_TRUE(Ridu2017CameraMenager::CameraInside());
     player.Tap("Respawn");
     player.Run(1);
+    Ridu2017CarSettings::SetFuelPercent(1);
     DeliverClient(player);
     EXPECT_FALSE(Ridu2017CameraMenager::CameraInside()) << "the client is seen getting out";
     player.TapWhenReady("Collect");
     EXPECT_TRUE(Ridu2017CameraMenager::CameraInside());
+}
+
+TEST_F(Clients, OneWhoIsClearedAtTheLastMomentDoesNotTakeTheCar) {
+    const Ref<Ridu2017Passenger> client = FindOneWaiting();
+    ASSERT_TRUE(client);
+    const auto spot = client->object->GetInChildren<Ridu2017PassengerCarDetectior>();
+    player.Place(spot->object->Position(), spot->object->Euler().y);
+    ASSERT_TRUE(player.RunUntil([&] { return spot->carStopCount == 9; }, 5));
+    Ridu2017CarRespawn::INSTANCE->Respawn();
+    Loop::Frame(0.05);
+    EXPECT_FALSE(client);
+    EXPECT_TRUE(PlayerHasControl());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "career/jobs/car_covered.h"
+#include "career/state/car_settings.h"
 #include "career/vehicle/camera_manager.h"
 #include "career/vehicle/car_damage.h"
 #include "career/vehicle/car_lights.h"
@@ -81,6 +82,7 @@ TEST(CarRebuild, AModelWithoutItsOptionalPartsStillCarriesAClient) {
     StartEngine(player);
     ASSERT_FALSE(Catalogue::INSTANCE->playerCarBodyDoor);
     PickUpClient(player);
+    Ridu2017CarSettings::SetFuelPercent(1);
     DeliverClient(player);
 }
 

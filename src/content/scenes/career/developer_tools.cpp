@@ -254,7 +254,9 @@ void AddDeveloperTools(CareerScene& scene) {
     const Column game{"Game",
                       {Calls("Money", AddMoneyPanel(canvas), &Ridu2017GUIMoneyControll::ShowHideButtons),
                        {"Load build info", [overlay] { overlay->info.Load(); }},
-                       LoadDriversAction()}};
+                       LoadDriversAction(),
+                       Calls("Reset cars, quit", scene.carManager->object->Get<Ridu2017CoveredCarsManager>(),
+                             &Ridu2017CoveredCarsManager::ResetCars)}};
     root->Add<DeveloperPanel>()->columns = {game, CityColumn(scene, root), ModelColumn(scene, root),
                                             SpeedColumn(toggles, meter), GroupColumn(toggles)};
 }
