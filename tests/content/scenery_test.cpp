@@ -1,5 +1,6 @@
 // The scenery is scattered by dice around plans that others rely on; these walk the plans and feel for it.
 #include "content/scenes/city/street_plan.h"
+#include "content/scenes/levels/level_world.h"
 #include "content/scenes/town/town_plan.h"
 #include "content/scenes/town/town_scenery.h"
 #include "platform/physics/physics.h"
@@ -126,6 +127,42 @@ TEST(TownScenery, LanesAreFreeAndEveryoneWaitsOnThePavement) {
     for (const TownBusStop& stop : TownPlan::BusStops()) EXPECT_TRUE(IsFreeGround(stop.WaitingPlace()));
     EXPECT_TRUE(IsFreeWay(TownPlan::StartPosition(), TownPlan::StartPosition() + kForward * 100.0f));
     ExpectClosedEdge(700);
+}
+
+TEST(LevelScenery, AllGroundIsFloorWithoutAHoleAndTheEdgeIsClosed) {
+    Scenes::BuildWhole(AddLevelWorld);
+    PlaySteps(1);
+    for (float x = -340.3f; x < 340; x += 2.3f) {
+        for (float z = -340.3f; z < 340; z += 2.3f) {
+            const auto hit = Physics::Raycast({x, 30, z}, -kUp, kInfinity, MaskOf(kLayerGround));
+            ASSERT_TRUE(hit && hit->collider->object->name == "Floor") << x << ", " << z;
+        }
+    }
+    ExpectClosedEdge(600);
+}
+
+// In a level any touch is a failure.
+TEST(LevelScenery, LanesWalksAndYardsAreFree) {
+    Scenes::BuildWhole(AddLevelWorld);
+    PlaySteps(1);
+    for (const PlanStreet& street : LevelStreets().streets) {
+        const Vec3 right = DirectionOf(Turned(street.heading, 1));
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float offset : {LevelWorld::kLaneOffset, LevelWorld::kKerbLaneOffset})
+                EXPECT_TRUE(
+                    IsFreeWay(street.from + right * (side * offset), street.to + right * (side * offset)));
+            if (!street.HasFourLanes()) continue;
+            const Vec3 walk = right * (side * LevelWorld::kWalkOffset) + kUp;
+            EXPECT_FALSE(Physics::Linecast(street.from + walk, street.to + walk))
+                << ToText(street.from + walk);
+        }
+    }
+    using World = LevelWorld;
+    for (const LevelSite site : {World::kDepot, World::kHospital, World::kBuildingSite, World::kCottages,
+                                 World::kFarm, World::kCamp, World::kDump, World::kQuarry, World::kDock}) {
+        for (float east = 2 - LevelSite::kYardWidth / 2; east < LevelSite::kYardWidth / 2 - 1; east += 1)
+            EXPECT_TRUE(IsFreeWay(site.At(east, -16), site.At(east, LevelSite::kYardDepth)));
+    }
 }
 
 }  // namespace

@@ -58,10 +58,12 @@ struct Site {
 };
 
 void AddDepot(const Site& site) {
+    BuildingStyle sheds = style::kWarehouses;
+    sheds.depth = 22;
     site.Surface(kYardCovering);
     site.Entrance(kYardCovering);
     site.Enclose(Boundary::Wall);
-    site.Row(style::kWarehouses);
+    site.Row(sheds);
     site.Sign({"DEPOT", "inventory_2", Rgb(0x2F5D8C)}, -28);
     for (const float north : {14.0f, 18.0f, 33.0f, 46.0f}) {
         AddProp(site.scenery, Prop::Crates, site.At(kSide - 1.2f, north));
