@@ -9,6 +9,10 @@
 #include "career/state/game_switch.h"
 #include "career/state/gameplay_manager.h"
 #include "career/vehicle/car.h"
+#include "levelgame/car/level_car.h"
+#include "levelgame/route/compass.h"
+#include "levelgame/state/level_core.h"
+#include "platform/physics/rigidbody.h"
 
 namespace kerb {
 namespace {
@@ -49,15 +53,39 @@ GameState ReadCareer() {
             .target = ClientSpot()};
 }
 
+GameState ReadLevel() {
+    const LevelCore& core = *LevelCore::INSTANCE;
+    const Object& car = *core.player;
+    const Ref<Object> marker = car.GetInChildren<Compass>(Inactive::Include)->Goal();
+    GameState state;
+    state.car = {.position = car.Position(),
+                 .yaw = car.Euler().y,
+                 .speed = 3 * Length(car.Get<Rigidbody>()->velocity),  // in the career's scale
+                 .status = std::nullopt};
+    if (marker) state.target = marker->Position();
+    state.level = {CoreSettings::GetActiveLevel(), LevelClock::GetTime(), core.levelEnd, core.levelFailed};
+    return state;
+}
+
+bool CanDriveLevel() {
+    const Object& car = *LevelCore::INSTANCE->player;
+    return !LevelCore::IsScreenDisplay() && !car.Get<Rigidbody>()->IsKinematic() && !car.Get<Car>()->block;
+}
+
 }  // namespace
 
-GameState ReadState() { return Ridu2017GameCore::INSTANCE ? ReadCareer() : GameState{}; }
+GameState ReadState() {
+    if (LevelCore::INSTANCE) return ReadLevel();
+    return Ridu2017GameCore::INSTANCE ? ReadCareer() : GameState{};
+}
 
 Ref<Object> PlayerVehicle() {
+    if (LevelCore::INSTANCE) return LevelCore::INSTANCE->player;
     return Ridu2017GameCore::INSTANCE ? Ridu2017GameCore::INSTANCE->car->object : nullptr;
 }
 
 bool PlayerHasControl() {
+    if (LevelCore::INSTANCE) return CanDriveLevel();
     return PlayerVehicle() && Ridu2017CarSettings::carStatus == CarStatus::Run &&
            Ridu2017CarSettings::carSpotStatus == CarStatus::Run && !Ridu2017GameplayMenager::carIsBlock;
 }

@@ -2,6 +2,8 @@
 
 #include "career/state/game_switch.h"
 #include "content/scenes/city/street_navigation.h"
+#include "content/scenes/levels/level_world.h"
+#include "levelgame/state/level_core.h"
 #include "content/scenes/town/town_plan.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -16,8 +18,7 @@ namespace {
 
 constexpr float kSpacing = 1;  // between the points of a route
 constexpr float kTopSpeed = 30;
-constexpr float kBraking = 7;    // units a second lost each second
-constexpr float kCornering = 6;  // sideways, likewise
+constexpr float kCornering = 6;  // units a second gained sideways each second
 constexpr float kSight = 60;
 constexpr float kStandOff = 7.5f;  // from the middle of the car to what it waits for
 constexpr float kHalfWidth = 1.7f;
@@ -30,9 +31,17 @@ constexpr float kLineUpLength = 7;  // the last stretch is straight
 constexpr Vec3 kTour[]{{-109, 0, 150},  {120, 0, 406}, {469, 0, 150}, {265, 0, -199}, {110, 0, -461},
                        {-364, 0, -270}, {-190, 0, 76}, {-46, 0, 80},  {110, 0, -81},  {-190, 0, -439}};
 
-const StreetPlan& Streets() { return Ridu2017GameSwitch::GameIsEngineV2() ? OpenCityPlan() : TownStreets(); }
+bool IsInALevel() { return static_cast<bool>(LevelCore::INSTANCE); }
 
-float SpeedToStopIn(float distance) { return std::sqrt(2 * kBraking * std::max(distance, 0.0f)); }
+const StreetPlan& Streets() {
+    if (IsInALevel()) return LevelStreets();
+    return Ridu2017GameSwitch::GameIsEngineV2() ? OpenCityPlan() : TownStreets();
+}
+
+/// Units a second lost each second. A level's vehicles have weak brakes.
+float Braking() { return IsInALevel() ? 3.4f : 7; }
+
+float SpeedToStopIn(float distance) { return std::sqrt(2 * Braking() * std::max(distance, 0.0f)); }
 
 std::vector<Vec3> Evened(const std::vector<Vec3>& points) {
     std::vector<Vec3> even{points.front()};
@@ -104,7 +113,8 @@ std::vector<Vec3> PlanRoute(const Object& vehicle, Vec3 goal, std::optional<floa
 
 void SetControls(float steering, float throttle, bool brake) {
     Input::SetAxis("Horizontal", Clamp(steering, -1, 1));
-    Input::SetAxis("Vertical", throttle);
+    // A level's vehicle brakes when it is pulled back.
+    Input::SetAxis("Vertical", brake && IsInALevel() ? -1 : throttle);
     Input::SetButton("Breake", brake);
 }
 
@@ -168,7 +178,7 @@ float TestDriver::CornerSpeed() const {
         const Vec3 middle = Ahead(at + kChord);
         const float bend =
             Radians(Angle(Flat(middle - Ahead(at)), Flat(Ahead(at + 2 * kChord) - middle))) / kChord;
-        speed = std::min(speed, std::sqrt(kCornering / std::max(bend, 1e-3f) + 2 * kBraking * at));
+        speed = std::min(speed, std::sqrt(kCornering / std::max(bend, 1e-3f) + 2 * Braking() * at));
     }
     return speed;
 }
@@ -176,7 +186,7 @@ float TestDriver::CornerSpeed() const {
 float TestDriver::Clearance() const {
     constexpr float kStride = 4;
     // It is too late to stop for a light that changes right in front.
-    const float committed = kStandOff / 2 + Speed() * Speed() / (4 * kBraking);
+    const float committed = kStandOff / 2 + Speed() * Speed() / (4 * Braking());
     for (float at = 0; at < kSight; at += kStride) {
         const Vec3 from = Ahead(at) + kUp;
         const Vec3 to = Ahead(at + kStride) + kUp;
@@ -235,9 +245,17 @@ bool TestDriver::BackOutIfStuck(float wantedSpeed) {
     return backingFor > 0;
 }
 
+void TestCruise::FollowMarkers(Ref<Object> vehicle) {
+    const std::optional<Vec3> next = ReadState().target;
+    if (!next || !PlayerHasControl()) return driver.reset();
+    if (!driver || *next != marker) driver.emplace(vehicle, marker = *next, std::nullopt);
+    driver->Steer();
+}
+
 void TestCruise::Steer() {
     const Ref<Object> vehicle = PlayerVehicle();
-    if (!vehicle || !Ridu2017GameSwitch::INSTANCE) return;
+    if (!vehicle) return;
+    if (IsInALevel()) return FollowMarkers(vehicle);
     if (!driver || driver->Remaining() < kSight / 2)
         driver.emplace(vehicle, kTour[leg++ % std::size(kTour)], std::nullopt);
     driver->Steer();

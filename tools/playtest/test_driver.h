@@ -47,12 +47,15 @@ private:
     bool wantedToGo = false;
 };
 
-/// Keeps a test driver going from one far corner of the city to the next.
+/// Keeps a test driver going from one far corner of the city to the next or, in a level, from marker to marker.
 class TestCruise {
 public:
     void Steer();
 
 private:
+    void FollowMarkers(Ref<Object> vehicle);
+
+    Vec3 marker;
     std::optional<TestDriver> driver;
     size_t leg = 0;
 };

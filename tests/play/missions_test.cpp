@@ -1,0 +1,151 @@
+// The sixteen levels, won and lost with the player's controls.
+#include "levelgame/missions/conveyor.h"
+#include "levelgame/missions/fire.h"
+#include "levelgame/route/compass.h"
+#include "levelgame/state/game_settings.h"
+#include "levelgame/state/level_core.h"
+#include "levelgame/state/user_settings.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "shared/layers.h"
+#include "support/level_run.h"
+
+namespace kerb {
+namespace {
+
+enum Level { kPlain = 0, kTaxi = 2, kAmbulance = 5, kFreight = 7, kHarvest = 8, kCannon = 9 };
+
+struct Levels : testing::Test {
+    void Open(int level) {
+        OpenLevel(player, level);
+        car = PlayerVehicle();
+    }
+    static bool HasFailed() { return LevelCore::INSTANCE->levelFailed; }
+    float Speed() const { return Length(car->Get<Rigidbody>()->velocity); }
+    void PauseAndResume() {
+        player.Tap("Pause");
+        player.Run(1);
+        player.Tap("Pause");
+    }
+
+    Player player{{.edition = "levels"}};
+    Ref<Object> car;
+};
+
+struct EveryLevel : Levels, testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevel, CanBeWonWithAStar) {
+    Open(GetParam());
+    ASSERT_TRUE(WinLevel(player)) << (HasFailed() ? "failed at " : "stuck at ") << ToText(car->Position());
+    EXPECT_GE(UserSettings::GetLevelStar(GetParam()), 1) << LevelClock::GetTime() << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sixteen, EveryLevel, testing::Range(0, 16));
+
+TEST_F(Levels, TheClockWaitsForThePedalAndAPauseHoldsClockAndCar) {
+    Open(kPlain);
+    PauseAndResume();
+    player.Run(1);
+    EXPECT_EQ(LevelClock::GetTime(), 0);
+
+    InputFeed::TouchDown(1, player.WhereIs("Accelerate"));
+    player.Run(3);
+    InputFeed::TouchUp(1, {0, 0});
+    const float speed = Speed();
+    const Vec3 place = car->Position();
+    EXPECT_GT(speed, 5);
+    PauseAndResume();
+    EXPECT_NEAR(LevelClock::GetTime(), 3, 0.1f);
+    EXPECT_TRUE(IsNear(car->Position(), place, 1));
+    EXPECT_NEAR(Speed(), speed, 0.3f);
+
+    InputFeed::TouchDown(1, player.WhereIs("Brake"));
+    EXPECT_TRUE(player.RunUntil([this] { return Speed() < 0.1f; }, 2.5f));
+}
+
+TEST_F(Levels, TheCamerasTakeTurnsAndTheRearViewComesBack) {
+    Open(kPlain);
+    const auto looksAhead = [this] { return Dot(Camera::Main()->object->Forward(), car->Forward()) > 0.8f; };
+    for (const int expected : {1, 2, 3}) {
+        player.Tap("Camera");
+        EXPECT_EQ(UserSettings::GetCamType(), expected);
+        EXPECT_TRUE(looksAhead());
+    }
+    player.Tap("Rear view");
+    player.Tap("Camera");
+    EXPECT_FALSE(looksAhead());
+    player.Tap("Rear view");
+    EXPECT_EQ(UserSettings::GetCamType(), 3);
+    EXPECT_TRUE(looksAhead());
+}
+
+TEST_F(Levels, ATaxiStopHoldsTheClockAndGivesTheCarBack) {
+    Open(kTaxi);
+    ASSERT_TRUE(PlayLevelUntil(player, [this] { return !car->IsActive(); }));
+    const float clock = LevelClock::GetTime();
+    const Vec3 place = car->Position();
+    EXPECT_FALSE(player.CanTap("Pause"));
+    EXPECT_FALSE(player.RunUntil([this] { return car->IsActive(); }, 4.7f));
+    EXPECT_EQ(LevelClock::GetTime(), clock);
+    player.Run(0.3f);
+    EXPECT_TRUE(PlayerHasControl());
+    EXPECT_TRUE(IsNear(car->Position(), place, 0.1f));
+    EXPECT_GT(LevelClock::GetTime(), clock);
+}
+
+TEST_F(Levels, CargoPausesWithTheLevelAndFailsItWhenDropped) {
+    Open(kFreight);
+    const Ref<Conveyor> conveyor = Conveyor::INSTANCE;
+    ASSERT_TRUE(PlayLevelUntil(player, [&] { return conveyor->detectCount == 3 && Speed() > 8; }));
+    PauseAndResume();
+    player.Hold("Down", 3);
+    ASSERT_FALSE(HasFailed());
+    player.Tap("Dump");
+    EXPECT_TRUE(player.RunUntil(HasFailed, 5));
+}
+
+TEST_F(Levels, TheWagonsContactFailsTheLevel) {
+    Open(kHarvest);
+    const Ref<Object> post = NewObject("Post", FindFirst<Wagon>()->object->ToWorld({1.7f, 1, 0}));
+    post->SetLayer(kLayerProp);
+    post->Add<Collider>(Collider::Box{.size = {0.5f, 0.5f, 0.5f}});
+    EXPECT_TRUE(player.RunUntil(HasFailed, 1));
+}
+
+TEST_F(Levels, ALandmineFailsTheLevelAndTheScreenWaitsForTheBlast) {
+    Open(kAmbulance);
+    const Ref<Object> mine = FindObject("landmine");
+    player.Place(Flat(mine->Position() - mine->Forward() * 6.0f), mine->Euler().y);
+    player.SetKey("Up", true);
+    ASSERT_TRUE(player.RunUntil(HasFailed, 4));
+    EXPECT_TRUE(GameSettings::LANDMINE_EXPLODE);
+    EXPECT_FALSE(player.RunUntil([this] { return player.CanTap("Restart"); }, 1.9f));
+    EXPECT_TRUE(player.RunUntil([this] { return player.CanTap("Restart"); }, 0.3f));
+}
+
+TEST_F(Levels, AfterTheCannonAPauseDoesNotFreezeTheTruckForGood) {
+    Open(kCannon);
+    const Ref<WaterCannon> cannon = FindFirst<WaterCannon>();
+    ASSERT_TRUE(PlayLevelUntil(player, [&] { return cannon->isActive; }));
+    PauseAndResume();
+    EXPECT_FALSE(PlayerHasControl());
+    ASSERT_TRUE(PlayLevelUntil(player, [&] { return !cannon->isActive; }));
+    PauseAndResume();
+    EXPECT_TRUE(PlayerHasControl());
+}
+
+TEST_F(Levels, ATimeTrialCountsDownEarnsTimeAndHoldsAtZero) {
+    player.Run(0.2f);
+    GameSettings::TIME_TRIAL = true;
+    Open(kPlain);
+    const Ref<Compass> compass = car->GetInChildren<Compass>();
+    EXPECT_EQ(compass->activeWaypoint.size(), Compass::kTrialPoints);
+    EXPECT_EQ(LevelClock::GetTime(), 60);
+    ASSERT_TRUE(PlayLevelUntil(player, [&] { return compass->activeWeypointId == 4; }));
+    EXPECT_GT(LevelClock::GetTime(), 90);
+    player.Hold("Down", 150);
+    EXPECT_EQ(LevelClock::GetTime(), 0);
+}
+
+}  // namespace
+}  // namespace kerb
