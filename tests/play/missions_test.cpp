@@ -26,6 +26,7 @@ struct Levels : testing::Test {
         player.Tap("Pause");
         player.Run(1);
         player.Tap("Pause");
+        PlayFrames();
     }
 
     Player player{{.edition = "levels"}};
@@ -61,6 +62,27 @@ TEST_F(Levels, TheClockWaitsForThePedalAndAPauseHoldsClockAndCar) {
 
     InputFeed::TouchDown(1, player.WhereIs("Brake"));
     EXPECT_TRUE(player.RunUntil([this] { return Speed() < 0.1f; }, 2.5f));
+}
+
+TEST_F(Levels, WheelArrowsAndTiltEachSteer) {
+    const auto turnWith = [this](int steering, const std::function<void()>& steer) {
+        GameSettings::STEERING_TYPE = steering;
+        Open(kPlain);
+        player.Hold("Up", 1.5f);
+        steer();
+        player.Run(1);
+        InputFeed::ReleaseAll();
+        return DeltaAngle(0, car->Euler().y);
+    };
+    const auto dragWheelClockwise = [] {
+        InputFeed::TouchDown(1, {197, 380});
+        PlayFrames();
+        InputFeed::TouchMove(1, {340, 600});
+    };
+    EXPECT_GT(turnWith(GameSettings::kSteerByWheel, dragWheelClockwise), 3);
+    EXPECT_LT(turnWith(GameSettings::kSteerByButtons, [] { InputFeed::TouchDown(1, {80, 620}); }), -5);
+    EXPECT_GT(turnWith(GameSettings::kSteerByButtons, [] { InputFeed::TouchDown(1, {260, 620}); }), 15);
+    EXPECT_LT(turnWith(GameSettings::kSteerByTilt, [] { InputFeed::SetTilt({-0.7f, 0, 0}); }), -3);
 }
 
 TEST_F(Levels, TheCamerasTakeTurnsAndTheRearViewComesBack) {
@@ -102,6 +124,16 @@ TEST_F(Levels, CargoPausesWithTheLevelAndFailsItWhenDropped) {
     ASSERT_FALSE(HasFailed());
     player.Tap("Dump");
     EXPECT_TRUE(player.RunUntil(HasFailed, 5));
+}
+
+TEST_F(Levels, ATruckThatChargesIntoTheBayAskewIsStillLoaded) {
+    Open(kFreight);
+    car->Translate({1.5f, 0, 0});
+    player.SetKey("Up", true);
+    EXPECT_TRUE(player.RunUntil([] { return Conveyor::INSTANCE->detectCount == 3; }, 25));
+    player.Run(3);
+    EXPECT_FALSE(HasFailed());
+    EXPECT_GT(Speed(), 3) << "the barrier has opened";
 }
 
 TEST_F(Levels, TheWagonsContactFailsTheLevel) {

@@ -40,6 +40,7 @@ private:
         player.SetKey("Right", turn > 2);
         player.SetKey("Left", turn < -2);
         player.SetKey("Up", isForward);
+        player.SetKey("Down", false);
     }
 
     void HoldWater(bool isHeld) {

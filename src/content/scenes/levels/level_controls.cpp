@@ -80,10 +80,11 @@ Ref<Object> AddCharacterSet(Ref<Object> parent) {
     return set;
 }
 
+/// The button keeps clear of the pedals: a finger that is still on it when they return must not press one.
 Ref<Object> AddCannonSet(Ref<Object> parent) {
     const Ref<Object> set = NewCanvas("Cannon Controllers", CanvasOrder::kHud, parent);
     const Ref<Image> valve =
-        AddPicture(set, "Water", At(Anchor::kBottomRight, {-36, 36}, Vec2(130)).Pivoted(),
+        AddPicture(set, "Water", At(Anchor::kBottomRight, {-250, 24}, Vec2(130)).Pivoted(),
                    LevelActionPicture("water_drop", "WATER"));
     valve->object->Add<Button>();
     valve->object->Add<ScreenControl>("Water");

@@ -105,7 +105,7 @@ void AddFireman(FireManCheckpointPlus& board, Ref<Object> site) {
 /// A ring that the fireman walks into; it is off until the task before it is done.
 Ref<Object> AddFootMarker(Ref<Object> site, Vec3 place, const MarkerLook& look) {
     Ref<Object> marker = AddHarmlessTrigger(site, Collider::Sphere{.radius = 0.8f, .center = kUp}, place);
-    AddBeacon(marker, look, 1.5f);
+    AddBeacon(marker, look, 3.2f)->SetLocalScale(Vec3(0.45f));
     marker->SetActive(false);
     return marker;
 }
@@ -149,6 +149,19 @@ Ref<Object> AddLeakingHydrant(Ref<Object> site, Vec3 place) {
     return hydrant;
 }
 
+/// Answers the boards across its doorway, which faces the street.
+Ref<Object> AddBoardedShed(Ref<Object> site, Vec3 doorway) {
+    constexpr Vec3 kSize{5.4f, 4.4f, 5};
+    const Vec3 middle{0, kSize.y / 2, -kSize.z / 2 - 0.2f};
+    MeshBuilder walls;
+    walls.Paint(Rgb(0x5E8C74)).Box(middle, kSize);
+    walls.Paint(Rgb(0x1A1612)).Panel({0, 1.8f, -0.18f}, {3, 3.6f}, kForward);
+    walls.Paint(Rgb(0x8A4536)).ExtrudeZ({{-3.2f, kSize.y}, {0, kSize.y + 1.7f}, {3.2f, kSize.y}}, -5.6f, 0.2f);
+    const Ref<Object> shed = walls.AddTo(site, "Shed", doorway, {0, 270, 0});
+    shed->Add<Collider>(Collider::Box{.size = kSize, .center = middle});
+    return BoardedDoorShape().AddTo(shed, "Boards");
+}
+
 void AddEnterPoint(const LevelScene& scene, FireManCheckpointPlus& board, Ref<Object> site) {
     board.exitPoint = scene.car->AddChild("Exit Point", {3.2f, 2, 1.5f});
     board.enterPoint = AddFootMarker(site, kZero, kTruckMarker);
@@ -168,9 +181,9 @@ Ref<Object> AddTasks(const FireManCheckpointPlus& board, Ref<Object> site) {
     };
     ScriptedList& shut = AddTask(board, site, {"plumbing", {14, kLand, 3}, "ShowWrench", "wrench"});
     ScriptedList& saw = AddTask(board, site, {"carpenter", {25, kLand, -3}, "ShowChainsaw", "saw"});
-    ScriptedList& chop = AddTask(board, site, {"hardware", {36, kLand, 2}, "ShowAxe", "axe"});
+    ScriptedList& chop = AddTask(board, site, {"hardware", {34, kLand, -12}, "ShowAxe", "axe"});
     ScriptedList& douse =
-        AddTask(board, site, {"fire_extinguisher", {46, kLand, 3}, "ShowExtinguisher", "extinguish"});
+        AddTask(board, site, {"fire_extinguisher", {37, kLand, 7}, "ShowExtinguisher", "extinguish"});
 
     shut.Then(AddLeakingHydrant(site, beyond(shut, 0.7f)), "Example").Sleep(2.4f);
     EndTask(shut, board, saw.object);
@@ -178,8 +191,7 @@ Ref<Object> AddTasks(const FireManCheckpointPlus& board, Ref<Object> site) {
         FallenTreeShape(12).AddTo(site, "Fallen Tree", beyond(saw, 1.6f) + kUp * 0.7f, {0, 90, 0}),
         "Deactive");
     EndTask(saw, board, chop.object);
-    chop.Sleep(3).Then(BoardedDoorShape().AddTo(site, "Boarded Door", beyond(chop, 1.2f), {0, 270, 0}),
-                       "Deactive");
+    chop.Sleep(3).Then(AddBoardedShed(site, beyond(chop, 1.2f)), "Deactive");
     EndTask(chop, board, douse.object);
 
     const Ref<Object> extinguisher = board.fireMan->Get<Fireman>()->fireExtinguisher;

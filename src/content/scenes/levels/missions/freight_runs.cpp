@@ -20,6 +20,18 @@ constexpr int kLoadingLeg = 1;
 constexpr float kRockSize = 0.9f;
 constexpr float kBeltTop = 3.25f - kRockSize / 2;  ///< in the conveyor's space, where the rocks are put down
 
+/// Soft ground in a bay, which slows a vehicle to walking pace by the time it meets the barrier. At speed it
+/// would rear up there and rebound, and by touch it cannot be reversed.
+class SoftGround : public Component {
+    void OnTriggerStay(Collider& other) override {
+        if (other.object->name != "CarCollider") return;
+        Rigidbody& vehicle = *other.Body();
+        const float toGo = -object->ToLocal(vehicle.object->Position()).z;
+        const float excess = Dot(vehicle.velocity, object->Forward()) - (1 + 1.2f * toGo);
+        if (toGo > -0.5f && excess > 0) vehicle.velocity -= object->Forward() * std::min(excess, 0.6f);
+    }
+};
+
 void AddSlab(Ref<Object> object, Vec3 corner, Vec3 opposite) {
     object->Add<Collider>(
         Collider::Box{.size = glm::abs(opposite - corner), .center = (corner + opposite) / 2.0f});
@@ -30,7 +42,7 @@ void AddSlab(Ref<Object> object, Vec3 corner, Vec3 opposite) {
 void MakeTippingBody(const LevelScene& scene, Ref<Object> bed, const Bounds& inside, Ref<Rigidbody> carrier) {
     constexpr float kWall = 0.3f;
     const auto [low, high] = inside;
-    const float tall = low.y + 1.8f;
+    const float tall = low.y + 1.6f;  // Still passes under the belt.
     bed->name = "truck_top";
     bed->SetLayer(kLayerFreight);
     bed->Add<Rigidbody>()->mass = 6;
@@ -73,6 +85,7 @@ Ref<Object> AddBay(const LevelScene& scene, Ref<Object> site) {
         addWall({hand * side, 0, kFunnelFrom}, {hand * side, 0, front});
         addWall({hand * (side + 2.2f), 0, kFunnelFrom - 9}, {hand * side, 0, kFunnelFrom});
     }
+    AddHarmlessTrigger(site, Collider::Box{.size = {2, 2, 20}, .center = {0, 1, -10}})->Add<SoftGround>();
     return AddBarrier(site, front + 0.3f);
 }
 

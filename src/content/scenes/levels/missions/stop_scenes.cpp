@@ -21,7 +21,7 @@ constexpr float kLand = kKerbHeight;
 
 struct Staging {
     Vec3 vehicle;  ///< all three from the marker, on the road
-    Vec3 camera;
+    Vec3 camera;  ///< on a pavement it must stay below the awnings
     Vec3 sight;
 };
 
@@ -103,7 +103,7 @@ void AddCamp(Compass& compass, Ref<Object> site) {
 
 void AddTaxiStop(const LevelScene& scene) {
     CheckPointPlus& stop = *AddSuperCheckpoint(scene, kClientMarker);
-    const Stage stage = AddStage(scene, stop, {{2.5f, 0, 0}, {9, 4.4f, -10}, {3, 1.4f, -0.5f}});
+    const Stage stage = AddStage(scene, stop, {{2.5f, 0, 0}, {7, 3.1f, -10}, {3, 1.4f, -0.5f}});
     stop.object->Add<TaxiPassenger>();
     stop.isTaxi = true;
     stop.taxiScene = stage.root;
@@ -114,7 +114,7 @@ void AddDeliveryStop(const LevelScene& scene) {
     CheckPointPlus& stop = *AddSuperCheckpoint(scene, kParcelMarker);
     stop.object->Add<TaxiPassenger>();
     stop.isDelivery = true;
-    stop.deliveryScene = AddStage(scene, stop, {{1.5f, 0, 1}, {8.5f, 4.4f, -11}, {3.5f, 1.6f, 0}}).root;
+    stop.deliveryScene = AddStage(scene, stop, {{1.5f, 0, 1}, {7, 3.1f, -11}, {3.5f, 1.6f, 0}}).root;
     stop.deliveryBox =
         ParcelShape(kOne).AddTo(stop.deliveryScene, "Parcel", {5.1f, kLand + 0.5f, -1.4f}, {0, 20, 0});
 }
@@ -123,7 +123,7 @@ void AddBusStop(const LevelScene& scene) {
     CheckPointPlus& stop = *AddSuperCheckpoint(scene, kBusStopMarker);
     stop.object->Add<BusPassenger>();
     stop.isBus = true;
-    stop.busScene = AddStage(scene, stop, {{1.6f, 0, -4}, {8.5f, 4.6f, 12}, {3, 2, -0.5f}}).root;
+    stop.busScene = AddStage(scene, stop, {{1.6f, 0, -4}, {6.6f, 3.1f, 12}, {3, 2, -0.5f}}).root;
     stop.constObject = stop.object->AddChild("Shelter");
     PropShape(Prop::Shelter)
         .AddTo(stop.constObject, "Model", {6.4f, 0, -6}, {0, 270, 0})
@@ -159,7 +159,7 @@ void AddBuildingSite(const LevelScene& scene) {
     constexpr float kGateAt = -26;
     const Ref<Object> gate = AddBarrier(site->AddChild("Gate", {-8, 0, 0}), kGateAt, 14);
     const Ref<Object> approach =
-        AddHarmlessTrigger(site, Collider::Box{.size = {30, 4, 2}}, {-10, 2, kGateAt - 14});
+        AddHarmlessTrigger(site, Collider::Box{.size = {30, 4, 2}}, {-10, 2, kGateAt - 26});
     const Ref<CollisionAction> script = approach->Add<CollisionAction>();
     script->characterName = "CarCollider";
     script->Then(foreman, "CrossFadeAnimation,wave").Sleep(0.5f).Then(gate, "PlayAnimation,Open").Sleep(0);
