@@ -31,7 +31,10 @@ TEST(ScriptedList, SkipsFaultyEntriesSleepsAndNeverGoesBackBeforeASleep) {
     const Ref<CollisionAction> list = NewObject("Trigger")->Add<CollisionAction>();
     list->object->Add<Collider>(Collider::Box{}, Collider::kTrigger);
     list->characterName = "Hero";
-    list->Then(nullptr, "Lost").Then(target, "Sleep,soon").Then(target, "PlayAnimation").Then(target, "Ring,twice");
+    list->Then(nullptr, "Lost")
+        .Then(target, "Sleep,soon")
+        .Then(target, "PlayAnimation")
+        .Then(target, "Ring,twice");
     list->Sleep(1.5f).Then(target, "CrossFadeAnimation,wave,ignored");
 
     AddVisitor("Stranger", kZero);
@@ -129,7 +132,8 @@ TEST_F(LoopTraffic, DoesNothingWithoutTemplatesOrWithTooShortALoop) {
     walker->Add<SimplePeopleAnimator>();
     walker->Add<SimplePeopleControler>()->people1 = walker->AddChild("Placeholder");
     EXPECT_FALSE(Moves(*walker, 1));
-    EXPECT_TRUE(generator->object->Children().empty() && empty->object->Children().empty() && walker->Children().empty());
+    EXPECT_TRUE(generator->object->Children().empty() && empty->object->Children().empty() &&
+                walker->Children().empty());
 }
 
 }  // namespace

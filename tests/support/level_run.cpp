@@ -56,7 +56,8 @@ private:
 
     void Aim() {
         cruise.reset();
-        const auto burning = std::ranges::find_if(fires, [](const Ref<Fire>& fire) { return fire && fire->active; });
+        const auto burning =
+            std::ranges::find_if(fires, [](const Ref<Fire>& fire) { return fire && fire->active; });
         if (burning != fires.end()) Push(TurnTo(*cannon->vertical, (*burning)->object->Position()), false);
     }
 
@@ -71,7 +72,9 @@ private:
 
     /// The last stretch into a loading bay, or over the dump.
     bool IsAtBay() const {
-        const auto isNear = [this](const Object& place) { return Distance(place.Position(), car->Position()) < 9; };
+        const auto isNear = [this](const Object& place) {
+            return Distance(place.Position(), car->Position()) < 9;
+        };
         if (conveyor && !conveyor->isActive) return isNear(*conveyor->frontCheckPoint);
         return dump && isNear(*dump->object) && dump->object->ToLocal(car->Position()).z > 2;
     }
@@ -91,8 +94,10 @@ private:
 
     static std::vector<Ref<Object>> FootMarkers() {
         std::vector<Ref<Object>> rings;
-        for (const auto& task : FindAll<InteractiveCheckpoint>(Inactive::Include)) rings.push_back(task->object);
-        for (const auto& door : FindAll<FirefighterEnterPoint>(Inactive::Include)) rings.push_back(door->object);
+        for (const auto& task : FindAll<InteractiveCheckpoint>(Inactive::Include))
+            rings.push_back(task->object);
+        for (const auto& door : FindAll<FirefighterEnterPoint>(Inactive::Include))
+            rings.push_back(door->object);
         return rings;
     }
 

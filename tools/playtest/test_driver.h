@@ -47,7 +47,8 @@ private:
     bool wantedToGo = false;
 };
 
-/// Keeps a test driver going from one far corner of the city to the next or, in a level, from marker to marker.
+/// Keeps a test driver going from one far corner of the city to the next or, in a level, from marker to
+/// marker.
 class TestCruise {
 public:
     void Steer();

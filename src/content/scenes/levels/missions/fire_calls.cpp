@@ -156,7 +156,8 @@ Ref<Object> AddBoardedShed(Ref<Object> site, Vec3 doorway) {
     MeshBuilder walls;
     walls.Paint(Rgb(0x5E8C74)).Box(middle, kSize);
     walls.Paint(Rgb(0x1A1612)).Panel({0, 1.8f, -0.18f}, {3, 3.6f}, kForward);
-    walls.Paint(Rgb(0x8A4536)).ExtrudeZ({{-3.2f, kSize.y}, {0, kSize.y + 1.7f}, {3.2f, kSize.y}}, -5.6f, 0.2f);
+    walls.Paint(Rgb(0x8A4536))
+        .ExtrudeZ({{-3.2f, kSize.y}, {0, kSize.y + 1.7f}, {3.2f, kSize.y}}, -5.6f, 0.2f);
     const Ref<Object> shed = walls.AddTo(site, "Shed", doorway, {0, 270, 0});
     shed->Add<Collider>(Collider::Box{.size = kSize, .center = middle});
     return BoardedDoorShape().AddTo(shed, "Boards");

@@ -21,7 +21,7 @@ constexpr float kLand = kKerbHeight;
 
 struct Staging {
     Vec3 vehicle;  ///< all three from the marker, on the road
-    Vec3 camera;  ///< on a pavement it must stay below the awnings
+    Vec3 camera;   ///< on a pavement it must stay below the awnings
     Vec3 sight;
 };
 
