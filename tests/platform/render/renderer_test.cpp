@@ -150,7 +150,6 @@ TEST_F(Picture, SceneryOfOneMaterialIsOneDrawOfWhatFacesTheCamera) {
 
 TEST_F(Picture, AMeshThatStandsInManyPlacesKeepsEachPlaceAndTint) {
     const MeshPtr tree = Square(2);
-    tree->vertices.resize(100);  // Large enough not to be merged for good.
     const MaterialPtr material = Unlit(kWhite);
     for (int i = -100; i < 100; ++i) {
         const Ref<MeshRenderer> renderer = AddSquare({i * 4, 0, 10}, kZero, 2, material, true);

@@ -19,16 +19,6 @@ gl::Name NewBuffer(GLenum target, const std::vector<T>& data) {
 
 namespace gl {
 
-PackedVertex Pack(const Vertex& vertex) {
-    const float length = Length(vertex.normal);
-    const Vec3 normal = length > 0 ? vertex.normal * (127 / length) : kUp * 127.0f;
-    const auto byte = [](float value) { return static_cast<int8_t>(value + (value < 0 ? -0.5f : 0.5f)); };
-    return {vertex.position,
-            {byte(normal.x), byte(normal.y), byte(normal.z), 0},
-            vertex.uv,
-            ToPixel(vertex.color)};
-}
-
 glm::mat3 NormalMatrix(const Mat4& matrix) {
     const glm::mat3 m(matrix);
     const glm::mat3 cofactors(Cross(m[1], m[2]), Cross(m[2], m[0]), Cross(m[0], m[1]));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/gtc/type_precision.hpp>
+
 #include "platform/render/gl/context.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -10,12 +12,17 @@ namespace gl {
 /// A vertex as GL holds it.
 struct PackedVertex {
     Vec3 position;
-    std::array<int8_t, 4> normal;
+    glm::i8vec4 normal;
     Vec2 uv;
     Pixel color;
 };
 
-PackedVertex Pack(const Vertex& vertex);
+inline PackedVertex Pack(const Vertex& vertex) {
+    const float length = Length(vertex.normal);
+    const glm::ivec3 normal = length > 0 ? vertex.normal * (127 / length) : kUp * 127.0f;
+    return {vertex.position, glm::i8vec4(normal, 0), vertex.uv, ToPixel(vertex.color)};
+}
+
 /// What turns normals under `matrix`, also when it scales unevenly.
 glm::mat3 NormalMatrix(const Mat4& matrix);
 /// Above 0 for points in front of the triangle.
