@@ -57,8 +57,9 @@ void AttachCompassArrow(Ref<Object> object) {
     const Outline plan{{0, 1.3f},       {0.95f, 0},     {0.36f, 0.1f}, {0.36f, -1.1f},
                        {-0.36f, -1.1f}, {-0.36f, 0.1f}, {-0.95f, 0}};
     MeshBuilder arrow(GlowingMaterial());
+    const auto raised = arrow.At(kZero, {-24, 0, 0});  // Level, a chase camera would see only its edge.
     arrow.Paint(Theme::kYellow).Crease(0).ExtrudeY(plan, -0.14f, 0.14f);
-    arrow.Shade([](Vec3, Vec3 normal) { return 0.7f + 0.3f * normal.y; });
+    arrow.Shade([](Vec3, Vec3 normal) { return 0.62f + 0.42f * normal.y; });
     arrow.AttachTo(object)->castsShadow = false;
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kFigureCount = 8;
 constexpr float kLoopOffset = 12.5f;  ///< from the streets' centre lines
-constexpr std::array kTrafficKinds{TrafficKind::Saloon, TrafficKind::Hatchback, TrafficKind::Estate,
-                                   TrafficKind::Suv, TrafficKind::Pickup};
+constexpr std::array kTrafficKinds{TrafficKind::Saloon, TrafficKind::Estate, TrafficKind::Suv,
+                                   TrafficKind::Pickup};
 /// The player crosses the pavement and the kerb lane to get into these.
 constexpr std::array kTownSites{LevelWorld::kDepot, LevelWorld::kHospital, LevelWorld::kBuildingSite,
                                 LevelWorld::kCottages};
