@@ -24,6 +24,7 @@ constexpr Meeting kMeetings[] = {
     {kLayerWheel, MaskOf(kLayerDefault, kLayerGround, kLayerHarmless)},
     {kLayerCarLamp, MaskOf(kLayerBuilding, kLayerProp, kLayerTree, kLayerWreck)},
     {kLayerPlayerReach, MaskOf(kLayerDetector)},
+    {kLayerCarCall, MaskOf(kLayerCarCall)},
     {kLayerTraffic, MaskOf(kLayerPlayer, kLayerWreck)},
     {kLayerWreck, kScenery | MaskOf(kLayerWreck)},
     {kLayerBumper, kVehicles | MaskOf(kLayerStopCube)},

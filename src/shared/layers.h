@@ -32,6 +32,7 @@ inline constexpr int kLayerPortrait = 26;   ///< a car that is being photographe
 inline constexpr int kLayerSignalTag = 27;  ///< the trigger by which a traffic light counts a traffic car
 inline constexpr int kLayerCarLamp = 28;    ///< the triggers that break the lamps of the player's car
 inline constexpr int kLayerWheel = 29;      ///< the player's wheels
-inline constexpr int kLayerRagdoll = 31;    ///< meets nothing
+inline constexpr int kLayerCarCall = 30;  ///< detectors that offer only cars, and the triggers that call them
+inline constexpr int kLayerRagdoll = 31;  ///< meets nothing
 
 }  // namespace kerb

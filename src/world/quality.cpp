@@ -129,8 +129,12 @@ void RenderFeature::Switch(bool isOn) const {
     switch (kind) {
         case Kind::SmoothEdges: Graphics().hasSmoothEdges = isOn; break;
         case Kind::Shadows: Graphics().hasShadows = isOn; break;
-        case Kind::FarDetail: Graphics().detailDistanceScale = isOn ? 1 : 0.7f; break;
+        case Kind::FarDetail: hasFarDetail = isOn; break;
+        case Kind::DetailLimit: hasDetailLimit = isOn; break;
     }
+    const float beyondLimit = hasDetailLimit ? 1 : 1.5f;
+    Graphics().detailDistanceScale = hasFarDetail ? beyondLimit : 0.7f;
+    Graphics().shadowDistance = RenderQuality().shadowDistance * beyondLimit;
 }
 
 }  // namespace kerb

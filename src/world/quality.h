@@ -72,7 +72,9 @@ private:
 /// Lets a quality level's list of objects name a feature of the renderer: it is on while the object is shown.
 class RenderFeature : public Component {
 public:
-    enum class Kind { SmoothEdges, Shadows, FarDetail };
+    /// An object that starts hidden is never found, so what only the top level has is named by its absence:
+    /// without the `DetailLimit`, things keep their detail and their shadows further out.
+    enum class Kind { SmoothEdges, Shadows, FarDetail, DetailLimit };
 
     explicit RenderFeature(Kind feature) : kind(feature) {}
 
@@ -81,6 +83,9 @@ private:
     void OnDisable() override { Switch(false); }
 
     void Switch(bool isOn) const;
+
+    static inline bool hasFarDetail = true;
+    static inline bool hasDetailLimit = true;
 
     Kind kind;
 };

@@ -77,6 +77,24 @@ TEST(Cruise, TheStreetsStayAliveAndOrderly) {
     EXPECT_LT(watch.longestPhase, 60);
 }
 
+TEST(Cruise, CarsKeepComingWhileThePlayerWaitsButWalkersDoNotPileUp) {
+    Player player({.seed = 1});
+    StartShift(player);
+    Ridu2017ClientMenager::waitingClientCount = 1;
+    ASSERT_TRUE(player.Drive({-109, -300}));
+    player.Run(30);
+    const size_t walkers = FindAll<Ridu2017NPC>().size();
+
+    StreetWatch watch;
+    for (int second = 0; second < 60; ++second) {
+        player.Run(1);
+        watch.Look();
+    }
+    EXPECT_GT(watch.cars.size(), 5U);
+    EXPECT_TRUE(watch.wrecks.empty());
+    EXPECT_LE(watch.walkers.size(), walkers);
+}
+
 TEST(Cruise, TheTestDriverReachesDetectorsAllOverTheCity) {
     Player player({.seed = 1});
     StartShift(player);

@@ -7,13 +7,16 @@
 #include "career/vehicle/car_manager.h"
 #include "content/scenes/town/town_plan.h"
 #include "platform/device/device.h"
+#include "platform/physics/physics.h"
 #include "platform/store/store.h"
 #include "screens/dispatch/route_score.h"
+#include "shared/layers.h"
 #include "support/loopback_server.h"
 #include "support/shift.h"
 #include "world/crossings/cars_creator.h"
 #include "world/crossings/cross_point.h"
 #include "world/crossings/crossing_car.h"
+#include "world/traffic/path_traffic.h"
 
 namespace kerb {
 namespace {
@@ -147,6 +150,12 @@ TEST(DispatchBus, TheServersBannerHangsOverAStopAndOpensTheStore) {
     EXPECT_EQ(Device::LastOpenedAddress(), "market://details?id=com.maker.ferry");
 }
 
+float FromACentreLine(Vec3 place) {
+    const Vec3 pastANode = glm::mod(place - TownPlan::Node(0, 0) + TownPlan::kPitch / 2, TownPlan::kPitch) -
+                           TownPlan::kPitch / 2;
+    return std::min(std::abs(pastANode.x), std::abs(pastANode.z));
+}
+
 TEST(TownTraffic, ComesTowardsThePlayerKeepsToTheStreetsAndBreaksWhenHit) {
     Player player(Edition("taxi-1"));
     StartShift(player);
@@ -162,10 +171,8 @@ TEST(TownTraffic, ComesTowardsThePlayerKeepsToTheStreetsAndBreaksWhenHit) {
         const Vec3 before = car->object->Position();
         PlaySteps(1);
         const Vec3 now = car->object->Position();
-        const Vec3 pastANode = glm::mod(now - TownPlan::Node(0, 0) + TownPlan::kPitch / 2, TownPlan::kPitch) -
-                               TownPlan::kPitch / 2;
         ASSERT_LT(Distance(before, now), 1);
-        ASSERT_LT(std::min(std::abs(pastANode.x), std::abs(pastANode.z)), 11.5f) << ToText(now);
+        ASSERT_LT(FromACentreLine(now), 11.5f) << ToText(now);
         headings.insert(static_cast<int>(std::round(car->object->Euler().y / 90)) % 4);
     }
     EXPECT_EQ(headings.size(), 4U);
@@ -181,6 +188,26 @@ TEST(TownTraffic, ComesTowardsThePlayerKeepsToTheStreetsAndBreaksWhenHit) {
     EXPECT_TRUE(TownStreets().IsOnAsphalt(PlayerVehicle()->Position()));
     for (const auto& point : creator->object->GetAllInChildren<Vadu2018TrafficCrossPoint>())
         EXPECT_FALSE(point->isBlock);
+}
+
+TEST(TownTraffic, CarsCircleTheBlocksOnTheRoadAndStrollersOnFreePavement) {
+    Player player(Edition("taxi-1"));
+    StartShift(player);
+    size_t fewestCars = 100;
+    player.Cruise(60, [&, frame = 0]() mutable {
+        if (++frame % 20 != 0) return;
+        const auto cars = FindAll<StreetCar>();
+        fewestCars = std::min(fewestCars, cars.size());
+        for (const auto& car : cars) ASSERT_NEAR(FromACentreLine(car->object->Position()), 9, 2.5f);
+        for (const auto& stroller : FindAll<StreetNPC>()) {
+            const Vec3 chest = stroller->object->Position() + kUp * 1.5f;
+            ASSERT_GT(FromACentreLine(chest), TownPlan::kStreetWidth / 2) << ToText(chest);
+            ASSERT_FALSE(Physics::Raycast(chest, stroller->object->Forward(), 1,
+                                          MaskOf(kLayerBuilding, kLayerProp, kLayerTree)))
+                << ToText(chest);
+        }
+    });
+    EXPECT_GE(fewestCars, 3U);
 }
 
 TEST(RouteScore, RoundsToFiftiesAndSurvivesAnEmptyRoute) {

@@ -56,6 +56,20 @@ TEST(ParkTraffic, FillsItsBudgetInViewAndEmptiesItOutOfView) {
     EXPECT_EQ(StreetSettings::INSTANCE->count, 0);
 }
 
+TEST(ParkTraffic, ACarDrivesOnWhenWhatHeldItUpIsRemoved) {
+    Park park;
+    const auto car = FindFirst<StreetCar>();
+    const Ref<Object> obstacle = NewObject("Car Ahead", car->object->ToWorld({0, 1, 10}));
+    obstacle->SetLayer(kLayerTraffic);
+    obstacle->Add<Collider>(Collider::Sphere{.radius = 3}, Collider::kTrigger);
+    Play(1);
+    ASSERT_LT(car->speed, 0);
+
+    Destroy(obstacle);
+    Play(3);
+    EXPECT_GT(car->speed, 0);
+}
+
 TEST(ParkTraffic, ACarStopsForThePlayerAndCrashesWhenHit) {
     Park park;
     const auto car = FindFirst<StreetCar>();

@@ -6,10 +6,13 @@
 #include "content/scenes/town/town_plan.h"
 #include "levelgame/state/level_core.h"
 #include "platform/input/input.h"
+#include "platform/navigation/path_follower.h"
 #include "platform/physics/physics.h"
 #include "platform/time/loop.h"
 #include "playtest/probe.h"
 #include "shared/layers.h"
+#include "world/crossings/crossing_car.h"
+#include "world/traffic/path_traffic.h"
 #include "world/traffic/traffic_car.h"
 #include "world/traffic/traffic_manager.h"
 
@@ -129,6 +132,24 @@ TestDriver::TestDriver(Ref<Object> driven, Vec3 goal, std::optional<float> yaw)
 
 TestDriver::~TestDriver() { SetControls(0, 0, false); }
 
+std::vector<TestDriver::OtherCar> TestDriver::Traffic() {
+    std::vector<OtherCar> traffic;
+    if (Ridu2017TrafficManager::INSTANCE) {
+        for (const Ref<Object>& child : Ridu2017TrafficManager::INSTANCE->object->Children()) {
+            if (const auto car = child->Get<Ridu2017TrafficCarL>())
+                traffic.push_back({car->carBody, car->speed, car->isDamaged});
+        }
+    } else if (StreetSettings::INSTANCE) {
+        for (const auto& car : StreetSettings::INSTANCE->object->GetAllInChildren<StreetCar>())
+            traffic.push_back(
+                {car->object, car->mover ? car->mover->speed : 0, car->lodCollider->IsActiveSelf()});
+        for (const auto& car :
+             Ridu2017GameSwitch::INSTANCE->taxi1Traffic->GetAllInChildren<Vadu2018TrafficCar>())
+            traffic.push_back({car->object, car->realSpeed, car->isBroken});
+    }
+    return traffic;
+}
+
 float TestDriver::Speed() const { return Dot(vehicle->Get<Rigidbody>()->velocity, vehicle->Forward()); }
 
 float TestDriver::Remaining() const { return static_cast<float>(route.size() - 1 - passed) * kSpacing; }
@@ -155,9 +176,10 @@ void TestDriver::Advance() {
 
 void TestDriver::Steer() {
     Advance();
-    SwerveRoundWreck();
+    const std::vector<OtherCar> traffic = Traffic();
+    SwerveRoundWreck(traffic);
     const float free =
-        std::min({Remaining() - kArrivalRadius - kSpacing, Clearance(), CrossTrafficClearance()});
+        std::min({Remaining() - kArrivalRadius - kSpacing, Clearance(), CrossTrafficClearance(traffic)});
     const float wanted = std::min(CornerSpeed(), SpeedToStopIn(free));
     if (BackOutIfStuck(wanted)) return SetControls(-Steering(), -1, false);
     const float excess = Speed() - wanted;
@@ -204,31 +226,26 @@ float TestDriver::Clearance() const {
     return kInfinity;
 }
 
-float TestDriver::CrossTrafficClearance() const {
+float TestDriver::CrossTrafficClearance(const std::vector<OtherCar>& traffic) const {
     constexpr float kForesight = 2.5f;  // seconds
-    if (!Ridu2017TrafficManager::INSTANCE) return kInfinity;
     float free = kInfinity;
-    for (const Ref<Object>& child : Ridu2017TrafficManager::INSTANCE->object->Children()) {
-        const auto car = child->Get<Ridu2017TrafficCarL>();
-        if (!car || car->isDamaged || car->speed < 1) continue;
-        const Object& body = *car->carBody;
+    for (const OtherCar& car : traffic) {
+        if (car.isWreck || car.speed < 1) continue;
         for (float at = kStandOff / 2; at < std::min(kSight / 2, free); at += 2) {
-            const Vec3 seen = body.ToLocal(Ahead(at));
+            const Vec3 seen = car.body->ToLocal(Ahead(at));
             const bool isInItsWay =
-                std::abs(seen.x) < 2 * kHalfWidth && seen.z > -6 && seen.z < car->speed * kForesight;
-            if (isInItsWay && Angle(Ahead(at + 2) - Ahead(at), body.Forward()) > 25) free = at;
+                std::abs(seen.x) < 2 * kHalfWidth && seen.z > -6 && seen.z < car.speed * kForesight;
+            if (isInItsWay && Angle(Ahead(at + 2) - Ahead(at), car.body->Forward()) > 25) free = at;
         }
     }
     return free - kStandOff;
 }
 
-void TestDriver::SwerveRoundWreck() {
+void TestDriver::SwerveRoundWreck(const std::vector<OtherCar>& traffic) {
     constexpr float kBerth = 5.5f;
-    if (!Ridu2017TrafficManager::INSTANCE) return;
-    for (const Ref<Object>& child : Ridu2017TrafficManager::INSTANCE->object->Children()) {
-        const auto car = child->Get<Ridu2017TrafficCarL>();
-        if (!car || !car->isDamaged) continue;
-        const Vec3 wreck = car->carBody->ToWorld({0, 0, -Ridu2017TrafficCarL::kWheelbase / 2});
+    for (const OtherCar& car : traffic) {
+        if (!car.isWreck) continue;
+        const Vec3 wreck = car.body->ToWorld(car.body->Get<Rigidbody>()->centerOfMass.value_or(kZero));
         for (size_t i = passed; i + 1 < std::min(route.size(), passed + static_cast<size_t>(kSight)); ++i) {
             if (GroundDistance(route[i], wreck) >= kBerth) continue;
             route[i] -= Normalized(Cross(kUp, Ahead(kSight / 2) - Ahead(0))) * 0.5f;

@@ -24,6 +24,13 @@ public:
     float Remaining() const;
 
 private:
+    struct OtherCar {
+        Ref<Object> body;
+        float speed;
+        bool isWreck;
+    };
+
+    static std::vector<OtherCar> Traffic();
     float Speed() const;
     /// The point of the route so far ahead, carried on straight beyond its end.
     Vec3 Ahead(float distance) const;
@@ -32,8 +39,8 @@ private:
     float CornerSpeed() const;
     /// How far the way ahead is free.
     float Clearance() const;
-    float CrossTrafficClearance() const;
-    void SwerveRoundWreck();
+    float CrossTrafficClearance(const std::vector<OtherCar>& traffic) const;
+    void SwerveRoundWreck(const std::vector<OtherCar>& traffic);
     bool BackOutIfStuck(float wantedSpeed);
 
     Ref<Object> vehicle;

@@ -7,6 +7,7 @@
 #include "career/state/game_switch.h"
 #include "platform/device/log.h"
 #include "screens/hud.h"
+#include "world/people/shoulder.h"
 
 namespace kerb {
 
@@ -17,6 +18,7 @@ void Ridu2017GameplayMenager::OnStart() {
         INSTANCE = this;
     }
     clientMenager = object->Get<Ridu2017ClientMenager>();
+    shoulderManager = object->Get<Ridu2017ShoulderNPCManager>();
 }
 
 void Ridu2017GameplayMenager::LockCar() {

@@ -8,6 +8,7 @@ namespace kerb {
 
 class Ridu2017ClientMenager;
 class Ridu2017GUIHUD;
+class Ridu2017ShoulderNPCManager;
 class Ridu2017Spots;
 
 /// Whether a client is aboard, and whether the player's input is held.
@@ -17,7 +18,8 @@ public:
     static inline bool carIsEmpty = true;
     static inline bool carIsBlock = false;
 
-    Ref<Ridu2017ClientMenager> clientMenager;  ///< found on the same object
+    Ref<Ridu2017ClientMenager> clientMenager;  ///< found on the same object, as is the next
+    Ref<Ridu2017ShoulderNPCManager> shoulderManager;
     Ref<Ridu2017GUIHUD> hud;
     Ref<Ridu2017Spots> spots;
 

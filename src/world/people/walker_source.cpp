@@ -12,6 +12,12 @@ void WearLook(const Object& figure, std::span<const Vec2> looks, int index) {
     }
 }
 
+void PasserBy::OnStart() {
+    const Figure& figure = Random().Chance(0.5f) ? man : woman;
+    WearLook(*figure.body, figure.looks, Random().Index(kLooksPerGender));
+    figure.body->SetActive(true);
+}
+
 Ref<Object> WalkerSource::GetNPC() {
     if (idp >= std::ssize(npcObjects)) {
         LogError("{} has no walker templates", object->name);

@@ -108,11 +108,23 @@ void StreetCar::OnFrame() {
 
 void StreetCarRadar::OnTriggerEnter(Collider& other) {
     Log("Radar Collider Enter name: {}", other.object->name);
+    isBlocked = true;
+    obstacle = other.object;
     object->GetInParents<StreetCar>()->Breake();
 }
 
 void StreetCarRadar::OnTriggerExit(Collider& other) {
     Log("Radar Collider Enter name: {}", other.object->name);
+    Release();
+}
+
+// A car ahead that is removed raises no exit.
+void StreetCarRadar::OnStep() {
+    if (isBlocked && !obstacle) Release();
+}
+
+void StreetCarRadar::Release() {
+    isBlocked = false;
     object->GetInParents<StreetCar>()->Unbreake();
 }
 

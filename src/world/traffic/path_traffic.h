@@ -138,8 +138,13 @@ class StreetNPC : public PathTraveller {};
 /// A trigger ahead of a StreetCar, which brakes it.
 class StreetCarRadar : public Component {
 private:
+    void OnStep() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void Release();
+
+    bool isBlocked = false;
+    Ref<Object> obstacle;  ///< the last thing to enter, while `isBlocked`
 };
 
 /// A trigger around a StreetCar, which wrecks it.

@@ -176,21 +176,25 @@ void AddMoorings(Scenery& scenery, Vec2 root) {
                scenery.buildings->AddChild("Jetty", {root.x, kSeaLevel, root.y}));
 }
 
-void AddBoat(Scenery& scenery, Boat kind, Vec2 place, float yaw) {
+Shape BoatShape(Boat kind, Dice& dice) {
     MeshBuilder mesh;
     switch (kind) {
         case Boat::Yacht:
-        case Boat::YachtUnderSail: ModelYacht(mesh, scenery.dice, kind == Boat::YachtUnderSail); break;
-        case Boat::Launch: ModelLaunch(mesh, scenery.dice); break;
+        case Boat::YachtUnderSail: ModelYacht(mesh, dice, kind == Boat::YachtUnderSail); break;
+        case Boat::Launch: ModelLaunch(mesh, dice); break;
         case Boat::Tug: ModelTug(mesh); break;
-        case Boat::Freighter: ModelFreighter(mesh, scenery.dice); break;
+        case Boat::Freighter: ModelFreighter(mesh, dice); break;
     }
+    return mesh.Finish();
+}
+
+void AddBoat(Scenery& scenery, Boat kind, Vec2 place, float yaw) {
+    const Shape shape = BoatShape(kind, scenery.dice);
     const Vec3 position{place.x, kSeaLevel, place.y};
     if (kind == Boat::Freighter || kind == Boat::YachtUnderSail) {
-        scenery.AddLandmark("Boat", mesh.Finish(), position, yaw);
+        scenery.AddLandmark("Boat", shape, position, yaw);
     } else {
-        ShowWithin(sight::kBuildings, mesh.Finish(),
-                   scenery.details->AddChild("Boat", position, {0, yaw, 0}));
+        ShowWithin(sight::kBuildings, shape, scenery.details->AddChild("Boat", position, {0, yaw, 0}));
     }
 }
 

@@ -19,6 +19,8 @@ void AddMoorings(Scenery& scenery, Vec2 root);
 
 enum class Boat { Yacht, YachtUnderSail, Launch, Tug, Freighter };
 
+/// With its bow towards +z and its waterline at y 0.
+Shape BoatShape(Boat kind, Dice& dice);
 void AddBoat(Scenery& scenery, Boat kind, Vec2 place, float yaw);
 /// A gantry 8 by 16 at its feet whose boom reaches out along +z.
 void AddCrane(Scenery& scenery, Vec2 place, float yaw);

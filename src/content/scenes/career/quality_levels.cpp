@@ -20,17 +20,20 @@ void AddQualityLevels(CareerScene& scene) {
     NewObject("Smooth Edges")->Add<RenderFeature>(RenderFeature::Kind::SmoothEdges);
     NewObject("Shadows")->Add<RenderFeature>(RenderFeature::Kind::Shadows);
     NewObject("Far Detail")->Add<RenderFeature>(RenderFeature::Kind::FarDetail);
+    NewObject("Detail Limit")->Add<RenderFeature>(RenderFeature::Kind::DetailLimit);
 
     // Not on a camera: each is switched off at times, which would end the watch.
     const auto quality = scene.cameras->object->Add<Ridu2017CameraCullDistanceManager>();
     quality->cameraOut = scene.cameras->cameraOutside->Get<Camera>();
     quality->cameraIn = scene.cameras->cameraInside->Get<Camera>();
-    quality->uLowObjectsNames = {"City Lamps", "City Trees", "City Props"};  // One can run into these.
+    // What one can run into is always shown.
+    quality->uLowObjectsNames = {"City Lamps", "City Trees", "City Props", "Detail Limit"};
     quality->lowObjectsNames = With(quality->uLowObjectsNames, {"City Skyline"});
     quality->medObjectsNames = With(quality->lowObjectsNames, {"Shadows", "Far Detail"});
     quality->highObjectsNames = With(quality->medObjectsNames, {"Smooth Edges", "City Fine Detail"});
-    quality->ultraObjectsNames = quality->highObjectsNames;  // What starts hidden is never found.
-    quality->distances[kLayerPeople] = 130;                  // The scenery thins itself out.
+    quality->ultraObjectsNames = quality->highObjectsNames;
+    std::erase(quality->ultraObjectsNames, "Detail Limit");
+    quality->distances[kLayerPeople] = 130;  // The scenery thins itself out.
     scene.loader->cullDistanceManager = quality;
 }
 

@@ -1,5 +1,6 @@
-// All that moves in the open city's streets, and the lanes, lights and detectors behind it.
+// All that moves in the streets and on the water, and the lanes, lights and detectors behind it.
 #include "career/state/game_switch.h"
+#include "career/state/gameplay_manager.h"
 #include "content/art/painter.h"
 #include "content/scenes/career/career_scene.h"
 #include "content/scenes/city/city_scenery.h"
@@ -7,13 +8,17 @@
 #include "content/scenes/city/street_cast.h"
 #include "content/scenes/city/street_lanes.h"
 #include "content/scenes/city/street_signals.h"
-#include "platform/physics/collider.h"
+#include "content/scenes/town/town_life.h"
+#include "content/scenes/town/town_plan.h"
+#include "platform/physics/physics.h"
 #include "shared/layers.h"
 #include "world/people/pedestrians.h"
 #include "world/people/shoulder.h"
 #include "world/props.h"
 #include "world/surface_effects.h"
+#include "world/traffic/traffic_caller.h"
 #include "world/traffic/traffic_manager.h"
+#include "world/traffic/traffic_settings.h"
 #include "world/trash.h"
 
 namespace kerb {
@@ -43,6 +48,27 @@ constexpr CarType kCarTypes[]{
 /// too far apart for the player to see one vanish.
 constexpr Vec3 kShoulders[]{{-420, 0, -450}, {-40, 0, -450}, {400, 0, -450}, {-120, 0, -140}, {265, 0, -70},
                             {-480, 0, 0},    {-120, 0, 155}, {190, 0, 155},  {480, 0, 155},   {-40, 0, 530}};
+
+// Where cars are called, in the frame of the player's: far ahead, or round the corners of the next crossing.
+constexpr Collider::Box kCallOnTheMove{.size = {44, 40, 55}, .center = {0, 0, 118}};
+constexpr Collider::Box kCallsWhileWaiting[]{{.size = {44, 40, 30}, .center = {0, 0, 135}},
+                                             {.size = {50, 40, 65}, .center = {-85, 0, 25}},
+                                             {.size = {44, 40, 30}, .center = {0, 0, 102}},
+                                             {.size = {50, 40, 65}, .center = {85, 0, 25}}};
+
+void AddTrafficCalls(Ref<Object> playerCar) {
+    const auto addZone = [playerCar](Collider::Box box) {
+        const Ref<Object> zone = playerCar->AddChild("PlayerCarCollider Traffic");
+        zone->SetLayer(kLayerCarCall);
+        zone->Add<Collider>(box, Collider::kTrigger);
+        return zone;
+    };
+    addZone(kCallOnTheMove);
+    const auto caller = playerCar->Add<TrafficCaller>();
+    caller->car = playerCar->Get<Rigidbody>();
+    for (const Collider::Box box : kCallsWhileWaiting)
+        caller->zones.emplace_back(addZone(box))->SetActive(false);
+}
 
 void AddShoulder(Ref<Object> parent, const PlanStreet& street) {
     constexpr float kFromKerb = 3.6f;  // clear of the other walkers
@@ -108,7 +134,11 @@ void AddSurf(Ref<Object> parent, float seaLevel) {
 }  // namespace
 
 void AddStreetLife(CareerScene& scene) {
-    if (!scene.IsOpenCity()) return;
+    if (!scene.IsOpenCity()) {
+        const Ref<Object> life = NewObject("Town Life");
+        AddTownLife(life);
+        return AddHarbourTraffic(life, TownPlan::kShoreZ);
+    }
     const StreetPlan& plan = OpenCityPlan();
     const Ref<Object> traffic = scene.gameSwitch->traffic = NewObject("Traffic");
     scene.traffic = traffic->Add<Manager>();
@@ -118,13 +148,16 @@ void AddStreetLife(CareerScene& scene) {
     scene.traffic->testCarPrefab = scene.traffic->npcCar1Prefab;
     traffic->Add<Ridu2017TrafficCounter>();
     CastWalkers(*traffic->Add<Ridu2017TrafficNPCMenager>());
+    traffic->Add<Ridu2017TrafficSettings>();
     AddTrash(traffic);
+    AddTrafficCalls(scene.playerCar);
 
     LayLanes(traffic->AddChild("Roads"), plan);
     AddTrafficLights(traffic->AddChild("Crossings"), plan);
-    AddShoulders(traffic->AddChild("Shoulders"), plan);
+    AddShoulders(scene.gameplay->object, plan);
     AddParkTraffic(traffic, plan.parkLoop);
     AddFreightTraffic(traffic, plan.freightLoop);
+    AddHarbourTraffic(traffic, StreetPlan::kShoreZ);
     RockGarageSigns(*scene.city);
     AddSurf(traffic, scene.city->sea->Position().y);
     scene.traffic->GetDetectors();

@@ -46,6 +46,7 @@ void AddStorms(CareerScene& scene, Ref<Object> sky) {
     const Ref<Object> visible = scene.weather->rainObj = sky->AddChild("Rain");
     // The storm itself is kept apart from what a pause switches off, so that its fades are not cut short.
     const auto rain = scene.weather->rain = sky->Add<Rain>();
+    sky->Add<Thunderstorm>();
     rain->sun = scene.sun;
     rain->car = scene.playerCar;
     rain->carRainFront = scene.playerCar->AddChild("Rain Front", {0, 0, 27});  // No drop falls into the cab.

@@ -20,6 +20,7 @@
 #include "world/traffic/car_liveries.h"
 #include "world/traffic/car_sensors.h"
 #include "world/traffic/path_traffic.h"
+#include "world/traffic/rolling_wheels.h"
 #include "world/traffic/traffic_car.h"
 #include "world/trash.h"
 
@@ -51,9 +52,10 @@ Ref<Object> AddBox(Ref<Object> parent, std::string name, int layer, Collider::Bo
 
 Collider::Box Around(const Bounds& bounds) { return {bounds.Size(), bounds.Center()}; }
 
-/// It begins just beyond the nose, so a car whose nose is in a crossing has left the stop cube behind.
+/// It begins just beyond the nose, so a car whose nose is in a crossing has left the stop cube behind. It is
+/// as wide as the car, which would otherwise scrape a player who stands half in the lane.
 Collider::Box Ahead(const Bounds& bounds, float reach) {
-    return {{2, 2, reach}, {0, 1.2f, bounds.max.z + 0.1f + reach / 2}};
+    return {{bounds.Size().x + 0.2f, 2, reach}, {0, 1.2f, bounds.max.z + 0.1f + reach / 2}};
 }
 
 /// What every car has for when it is hit. Answers the solid box, which is off until then.
@@ -123,11 +125,12 @@ Ref<Object> AddHazardFlares(Ref<Object> body, const Bounds& bounds) {
     return hazards;
 }
 
-/// Wider than a spawn point, so that whoever starts at one is within the view, and is told when it leaves.
+/// Tells the traveller when the view has left it. It is so wide that those who circle the blocks next to a
+/// standing player stay in view all the way round.
 void AddViewSensor(Ref<Object> traveller) {
     const Ref<Object> sensor = traveller->AddChild("View Sensor");
     sensor->SetLayer(kLayerDetector);
-    sensor->Add<Collider>(Collider::Sphere{.radius = 12}, Collider::kTrigger);
+    sensor->Add<Collider>(Collider::Sphere{.radius = 45}, Collider::kTrigger);
 }
 
 void AddFigure(Ref<Object> root, Sex sex) {
@@ -197,6 +200,7 @@ Ref<Object> PathCarTemplate(TrafficKind kind) {
     return InactiveTemplate("Park Car", kLayerTraffic, [kind](Ref<Object> root) {
         const auto car = root->Add<StreetCar>();
         const TrafficModel model = AddTrafficModel(root, kind, kZero);
+        root->Add<RollingWheels>()->wheels = model.wheels;
         car->lodCollider = AddWreckage(root, model.bounds, kind);
         car->collisionLights = AddHazardFlares(root, model.bounds);
         AddSound(root, Sound::TrafficEngine);
@@ -210,7 +214,15 @@ Ref<Object> PathCarTemplate(TrafficKind kind) {
 
 Ref<Object> PathWalkerTemplate() {
     return InactiveTemplate("Stroller", kLayerPeople, [](Ref<Object> root) {
-        AddFigure(root, Sex::Woman);
+        const auto figure = [root](Sex sex) {
+            const Ref<Object> body = root->AddChild("Figure");
+            AddFigure(body, sex);
+            body->SetActive(false);
+            return PasserBy::Figure{body, LooksOf(sex)};
+        };
+        const auto person = root->Add<PasserBy>();
+        person->man = figure(Sex::Man);
+        person->woman = figure(Sex::Woman);
         root->Add<StreetNPC>()->speed = kStrollingSpeed;
         root->Add<Rigidbody>(Rigidbody::kKinematic);
         AddViewSensor(root);

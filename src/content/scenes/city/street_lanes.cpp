@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "shared/layers.h"
 #include "world/traffic/lane.h"
 #include "world/traffic/line_generator.h"
 #include "world/traffic/traffic_detector.h"
@@ -58,6 +59,15 @@ void Join(Road a, Road b) {
                        FirstPointOf(*LaneOf(*to->object, opposite)));
         }
     }
+}
+
+/// One that offers nothing but cars, and so may be asked again and again while the player waits.
+void AddCarDetector(Road road, float along) {
+    const Ref<Object> sensor = road->AddDetector(along, road->length);
+    sensor->SetLayer(kLayerCarCall);
+    const auto detector = sensor->Get<Ridu2017TrafficDetector>();
+    detector->client = detector->npc = detector->trash = false;
+    detector->bonusObject = sensor;  // The place for a pickup is taken for good.
 }
 
 class LaneLayer {
@@ -193,6 +203,7 @@ void LaneLayer::AddDetectors(Road road) {
         // Trash lands a fixed way to either side, which is on both pavements only in an avenue.
         extra->trash = road->isFourLine && !IsAtAGate(extra->object->Position()) &&
                        ++extraDetectors % kExtrasPerTrash == 0;
+        for (const float further : {0.5f, 1.5f}) AddCarDetector(road, along + further * kExtraSpacing);
     }
 }
 

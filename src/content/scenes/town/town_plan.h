@@ -26,6 +26,9 @@ struct TownPlan {
     /// From a crossing's centre to where its streets begin.
     static constexpr float kMouth = kStreetWidth / 2 + kCornerRadius;
 
+    /// The quay's edge.
+    static constexpr float kShoreZ = -kPitch * (kNodesAcross - 1) / 2 - kStreetWidth / 2 - 19;
+
     /// At this scale a node's own offsets put its traffic on the lanes and its clients on the pavement.
     static constexpr float kNodeScale = 30;
     /// From a crossing to the client who waits east of it; the one to the west stands opposite.

@@ -31,7 +31,7 @@ constexpr float kKerb = TownPlan::Node(kLast, 0).x + TownPlan::kStreetWidth / 2;
 constexpr float kRim = kKerb + kPavementWidth;  ///< from the middle to the back of the outer pavement
 constexpr Rect kRimArea = AreaBetween(-kRim, -kRim, kRim, kRim);
 constexpr float kLand = kRim + 50;
-constexpr float kShore = -kRim - 14;
+constexpr float kShore = TownPlan::kShoreZ;
 constexpr float kTownEnd = 190;  ///< north of it the terraces give way to houses
 
 void AddRoads(Scenery& scenery) {

@@ -16,6 +16,7 @@
 #include "shared/layers.h"
 #include "world/crossings/cars_creator.h"
 #include "world/crossings/cross_point.h"
+#include "world/props.h"
 
 namespace kerb {
 namespace {
@@ -61,10 +62,12 @@ Ref<Object> AddStreetNodes(const CareerScene& scene, Ref<Ridu2017Taxi1TrafficCli
         Node& node = *holder->Children()[i]->Add<Node>();
         node.clientManager = manager;
         node.carBody = scene.playerCar;
+        const auto point = node.object->Add<Ridu2017StreetPoint>();
         for (const NodeLink& link : kLinks) {
             node.*link.exists = crossings[i].HasArm(link.side);
-            if (node.*link.exists)
-                node.*link.neighbour = holder->Children()[NeighbourOf(crossings[i], link.side)];
+            if (!(node.*link.exists)) continue;
+            node.*link.neighbour = holder->Children()[NeighbourOf(crossings[i], link.side)];
+            point->nextPoints.push_back(node.*link.neighbour);
         }
     }
     return holder;
