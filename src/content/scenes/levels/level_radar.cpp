@@ -77,7 +77,7 @@ void AddMapPicture(Ref<Object> parent, TexturePtr picture) {
     PlateLook rim = Theme::kGlass;
     rim.radius = 12;
     const Ref<Image> plate = AddPlate(NewCanvas("Map Panel", CanvasOrder::kHud, parent), "Rim",
-                                      At(Anchor::kTopRight, {-14, -94}, Vec2(140)), rim);
+                                      At(Anchor::kTopRight, {-14, -106}, Vec2(140)), rim);
     AddPicture(plate->object, "Map Picture", Stretched({6, 6}), std::move(picture));
 }
 
