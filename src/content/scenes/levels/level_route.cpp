@@ -92,7 +92,7 @@ void AddLevelRoute(LevelScene& scene) {
         BuildTemplate("Dust Storm", [](Ref<Object> root) { root->Add<ParticleEmitter>(DustStormStyle()); });
 
     const Ref<Object> arrow = scene.car->AddChild("Compass");
-    AttachCompassArrow(arrow);
+    AttachCompassArrow(arrow->AddChild("Arrow", kZero, {-20, 0, 0}));  // Level, it would be seen edge on.
     Compass& compass = *(scene.compass = arrow->Add<Compass>());
     compass.SetStartRank(kRankCompass);
     compass.inverted = compass.autoRotation = false;

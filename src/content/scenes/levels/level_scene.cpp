@@ -56,6 +56,7 @@ void BuildLevelScene() {
     scene.core = NewObject("Level")->AddChild("Level Core")->Add<LevelCore>();
     scene.core->SetStartRank(kRankLevelCore);
     scene.core->HUD = scene.hud = NewObject("HUD");
+    scene.core->object->Add<Live>();
     AddLevelScreens(scene.hud);
 
     AddLevelVehicle(scene);

@@ -1,5 +1,6 @@
 // The player's vehicle in a level, and the cameras that follow it.
 #include "content/scenes/levels/level_vehicle.h"
+#include "content/models/kit/mesh_builder.h"
 #include "content/models/missions/mission_effects.h"
 #include "content/scenes/levels/level_builders.h"
 #include "levelgame/cameras/follow_cameras.h"
@@ -86,6 +87,13 @@ void AddLamps(const LevelScene& scene) {
     siren->whiteColor = scene.model.whiteSiren;
 }
 
+void AddSteeringWheel(const LevelScene& scene) {
+    const Bounds body = BodyOf(scene.model);
+    const Ref<Object> column = scene.car->AddChild("Steering Column", {-0.65f, 0.6f * body.max.y, 0.6f}, {-60, 0, 0});
+    MeshBuilder().Paint(Rgb(0x1B1D22)).Torus(kZero, 0.28f, 0.04f).Box(kZero, {0.56f, 0.04f, 0.1f})
+        .AddTo(column, "Steering Wheel")->Add<CarSteeringWheel>();
+}
+
 Ref<Object> RisingEffect(std::string name, const ParticleStyle& style) {
     return BuildTemplate(std::move(name), [&](Ref<Object> root) {
         root->AddChild("Particles", kUp, {-90, 0, 0})->Add<ParticleEmitter>(style);
@@ -166,6 +174,7 @@ void AddLevelVehicle(LevelScene& scene) {
     AddRunningGear(scene, *scene.car->Add<Car>());
     AddColliders(scene);
     AddLamps(scene);
+    if (scene.plan.vehicle == WorkVehicle::Taxi) AddSteeringWheel(scene);  // The one cabin that can be seen into.
     AddEffects(scene);
 }
 
@@ -176,7 +185,7 @@ void AddLevelCameras(LevelScene& scene) {
     const Ref<Object> sight = scene.car->AddChild("PlayerCar", {0, roof + 0.7f, body.max.z});
 
     LevelCore& core = *scene.core;
-    core.camType1 = AddFollower<SmoothFollow>("Chase Camera", sight, body.max.z + tail + 6.5f, 1.8f);
+    core.camType1 = AddFollower<SmoothFollow>("Chase Camera", sight, body.max.z + tail + 6.5f, 2.8f);
     // At a negative distance this one rides on the roof, and looks where the car is going.
     core.camType2 = AddFollower<ZoomCam>("Roof Camera", sight, -4, 0.6f);
     core.camType3 = AddFollower<TopCamera>("High Camera", sight, body.max.z + tail + 10, 5);

@@ -105,7 +105,10 @@ void AddFireman(FireManCheckpointPlus& board, Ref<Object> site) {
 /// A ring that the fireman walks into; it is off until the task before it is done.
 Ref<Object> AddFootMarker(Ref<Object> site, Vec3 place, const MarkerLook& look) {
     Ref<Object> marker = AddHarmlessTrigger(site, Collider::Sphere{.radius = 0.8f, .center = kUp}, place);
-    AddBeacon(marker, look, 3.2f)->SetLocalScale(Vec3(0.45f));
+    const Ref<CheckpointAnimation> motion = marker->Add<CheckpointAnimation>();
+    motion->checkpoint = motion->animationObject = AddBeacon(marker, look, 3.2f);
+    motion->checkpoint->SetLocalScale(Vec3(0.45f));
+    motion->speed = motion->positionValue = kUp * 0.2f;
     marker->SetActive(false);
     return marker;
 }

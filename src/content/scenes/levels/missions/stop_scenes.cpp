@@ -5,6 +5,7 @@
 #include "content/scenes/levels/missions/mission_site.h"
 #include "levelgame/car/level_car.h"
 #include "levelgame/missions/check_point_plus.h"
+#include "levelgame/missions/freight.h"
 #include "levelgame/missions/passengers.h"
 #include "levelgame/route/compass.h"
 #include "levelgame/state/core_settings.h"
@@ -83,6 +84,13 @@ void AddSentry(Ref<Object> site, Vec3 place) {
                           Collider::kTrigger);
 }
 
+void AddSiteFence(Ref<Object> site, Vec3 place) {
+    constexpr Vec3 kSize{12, 2, 0.3f};
+    const Ref<Object> fence = SiteFenceShape(kSize.x).AddTo(site, "Fence", place, {0, 90, 0});
+    fence->Add<Collider>(Collider::Box{.size = kSize, .center = kUp * (kSize.y / 2)});
+    fence->Add<CarObstacle>();
+}
+
 /// The compass switches the tent and the helicopter on.
 void AddCamp(Compass& compass, Ref<Object> site) {
     const auto entries = static_cast<size_t>(CoreSettings::GetActiveLevel()) + 1;
@@ -150,10 +158,10 @@ void AddBuildingSite(const LevelScene& scene) {
     stop.constructionScene = AddStage(scene, stop, {kZero, {-7, 6, -11}, {6, 1.8f, 1}}).root;
 
     const Ref<Object> site = AddSite(scene, scene.plan.missionLeg);
-    for (const float z : {-12.0f, 12.0f}) SiteFenceShape(12).AddTo(site, "Fence", {10, kLand, z}, {0, 90, 0});
+    for (const float z : {-12.0f, 12.0f}) AddSiteFence(site, {10, kLand, z});
     for (const float z : {-6.0f, 6.0f, 9.0f}) PropShape(Prop::Cone).AddTo(site, "Cone", {5, kLand, z});
-    AddTradesman(site, Trade::Worker, {11, kLand, 3}, 100, "dig");
-    AddTradesman(site, Trade::Worker, {13, kLand, -2}, 30, "dig");
+    AddTradesman(site, Trade::Worker, {11, kLand, 3}, 100, "dig")->Add<PeopleObstacle>();
+    AddTradesman(site, Trade::Worker, {13, kLand, -2}, 30, "dig")->Add<PeopleObstacle>();
     const Ref<Object> foreman = AddTradesman(site, Trade::Worker, {6, kLand, 1}, 220, "idle");
 
     constexpr float kGateAt = -26;
