@@ -29,7 +29,6 @@ public:
         HoldWater(isAtCannon);
         if (isAtCannon) return Aim();
         if (fireman && fireman->object->IsActive()) return Walk();
-        Push(0, false);
         if (IsAtBay()) return CreepAndTip();
         if (!cruise) cruise.emplace();
         cruise->Steer();

@@ -114,10 +114,23 @@ std::vector<Vec3> PlanRoute(const Object& vehicle, Vec3 goal, std::optional<floa
     return Evened(route);
 }
 
+/// The levels have no axes on the screen, so there it drives by the keys. It steers a part of the lock by
+/// holding the key for that share of the frames.
+void PressKeys(float steering, float throttle, bool brake) {
+    static float owed = 0;
+    owed = steering == 0 ? 0 : owed + Clamp(steering, -1, 1);
+    const float given = Clamp(std::round(owed), -1, 1);
+    owed -= given;
+    InputFeed::SetKey("Right", given > 0);
+    InputFeed::SetKey("Left", given < 0);
+    InputFeed::SetKey("Up", throttle > 0 && !brake);
+    InputFeed::SetKey("Down", brake);
+}
+
 void SetControls(float steering, float throttle, bool brake) {
+    if (IsInALevel()) return PressKeys(steering, throttle, brake);
     Input::SetAxis("Horizontal", Clamp(steering, -1, 1));
-    // A level's vehicle brakes when it is pulled back.
-    Input::SetAxis("Vertical", brake && IsInALevel() ? -1 : throttle);
+    Input::SetAxis("Vertical", throttle);
     Input::SetButton("Breake", brake);
 }
 
