@@ -36,8 +36,18 @@ constexpr Vec3 kTour[]{{-109, 0, 150},  {120, 0, 406}, {469, 0, 150}, {265, 0, -
 
 bool IsInALevel() { return static_cast<bool>(LevelCore::INSTANCE); }
 
+/// In a level the kerb lanes belong to the traffic, and any touch of it is the end.
+const StreetPlan& LevelInnerLanes() {
+    static const StreetPlan inner = [] {
+        StreetPlan plan = LevelStreets();
+        for (PlanStreet& street : plan.streets) street.verge = street.width / 2 - StreetPlan::kLaneWidth;
+        return plan;
+    }();
+    return inner;
+}
+
 const StreetPlan& Streets() {
-    if (IsInALevel()) return LevelStreets();
+    if (IsInALevel()) return LevelInnerLanes();
     return Ridu2017GameSwitch::GameIsEngineV2() ? OpenCityPlan() : TownStreets();
 }
 

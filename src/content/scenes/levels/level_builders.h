@@ -47,6 +47,8 @@ void AddLevelTraffic(LevelScene& scene);
 void DressTippingButton(TippingButton& button);
 /// Where the marker of a leg stands, facing the way the route goes.
 Vec3 MarkerPlace(const LevelPlan& plan, int leg);
+/// A canvas that makes way for the pause and result screens.
+Ref<Object> AddDrivingOverlay(Ref<Object> parent, std::string name);
 /// A line of advice that goes by itself a few seconds after it is first shown.
 Ref<Object> AddNotice(const LevelScene& scene, std::string_view words);
 /// A trigger that vehicles and cargo may enter without failing the level, which depends on its name.

@@ -76,7 +76,7 @@ Ref<Object> AddPointer(Ref<Object> parent, Color color) {
 void AddMapPicture(Ref<Object> parent, TexturePtr picture) {
     PlateLook rim = Theme::kGlass;
     rim.radius = 12;
-    const Ref<Image> plate = AddPlate(NewCanvas("Map Panel", CanvasOrder::kHud, parent), "Rim",
+    const Ref<Image> plate = AddPlate(AddDrivingOverlay(parent, "Map Panel"), "Rim",
                                       At(Anchor::kTopRight, {-14, -106}, Vec2(140)), rim);
     AddPicture(plate->object, "Map Picture", Stretched({6, 6}), std::move(picture));
 }

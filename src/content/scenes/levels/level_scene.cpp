@@ -4,6 +4,7 @@
 #include "content/scenes/levels/level_screens.h"
 #include "content/scenes/levels/level_world.h"
 #include "content/ui/widgets.h"
+#include "levelgame/results/result_screens.h"
 #include "levelgame/state/game_settings.h"
 #include "levelgame/state/level_core.h"
 
@@ -16,6 +17,13 @@ constexpr float kNoticeSeconds = 7;
 /// Shows its object for a few seconds.
 class Notice : public Component {
     void OnStart() override { Destroy(object, kNoticeSeconds); }
+};
+
+class DrivingOverlay : public Component {
+    void OnLateFrame() override {
+        object->Get<Canvas>()->SetEnabled(!LevelCore::INSTANCE->hudPause->visible &&
+                                          !LevelCore::IsScreenDisplay());
+    }
 };
 
 LevelPlan ActivePlan() {
@@ -42,8 +50,14 @@ int SecondsFor(Mission mission) {
 
 }  // namespace
 
+Ref<Object> AddDrivingOverlay(Ref<Object> parent, std::string name) {
+    Ref<Object> canvas = NewCanvas(std::move(name), CanvasOrder::kHud, parent);
+    canvas->Add<DrivingOverlay>();
+    return canvas;
+}
+
 Ref<Object> AddNotice(const LevelScene& scene, std::string_view words) {
-    const Ref<Object> canvas = NewCanvas("Notice", CanvasOrder::kOverlay, scene.hud);
+    const Ref<Object> canvas = AddDrivingOverlay(scene.hud, "Notice");
     const Ref<Image> plate = AddPlate(canvas, "Plate", At(Anchor::kTop, {0, -96}, {540, 40}), Theme::kGlass);
     AddLabel(plate->object, std::string(words), Stretched({18, 0}), Sized(Theme::kHeading, 18));
     canvas->Add<Notice>();

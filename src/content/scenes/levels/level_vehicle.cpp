@@ -89,9 +89,14 @@ void AddLamps(const LevelScene& scene) {
 
 void AddSteeringWheel(const LevelScene& scene) {
     const Bounds body = BodyOf(scene.model);
-    const Ref<Object> column = scene.car->AddChild("Steering Column", {-0.65f, 0.6f * body.max.y, 0.6f}, {-60, 0, 0});
-    MeshBuilder().Paint(Rgb(0x1B1D22)).Torus(kZero, 0.28f, 0.04f).Box(kZero, {0.56f, 0.04f, 0.1f})
-        .AddTo(column, "Steering Wheel")->Add<CarSteeringWheel>();
+    const Ref<Object> column =
+        scene.car->AddChild("Steering Column", {-0.65f, 0.6f * body.max.y, 0.6f}, {-60, 0, 0});
+    MeshBuilder()
+        .Paint(Rgb(0x1B1D22))
+        .Torus(kZero, 0.28f, 0.04f)
+        .Box(kZero, {0.56f, 0.04f, 0.1f})
+        .AddTo(column, "Steering Wheel")
+        ->Add<CarSteeringWheel>();
 }
 
 Ref<Object> RisingEffect(std::string name, const ParticleStyle& style) {
@@ -174,7 +179,8 @@ void AddLevelVehicle(LevelScene& scene) {
     AddRunningGear(scene, *scene.car->Add<Car>());
     AddColliders(scene);
     AddLamps(scene);
-    if (scene.plan.vehicle == WorkVehicle::Taxi) AddSteeringWheel(scene);  // The one cabin that can be seen into.
+    if (scene.plan.vehicle == WorkVehicle::Taxi)
+        AddSteeringWheel(scene);  // The one cabin that can be seen into.
     AddEffects(scene);
 }
 
