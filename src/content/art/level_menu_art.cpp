@@ -65,7 +65,7 @@ void PaintChequers(Painter& p, Rect band, int rows, Color color) {
 
 /// White with a dark rim, to be read over the road as well as on a panel.
 void PaintRimmedGlyph(Painter& p, std::string_view character, Vec2 center) {
-    constexpr float kSize = 50;
+    constexpr float kSize = 56;
     for (int i = 0; i < 12; ++i) {
         const float angle = Radians(30 * static_cast<float>(i));
         p.Text(character, center + Vec2{std::sin(angle), std::cos(angle) + 0.4f} * 2.0f, kSize, Theme::kInk);
@@ -166,7 +166,7 @@ TexturePtr SteeringCard(void (*paintEmblem)(Painter&, Vec2), const char* name, c
 TexturePtr LevelTile(int stars) {
     return Picture({268, 252}, [stars](Painter& p, Vec2 size) {
         PaintPlate(p, size, stars == 0 ? kMainFace : kLevelFace, 40);
-        p.Disc({134, 99}, 62, Theme::kPanel).Ring({134, 99}, 62, 5, Theme::kPaper);
+        p.Disc({134, 99}, 58, Theme::kPanel).Ring({134, 99}, 58, 5, Theme::kPaper);
         for (int i = 0; i < 3; ++i) {
             const Vec2 center{134 + 64 * static_cast<float>(i - 1), 200};
             i < stars ? PaintGoldStar(p, center, 28)
@@ -249,8 +249,8 @@ TexturePtr PauseButton() {
 const LevelMenuArt& TheLevelMenuArt() {
     static const LevelMenuArt art{
         .glyphs = GlyphAtlas(),
-        .titleVeil = Veil(0.8f, 0, 0.62f),
-        .menuVeil = Veil(0.8f, 0.45f, 1),
+        .titleVeil = Veil(0.55f, 0, 0.62f),
+        .menuVeil = Veil(0.62f, 0.35f, 1),
         .play = WideButton({510, 154}, "play_arrow", "PLAY", kMainFace),
         .resume = WideButton({510, 154}, "play_arrow", "RESUME", kMainFace),
         .select = WideButton({390, 114}, "check", "SELECT", kMainFace),

@@ -83,7 +83,7 @@ void Spin(Ref<Object> object, Vec3 degreesASecond) {
 }
 
 void AddHoveringHelicopter() {
-    const HelicopterModel helicopter = AddHelicopter(NewObject("Hover Point", {36, 23, 32}, {6, 245, 0}));
+    const HelicopterModel helicopter = AddHelicopter(NewObject("Hover Point", {31, 23.5f, 34}, {6, 245, 0}));
     Spin(helicopter.rotor, {0, 900, 0});
     Spin(helicopter.tailRotor, {1300, 0, 0});
     const Ref<Move> bob = helicopter.root->Add<Move>();

@@ -42,7 +42,7 @@ private:
     void OnDraw() override {
         const Gui gui(kPauseButtonDepth);
         if (failed->visible) {
-            gui.Label(AboutTheMiddle(-400, 290, 800, 60), "One touch is all it takes. Drive gently!",
+            gui.Label(AboutTheMiddle(-400, 290, 800, 60), "One bump is all it takes. Drive gently!",
                       {.size = CoreSettings::scaleY(38), .font = Font::SemiBold});
         }
         const Rect resume = AboutTheMiddle(-255, RowTop() / 2, 510, 154);

@@ -12,10 +12,10 @@ namespace kerb {
 namespace {
 
 constexpr uint64_t kStreetSeed = 5;
-constexpr float kHalfLength = 130;
+constexpr float kHalfLength = 150;
 constexpr float kNearKerb = -18.75f;
 constexpr float kFarKerb = 11.25f;
-constexpr float kHouseFronts = 44;
+constexpr float kHouseFronts = 74;
 
 /// A row of trees across the green, planted from pools.
 void AddAvenue(Ref<Object> viewer) {
