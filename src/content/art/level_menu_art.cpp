@@ -96,7 +96,7 @@ TexturePtr GlyphAtlas() {
 TexturePtr Veil(float atTop, float atFoot, float fadesUntil) {
     return Picture({4, 256}, [=](Painter& p, Vec2 size) {
         p.Fill(Paint([=](Vec2 point) {
-            return Rgb(0x101C38, Lerp(atTop, atFoot, SmoothStep(0, fadesUntil, point.y / size.y)));
+            return Rgb(0x0B2C6E, Lerp(atTop, atFoot, SmoothStep(0, fadesUntil, point.y / size.y)));
         }));
     });
 }

@@ -160,7 +160,7 @@ void BuildLevelMenuScene() {
 
 void BuildCarMenuScene() {
     const LevelMenuArt& art = TheLevelMenuArt();
-    AddMenuStreet({0, 3.2f, -12.5f}, {0, 1.3f, 0});
+    AddMenuStreet({0, 1.9f, -14}, {0, 1.8f, 0});
     const auto menu = AddMenu<HUD_CarMenu>("Car Menu", art.titleVeil, nullptr);
     menu->selectTexture = art.select;
     menu->blockMaterial = MakeMaterial({.color = Theme::kPanel});
