@@ -43,9 +43,9 @@ struct CarOnOffer {
 };
 
 constexpr CarOnOffer kCars[] = {
-    {WorkVehicle::Hatchback, "HATCHBACK", "Small and forgiving"},
-    {WorkVehicle::Offroader, "OFFROADER", "A little more pull"},
-    {WorkVehicle::Racer, "RACER", "The quickest of the three"},
+    {WorkVehicle::Hatchback, "HATCHBACK", "At home in any street"},
+    {WorkVehicle::Offroader, "OFFROADER", "Dressed for the farm track"},
+    {WorkVehicle::Racer, "RACER", "Made to be looked at"},
 };
 
 /// A headline over a line in yellow, about the middle of the screen. `size` is the headline's, in units.
