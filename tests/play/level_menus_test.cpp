@@ -1,6 +1,7 @@
 // The level game's way from the title into a level, and out again by each of its screens.
 #include <fstream>
 
+#include "levelgame/controls/steer_wheel.h"
 #include "levelgame/menus/car_menu.h"
 #include "levelgame/results/result_screens.h"
 #include "levelgame/state/level_core.h"
@@ -52,6 +53,33 @@ TEST(LevelMenus, AWonLevelShowsItsStarsAndOpensTheNextForGood) {
     EXPECT_FALSE(player.CanTap("Level 3"));
     EXPECT_GT(UserSettings::GetLevelStar(0), 0);
     EXPECT_GT(UserSettings::GetLevelTime(0), 5);
+}
+
+TEST(LevelMenus, EachWayOfSteeringTurnsTheCar) {
+    const auto turnTheWheel = [] {
+        const Rect wheel = HUD_SteerWheel::INSTANCE->wheelPosition;
+        InputFeed::TouchDown(1, wheel.Center() + Vec2{0, -80});
+        PlayFrames();
+        InputFeed::TouchMove(1, wheel.Center() + Vec2{60, 60});
+    };
+    const auto holdTheRightArrow = [] {
+        InputFeed::TouchDown(1, HUD_SteerWheel::INSTANCE->ArrowArea().Center() + Vec2{80, 0});
+    };
+    const auto leanRight = [] { InputFeed::SetTilt({0.6f, 0, 0}); };
+    const std::pair<const char*, std::function<void()>> kWays[] = {
+        {"Wheel", turnTheWheel}, {"Arrows", holdTheRightArrow}, {"Tilt", leanRight}};
+
+    Player player(LevelGame());
+    TapThrough(player, {"Play"});
+    for (const auto& [choice, steerRight] : kWays) {
+        TapThrough(player, {choice, "Level 1"});
+        const float startYaw = ReadState().car->yaw;
+        steerRight();
+        player.Hold("Up", 1.5f);
+        EXPECT_GT(DeltaAngle(startYaw, ReadState().car->yaw), 3) << choice;
+        InputFeed::ReleaseAll();
+        TapThrough(player, {"Pause", "Levels", "Back"});
+    }
 }
 
 TEST(LevelMenus, ThePauseScreenResumesRestartsSkipsAndLeaves) {

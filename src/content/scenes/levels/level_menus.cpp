@@ -19,7 +19,7 @@
 namespace kerb {
 namespace {
 
-constexpr Vec3 kTitleEye{0, 3.6f, -25};
+constexpr Vec3 kTitleEye{0, 3.6f, -27};
 constexpr Vec3 kTitleAim{0, 6.4f, 0};
 constexpr int kLetteringDepth = -1;
 
@@ -33,7 +33,7 @@ constexpr Parking kTitleLineUp[] = {
     {WorkVehicle::FireTruck, {-13, 0, 4}, 140},
     {WorkVehicle::Ambulance, {-6, 0, 1}, 156},
     {WorkVehicle::Tipper, {6.5f, 0, 2}, 204},
-    {WorkVehicle::Tractor, {12.5f, 0, 0}, 222},
+    {WorkVehicle::Tractor, {12.2f, 0, 1}, 214},
 };
 
 struct CarOnOffer {
@@ -83,7 +83,7 @@ void Spin(Ref<Object> object, Vec3 degreesASecond) {
 }
 
 void AddHoveringHelicopter() {
-    const HelicopterModel helicopter = AddHelicopter(NewObject("Hover Point", {31, 23.5f, 34}, {6, 245, 0}));
+    const HelicopterModel helicopter = AddHelicopter(NewObject("Hover Point", {28, 20, 34}, {6, 245, 0}));
     Spin(helicopter.rotor, {0, 900, 0});
     Spin(helicopter.tailRotor, {1300, 0, 0});
     const Ref<Move> bob = helicopter.root->Add<Move>();
