@@ -9,7 +9,9 @@
 namespace kerb {
 namespace {
 
-std::vector<int> FirstStars() { return {UserSettings::levelStars.begin(), UserSettings::levelStars.begin() + 3}; }
+std::vector<int> FirstStars() {
+    return {UserSettings::levelStars.begin(), UserSettings::levelStars.begin() + 3};
+}
 
 TEST(LevelProgress, ArraysKeepTheirStoredForm) {
     StoreIntArray("ints", std::vector{0, -1});
@@ -45,9 +47,9 @@ TEST(LevelProgress, KeepsWhatIsReadableOfADamagedStore) {
     const std::pair<const char*, std::vector<int>> kCases[] = {
         {"", {0, -1, -1}},
         {"not base 64!", {0, -1, -1}},
-        {"AQMAAAAA", {0, -1, -1}},      // cut within an element
-        {"AAAAwD8=", {0, -1, -1}},      // floats
-        {"Af////8=", {0, -1, -1}},      // the first level locked
+        {"AQMAAAAA", {0, -1, -1}},     // cut within an element
+        {"AAAAwD8=", {0, -1, -1}},     // floats
+        {"Af////8=", {0, -1, -1}},     // the first level locked
         {"AQMAAAAAAAAA", {3, 0, -1}},  // short
     };
     StoreFloatArray(UserSettings::TIME_NAME, std::vector{42.5f, std::nanf("")});
@@ -67,7 +69,8 @@ TEST(LevelProgress, KeepsWhatIsReadableOfADamagedStore) {
 
 TEST(LevelProgress, StarsFollowTheDefaultRuleUntilTheGameBringsItsOwnTimes) {
     const auto limits = [] {
-        return std::vector{GameCore::GetLevelStarTime(3), GameCore::GetLevelStarTime(2), GameCore::GetLevelStarTime(1)};
+        return std::vector{GameCore::GetLevelStarTime(3), GameCore::GetLevelStarTime(2),
+                           GameCore::GetLevelStarTime(1)};
     };
     EXPECT_EQ(limits(), (std::vector{123, 163, 209}));
     for (const auto& [time, stars] : {std::pair{122.9f, 3}, {123.0f, 2}, {208.99f, 1}, {209.0f, 0}})

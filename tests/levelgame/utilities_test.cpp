@@ -1,7 +1,7 @@
+#include "content/models/kit/mesh_builder.h"
 #include "levelgame/utilities/scene_fade.h"
 #include "levelgame/utilities/showpieces.h"
 #include "levelgame/utilities/tree_creator.h"
-#include "content/models/kit/mesh_builder.h"
 #include "platform/render/camera.h"
 #include "support/play.h"
 

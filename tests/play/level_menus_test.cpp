@@ -155,7 +155,8 @@ TEST(LevelMenus, TheCarMenuRemembersItsCarAndStartsTheChosenLevel) {
 TEST(LevelMenus, TakesUpAServersBannersAndFlags) {
     LoopbackServer server;
     server.Answer("/settings_.php", "false*false");
-    for (const char* banner : {"/_selfb/banner_.php", "/_selfb/smart/banner.php", "/_selfb/smart/bottom_banner.php"})
+    for (const char* banner :
+         {"/_selfb/banner_.php", "/_selfb/smart/banner.php", "/_selfb/smart/bottom_banner.php"})
         server.Answer(banner, "com.tarnwick.bus.simulator*bus");
     server.Answer("/_selfb/images/bus.jpg", PngFile(300, 200));
     server.Answer("/_selfb/smart/images/bus.png", PngFile(200, 200));
