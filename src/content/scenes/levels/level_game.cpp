@@ -24,6 +24,8 @@ void ApplyConfiguredModes() {
 void BuildCore(Ref<Object> core) {
     core->Add<GameCore>();
     core->Add<QualityCore>();
+    core->Add<ReferencedFrom>();
+    core->Add<ToDo>();
 
     const Ref<GameSettingsCore> settings = core->Add<GameSettingsCore>();
     settings->starTime = LevelStarTimes();

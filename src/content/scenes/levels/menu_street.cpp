@@ -4,6 +4,7 @@
 #include "content/models/city/greenery.h"
 #include "content/models/city/roads.h"
 #include "content/models/city/street_furniture.h"
+#include "levelgame/utilities/showpieces.h"
 #include "levelgame/utilities/tree_creator.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -42,6 +43,7 @@ void AddAvenue(Ref<Object> viewer) {
 
 void AddScenery() {
     Scenery scenery(kStreetSeed);
+    scenery.buildings->Add<CityGenerator>();
     const float middle = (kNearKerb + kFarKerb) / 2;
     AddStreet(scenery,
               {.from = {-kHalfLength, middle}, .to = {kHalfLength, middle}, .width = kFarKerb - kNearKerb});
