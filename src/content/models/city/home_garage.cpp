@@ -6,7 +6,7 @@
 namespace kerb {
 namespace {
 
-constexpr Color kBrick = Rgb(0xE0906A);
+constexpr Color kBrick = Rgb(0xFFB48C);
 constexpr Color kStone = Rgb(0xFBF3E2);
 constexpr Color kYellow = Rgb(0xFFC629);
 constexpr Color kInk = Rgb(0x232A35);
@@ -22,7 +22,7 @@ constexpr Vec2 kDoor{8, 5.4f};
 constexpr float kOfficeEdge = 26;
 
 void AddWalls(MeshBuilder& house) {
-    Cover(house, {Surface::Setts, kBrick})
+    Cover(house, {Surface::Setts, kBrick}).Tile(SurfaceRepeat(Surface::Setts) * Vec2(0.8f, 0.45f))
         .BoxBetween({-kHalfWidth, kDoor.y, 0}, {kHalfWidth, kHeight, -kDepth});
     house.Mirrored([&] {
         house.BoxBetween({kDoor.x / 2, 0, 0}, {kHalfWidth, kDoor.y, -kDepth}, kFaceWalls);
@@ -114,11 +114,17 @@ void AddSign(MeshBuilder& house, HomeFleet fleet) {
         .Panel({0, kHeight, 0.58f}, kSize, kForward);
 }
 
-/// A bay round the vehicle, and an arrow to the street.
-void PaintYard(Ref<Object> yard, Vec2 bay) {
-    MeshBuilder paint(RoadPaintMaterial());
-    paint.Paint(kYellow).Panel({0, 0.02f, -bay.y / 2}, Vec2(bay.x + 0.25f, 0.25f), kUp);
-    paint.Mirrored([&] { paint.Panel({bay.x / 2, 0.02f, 0}, Vec2(0.25f, bay.y), kUp); });
+/// Paving, a bay round the vehicle, and an arrow to the street.
+void PaintYard(Ref<Object> yard, float front, Vec2 bay) {
+    Material slabs = *SurfaceMaterial(Surface::Slabs);
+    slabs.decal = 1;
+    MeshBuilder apron;
+    Cover(apron, kPlazaCovering).Use(MakeMaterial(slabs)).Panel({0, 0.01f, (front + 12) / 2}, Vec2(2 * kHalfWidth, 12 - front), kUp);
+    apron.Paint(Rgb(0x6A7484)).Panel({0, 0.02f, 0}, bay, kUp).AddTo(yard, "Apron");
+
+    MeshBuilder paint(MakeMaterial({.decal = 2}));
+    paint.Paint(kYellow).Panel({0, 0.035f, -bay.y / 2}, Vec2(bay.x + 0.25f, 0.25f), kUp);
+    paint.Mirrored([&] { paint.Panel({bay.x / 2, 0.035f, 0}, Vec2(0.25f, bay.y), kUp); });
     const Outline arrow{{-0.3f, 0}, {-0.3f, 1.3f}, {-1, 1.3f}, {0, 2.6f}, {1, 1.3f}, {0.3f, 1.3f}, {0.3f, 0}};
     paint.Paint(kStone).Panel({0, 0.02f, bay.y / 2 + 1}, arrow, kUp).AddTo(yard, "Markings");
 }
@@ -161,7 +167,7 @@ void AddHomeGarage(Scenery& scenery, const Object& parkingPlace, HomeFleet fleet
     AddSolidBox(building, {-kHalfWidth, 0, -kDepth}, {kOfficeEdge, kHeight, 0});
 
     AddNightLight(yard, {0, 7, 0}, 20);
-    PaintYard(yard, isTaxi ? Vec2(5, 9.5f) : Vec2(6, 19));
+    PaintYard(yard, front, isTaxi ? Vec2(5, 9.5f) : Vec2(6, 19));
     DressYard(scenery, *yard, front);
 }
 

@@ -155,7 +155,7 @@ constexpr Wardrobe kWomensWardrobe{
         {ShoeCut::TallBoots, kSnow, kAsh},
     }},
     .hair = {{
-        {HairCut::Ponytail, kChestnut},
+        {HairCut::Waves, kChestnut},
         {HairCut::Long, kBlond},
         {HairCut::Bob, kRaven},
         {HairCut::Waves, kGinger},
@@ -168,7 +168,7 @@ constexpr Wardrobe kWomensWardrobe{
         {HairCut::Curly, kBrunette},
         {HairCut::Ponytail, kBlond},
         {HairCut::TwinBuns, kViolet},
-        {HairCut::Waves, kBrunette},
+        {HairCut::Ponytail, kBrunette},
         {HairCut::Pixie, kSilver},
         {HairCut::Long, kTeal},
     }},

@@ -21,10 +21,10 @@ const Wardrobe& WardrobeOf(Sex sex);
 
 /// In the order of the driver's skin ids.
 inline constexpr Face kFaces[] = {
-    {Rgb(0xF3C6A5), Rgb(0x3F7FB5), Rgb(0x5B3D28)},
-    {Rgb(0xD39A6E), Rgb(0x6B4423), Rgb(0x33221A)},
+    {Rgb(0xE6B394), Rgb(0x3F7FB5), Rgb(0x5B3D28)},
+    {Rgb(0xC48A60), Rgb(0x6B4423), Rgb(0x33221A)},
     {Rgb(0x8E5C3D), Rgb(0x4A2C17), Rgb(0x1E1410)},
-    {Rgb(0xEEC79B), Rgb(0x4A2F1C), Rgb(0x241A16), 0.72f},
+    {Rgb(0xDDB287), Rgb(0x4A2F1C), Rgb(0x241A16), 0.72f},
 };
 
 /// Choices by their places in the tables.

@@ -119,7 +119,7 @@ void Bouquet(MeshBuilder& item, Color main, Color trim) {
 }
 
 void Balloon(MeshBuilder& item, Color main, Color trim) {
-    item.Paint(trim).Cylinder({0, -0.06f, 0}, {0.08f, 0.42f, 0.04f}, 0.002f, 4);
+    item.Paint(trim).Cylinder({0, -0.06f, 0}, {0.2f, 0.42f, 0}, 0.002f, 4);
     item.Use(GlossyMaterial())
         .Paint(main)
         .Lathe({{0, 0},
@@ -131,7 +131,7 @@ void Balloon(MeshBuilder& item, Color main, Color trim) {
                 {0.09f, 0.245f},
                 {0.05f, 0.277f},
                 {0, 0.286f}},
-               16, {0.08f, 0.41f, 0.04f});
+               16, {0.2f, 0.41f, 0});
 }
 
 void Umbrella(MeshBuilder& item, Color main, Color trim) {
@@ -155,8 +155,8 @@ void Book(MeshBuilder& item, Color main, Color trim) {
 }
 
 void Racket(MeshBuilder& item, Color main, Color trim) {
-    item.Paint(trim)
-        .Cylinder({0, -0.07f, 0}, {0, 0.1f, 0}, 0.015f, 8)
+    const auto leaning = item.At(kZero, {0, 0, -24});
+    item.Paint(trim).Cylinder({0, -0.07f, 0}, {0, 0.1f, 0}, 0.015f, 8)
         .Paint(main)
         .Cylinder({0, 0.1f, 0}, {0, 0.21f, 0}, 0.01f, 6);
     const auto head = item.At({0, 0.35f, 0}, {90, 0, 0}, {0.8f, 1, 1});

@@ -145,7 +145,8 @@ void Helmet(MeshBuilder& hat, Color main, float peak, float neckGuard) {
             return 0.02f + peak * SmoothStep(70, 0, std::abs(angle)) + neckGuard * behind(angle);
         },
         [=](float angle) { return -0.4f * neckGuard * behind(angle); });
-    hat.Ellipsoid({0, 0.03f, 0}, {0.022f, 0.104f, 0.122f}, 12);
+    const auto narrowed = hat.At(kZero, kZero, {0.2f, 1, 1});
+    Dome(hat, 0.132f, kBand + 0.014f, 8);
 }
 void HardHat(MeshBuilder& hat, Color main, Color) { Helmet(hat, main, 0.035f, 0); }
 void FireHelmet(MeshBuilder& hat, Color main, Color trim) {

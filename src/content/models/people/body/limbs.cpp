@@ -51,7 +51,7 @@ void AddSleeve(Sculpt& sculpt, const Look& look, Detail detail, const Placement&
         WithHem(rows, CuffY(look.top.sleeves), detail), ByDetail(detail, 6, 8, 14),
         [&](float y, float angle) {
             Vec3 point = ArmSection(look, y).Point(angle);
-            point.x -= 0.018f * SmoothStep(1.39f, kShoulderTopY, y);
+            point.x -= 0.04f * SmoothStep(1.37f, kShoulderTopY + 0.02f, y);
             point.z -= 0.008f * SmoothStep(1.2f, 1.4f, y);
             const BoneWeights weights =
                 y > 1.3f ? Between(BoneOf(kUpperArm, place.side), kChest, 0.45f * SmoothStep(1.36f, 1.46f, y))

@@ -108,7 +108,7 @@ void AddDriverClips(Rehearsal& rehearsal) {
                         return gettingIn(time).Placed(-SeatFromDoor(kLeftSide) *
                                                       InverseLerp(slideStart, slideStart + 1.5f, time));
                     });
-    rehearsal.Overlay("Carry", Curled(Hanging(-1, 15, 5), 0.95f), kUpperArm);
+    rehearsal.Overlay("Carry", Curled(Hanging(-1, 12, 5), 0.95f), kUpperArm);
     rehearsal.Overlay("Hold", Curled(Hanging(-4, 12, 92), 0.62f), kUpperArm);
 }
 

@@ -49,20 +49,20 @@ void PaintEye(Sheet& sheet, const Face& face, Sex sex) {
 void PaintMouth(Sheet& sheet, const Face& face, Sex sex) {
     const bool isWoman = sex == Sex::Woman;
     const Color lips = isWoman ? Lerp(face.skin, Rgb(0xC23A4C), 0.68f) : face.skin * Rgb(0xEAB4B0);
-    const float corner = isWoman ? 24 : 27;
+    const float corner = isWoman ? 25 : 28;
     const float full = isWoman ? 1 : 0.7f;
     sheet.Glow({0, -97}, {20, 7}, (face.skin * Rgb(0xC8A098)).WithAlpha(0.45f))
         .Centered(
             Joined(
                 Smooth(
-                    {{0, -79 + 5.5f * full}, {6, -79 + 7.5f * full}, {15, -77 + 4 * full}, {corner, -73.5f}}),
-                Smooth({{corner, -73.5f},
+                    {{0, -79 + 5.5f * full}, {6, -79 + 7.5f * full}, {15, -77 + 4 * full}, {corner, -71.5f}}),
+                Smooth({{corner, -71.5f},
                         {14, -78 - 8 * full},
                         {0, -80 - 9.5f * full},
                         {0, -80 - 9.6f * full}})),
             lips)
         .Glow({0, -85}, {11, 3.5f}, kWhite.WithAlpha(isWoman ? 0.28f : 0.1f))
-        .Line(Smooth({{-corner, -73.5f}, {-14, -78.5f}, {0, -80}, {14, -78.5f}, {corner + 1, -72.5f}}), 1.9f,
+        .Line(Smooth({{-corner, -71.5f}, {-14, -78.5f}, {0, -80}, {14, -78.5f}, {corner + 1, -70}}), 1.9f,
               lips.Shaded(0.48f));
 }
 

@@ -27,7 +27,7 @@ namespace {
 // In the car's frame. At speed the camera trails further behind by itself.
 constexpr Vec3 kChasePoint{0, 5.6f, -12};
 constexpr Vec3 kLookAtPoint{0, 1.7f, 4};
-constexpr Vec3 kWaitingPoint{-7.5f, 3.2f, 9.5f};
+constexpr Vec3 kWaitingPoint{-6.3f, 2.5f, 6.6f};
 
 constexpr LayerMask kWorldLayers = ~MaskOf(kLayerMap, kLayerDashboard, kLayerPortrait);
 

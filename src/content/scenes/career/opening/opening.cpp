@@ -45,8 +45,8 @@ constexpr View kSlotViews[] = {
     {{0, 2.56f, 0}, 1.1f, -22, 2},            // hat
     {{0, 2.43f, 0}, 0.82f, 14, 0},            // glasses
     {{-0.36f, 1.45f, 0.16f}, 0.85f, -72, 6},  // watch
-    {{-0.3f, 1.55f, 0.1f}, 2.7f, -48, 4},     // left hand
-    {{0.15f, 1.55f, 0.3f}, 2.7f, 0, 4},       // right hand, to which the driver turns
+    {{-0.3f, 1.55f, 0.1f}, 2.9f, -32, 4},     // left hand
+    {{0.15f, 1.55f, 0.3f}, 2.9f, 0, 4},       // right hand, to which the driver turns
     {{0, 2.46f, 0}, 0.95f, -38, 2},           // headphones
 };
 
@@ -79,7 +79,7 @@ Ref<StartSceneSettings> AddSettings(const CareerScene& scene, Ref<Object> stage)
     Ref<StartSceneSettings> settings = stage->Add<StartSceneSettings>();
     settings->_playerPosition = stage;
     settings->_worldScale = Vec3(kPersonScale);
-    settings->_rightHandPlayerRotation = {0, -48, 0};
+    settings->_rightHandPlayerRotation = {0, -34, 0};
     settings->_OutfitPlayerCameraPosition = AddView(stage, kWholeDriver);
     for (size_t i = 0; i < std::size(kSlotViews); ++i)
         settings->elementCameraPositions[i] = AddView(stage, kSlotViews[i]);
@@ -112,9 +112,9 @@ Ref<StartSceneCameraManager> AddPreviewCamera(const CareerScene& scene, Ref<Star
 /// The sun stands behind the driver.
 void AddFillLight(Ref<Object> stage) {
     const Ref<Light> light = stage->AddChild("Fill Light", {-1.6f, 3.4f, 3.6f})->Add<Light>();
-    light->color = Rgb(0xFFEEDD);
+    light->color = Rgb(0xFFF4F0);
     light->range = 11;
-    light->intensity = 1;
+    light->intensity = 0.3f;
 }
 
 Ref<PlayerManager> AddModels(Ref<Object> stage) {
