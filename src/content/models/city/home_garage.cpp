@@ -22,7 +22,8 @@ constexpr Vec2 kDoor{8, 5.4f};
 constexpr float kOfficeEdge = 26;
 
 void AddWalls(MeshBuilder& house) {
-    Cover(house, {Surface::Setts, kBrick}).Tile(SurfaceRepeat(Surface::Setts) * Vec2(0.8f, 0.45f))
+    Cover(house, {Surface::Setts, kBrick})
+        .Tile(SurfaceRepeat(Surface::Setts) * Vec2(0.8f, 0.45f))
         .BoxBetween({-kHalfWidth, kDoor.y, 0}, {kHalfWidth, kHeight, -kDepth});
     house.Mirrored([&] {
         house.BoxBetween({kDoor.x / 2, 0, 0}, {kHalfWidth, kDoor.y, -kDepth}, kFaceWalls);
@@ -119,7 +120,9 @@ void PaintYard(Ref<Object> yard, float front, Vec2 bay) {
     Material slabs = *SurfaceMaterial(Surface::Slabs);
     slabs.decal = 1;
     MeshBuilder apron;
-    Cover(apron, kPlazaCovering).Use(MakeMaterial(slabs)).Panel({0, 0.01f, (front + 12) / 2}, Vec2(2 * kHalfWidth, 12 - front), kUp);
+    Cover(apron, kPlazaCovering)
+        .Use(MakeMaterial(slabs))
+        .Panel({0, 0.01f, (front + 12) / 2}, Vec2(2 * kHalfWidth, 12 - front), kUp);
     apron.Paint(Rgb(0x6A7484)).Panel({0, 0.02f, 0}, bay, kUp).AddTo(yard, "Apron");
 
     MeshBuilder paint(MakeMaterial({.decal = 2}));

@@ -38,8 +38,9 @@ void AddQuay(Scenery& scenery) {
     for (const PlotKind kind : {PlotKind::Home, PlotKind::FreightYard}) {
         const Rect plot = PlotArea(kind);
         const float kerb = kCityRim.y + kPavementWidth;
-        AddPatch(scenery, CornersOf(AreaBetween(plot.x, kShore, plot.x + plot.width, kCityRim.y)),
-                 kYardCovering);
+        const Rect driveway = AreaBetween(plot.x, kShore, plot.x + plot.width, kCityRim.y);
+        // The home garage lays its own paving.
+        if (kind != PlotKind::Home) AddPatch(scenery, CornersOf(driveway), kYardCovering);
         AddKerbRamp(scenery, {plot.x + 2, kerb}, {plot.x + plot.width - 2, kerb});
     }
     AddBoundary(scenery, Boundary::Railing, EdgeOf(InsetArea(PierOf(PlotKind::Home), 0.4f)));

@@ -156,7 +156,8 @@ void Book(MeshBuilder& item, Color main, Color trim) {
 
 void Racket(MeshBuilder& item, Color main, Color trim) {
     const auto leaning = item.At(kZero, {0, 0, -24});
-    item.Paint(trim).Cylinder({0, -0.07f, 0}, {0, 0.1f, 0}, 0.015f, 8)
+    item.Paint(trim)
+        .Cylinder({0, -0.07f, 0}, {0, 0.1f, 0}, 0.015f, 8)
         .Paint(main)
         .Cylinder({0, 0.1f, 0}, {0, 0.21f, 0}, 0.01f, 6);
     const auto head = item.At({0, 0.35f, 0}, {90, 0, 0}, {0.8f, 1, 1});

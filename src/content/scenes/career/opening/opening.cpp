@@ -21,6 +21,7 @@ namespace {
 
 // In the car's frame. From less than 6 away the driver has shut the door before the garage opens.
 constexpr Vec3 kDriverPlace{-5.4f, 0, 2.9f};
+constexpr Vec3 kBusDriverPlace{-7.5f, 0, 10};
 constexpr float kDriverYaw = -32;
 constexpr float kFieldOfView = 34;
 /// The share of the picture's height, at the bottom, that the panels take.
@@ -128,13 +129,14 @@ Ref<PlayerManager> AddModels(Ref<Object> stage) {
 }  // namespace
 
 void AddOpening(CareerScene& scene) {
-    AddHomeGarage(scene.city->scenery, *scene.home,
-                  scene.edition == GameName::Bus_1 ? HomeFleet::Buses : HomeFleet::Taxis);
+    const bool isBus = scene.edition == GameName::Bus_1;
+    AddHomeGarage(scene.city->scenery, *scene.home, isBus ? HomeFleet::Buses : HomeFleet::Taxis);
     scene.playerCar->Add<TaxiCore>()->_car = scene.playerCar;
     const Ref<PlayerCustomise> avatar = AddAvatar(scene);
 
     const Ref<Object> stage =
-        NewObject("Opening", scene.home->ToWorld(kDriverPlace), scene.home->Euler() + kUp * kDriverYaw);
+        NewObject("Opening", scene.home->ToWorld(isBus ? kBusDriverPlace : kDriverPlace),
+                  scene.home->Euler() + kUp * kDriverYaw);
     // On the stage, so that the wardrobe's large pictures are freed with it.
     avatar->_data = stage->Add<PlayerCustomiseData>();
     StockWardrobe(*avatar->_data);
