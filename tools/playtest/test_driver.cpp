@@ -1,5 +1,6 @@
 #include "playtest/test_driver.h"
 
+#include "career/state/edition.h"
 #include "career/state/game_switch.h"
 #include "content/scenes/city/street_navigation.h"
 #include "content/scenes/levels/level_world.h"
@@ -23,7 +24,6 @@ constexpr float kSpacing = 1;  // between the points of a route
 constexpr float kTopSpeed = 30;
 constexpr float kCornering = 6;  // units a second gained sideways each second
 constexpr float kSight = 60;
-constexpr float kStandOff = 7.5f;  // from the middle of the car to what it waits for
 constexpr float kHalfWidth = 1.7f;
 constexpr float kArrivalRadius = 0.8f;
 constexpr float kLostBeyond = 9;
@@ -53,6 +53,9 @@ const StreetPlan& Streets() {
 
 /// Units a second lost each second. A level's vehicles have weak brakes.
 float Braking() { return IsInALevel() ? 3.4f : 7; }
+
+/// From the middle of the vehicle to what it waits for.
+float StandOff() { return Ridu2017EngineSettings::GetGameName() == GameName::Bus_1 ? 13 : 7.5f; }
 
 float SpeedToStopIn(float distance) { return std::sqrt(2 * Braking() * std::max(distance, 0.0f)); }
 
@@ -231,19 +234,19 @@ float TestDriver::CornerSpeed() const {
 float TestDriver::Clearance() const {
     constexpr float kStride = 4;
     // It is too late to stop for a light that changes right in front.
-    const float committed = kStandOff / 2 + Speed() * Speed() / (4 * Braking());
+    const float committed = StandOff() / 2 + Speed() * Speed() / (4 * Braking());
     for (float at = 0; at < kSight; at += kStride) {
         const Vec3 from = Ahead(at) + kUp;
         const Vec3 to = Ahead(at + kStride) + kUp;
         const Vec3 right = Normalized(Cross(kUp, to - from)) * kHalfWidth;
         const auto light = Physics::Linecast(from, to, MaskOf(kLayerStopCube));
         const bool isRed =
-            light && at + light->distance > committed && at + light->distance < Remaining() - kStandOff;
-        if (isRed && !isInAHurry) return at + light->distance - kStandOff;
+            light && at + light->distance > committed && at + light->distance < Remaining() - StandOff();
+        if (isRed && !isInAHurry) return at + light->distance - StandOff();
         for (const Vec3 side : {kZero, right, -right}) {
             const auto car =
                 Physics::Linecast(from + side, to + side, MaskOf(kLayerTraffic, kLayerWreck), Triggers::Hit);
-            if (car) return at + car->distance - kStandOff;
+            if (car) return at + car->distance - StandOff();
         }
     }
     return kInfinity;
@@ -254,14 +257,14 @@ float TestDriver::CrossTrafficClearance(const std::vector<OtherCar>& traffic) co
     float free = kInfinity;
     for (const OtherCar& car : traffic) {
         if (car.isWreck || car.speed < 1) continue;
-        for (float at = kStandOff / 2; at < std::min(kSight / 2, free); at += 2) {
+        for (float at = StandOff() / 2; at < std::min(kSight * 0.75f, free); at += 2) {
             const Vec3 seen = car.body->ToLocal(Ahead(at));
             const bool isInItsWay =
                 std::abs(seen.x) < 2 * kHalfWidth && seen.z > -6 && seen.z < car.speed * kForesight;
             if (isInItsWay && Angle(Ahead(at + 2) - Ahead(at), car.body->Forward()) > 25) free = at;
         }
     }
-    return free - kStandOff;
+    return free - StandOff();
 }
 
 void TestDriver::SwerveRoundWreck(const std::vector<OtherCar>& traffic) {
