@@ -50,6 +50,7 @@ CockpitDriver AddCockpitDriver(Ref<Object> cockpit, Ref<Object> wheel, float rim
     const Ref<SkinnedMeshRenderer> skin =
         Assemble(driver.body, Role::CockpitDriver, Sex::Man, HeadlessMesh(look), MaterialOf(look));
     skin->castsShadow = false;
+    skin->tint = kWhite.Shaded(0.8f);  // The roof would shade them.
     driver.body->SetLocalScale(Vec3(kPersonScale));
     const Vec3 shoulders = cockpit->ToLocal(skin->bones[BoneOf(kUpperArm, kRightSide)]->Position());
     driver.body->SetLocalPosition(cockpit->ToLocal(wheel->Position()) + kShouldersFromHub * kPersonScale -

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "content/models/kit/stock_materials.h"
 #include "content/models/people/accessories/accessories.h"
 #include "content/models/people/body/body.h"
 #include "content/models/people/figure.h"
@@ -72,6 +73,16 @@ Table HandTable(const Models& items, Side side) {
     return table;
 }
 
+/// The sun's shadow begins a little way from the feet, which shows from close by.
+void AddFootShadow(Ref<Object> root) {
+    constexpr float kRadius = 0.36f;
+    MeshBuilder shadow(GroundOverlayMaterial());
+    shadow.Paint(
+        [](Vec3 point) { return kBlack.WithAlpha(0.45f * SmoothStep(kRadius, 0.08f, Length(point))); });
+    shadow.Lathe({{kRadius, 0}, {kRadius * 0.7f, 0}, {kRadius * 0.35f, 0}, {0, 0}}, 14)
+        .AddTo(root, "Shadow", {0, 0.012f, 0.04f});
+}
+
 class DriverTailor : public Component {
 public:
     Ref<PlayerCustomise> avatar;
@@ -86,8 +97,15 @@ public:
                           Choice(Element::HAT) > 0 || Choice(Element::HEADPHONES) > 0};
         if (order != lastOrder) Sew(order);
         driver->Get<SkinnedMeshRenderer>()->mesh = mesh;
-        PoseArm(*driver->Get<Animator>(), "left", Element::HAND_ITEMS);
-        PoseArm(*driver->Get<Animator>(), "right", Element::HAND_ITEMS_R);
+
+        // The clips move the hat, which may be a new one.
+        Animator& animator = *driver->Get<Animator>();
+        const std::string state = animator.State();
+        const float progress = animator.Progress();
+        animator.Rebind();
+        animator.Play(state, progress);
+        PoseArm(animator, "left", Element::HAND_ITEMS);
+        PoseArm(animator, "right", Element::HAND_ITEMS_R);
     }
 
 private:
@@ -131,6 +149,7 @@ Ref<Object> DriverTemplate(Sex sex) {
     const auto build = [](const char* name, Sex of) {
         return BuildTemplate(name, [of](Ref<Object> root) {
             Assemble(root, Role::Driver, of, BodyMesh(Dressed(of, {}), Detail::Coarse), nullptr);
+            AddFootShadow(root);
         });
     };
     static const Ref<Object> man = build("Driver Man", Sex::Man);

@@ -7,6 +7,7 @@
 #include "content/models/people/figure.h"
 #include "content/models/people/paint/sheet.h"
 #include "content/models/people/wardrobe.h"
+#include "platform/animation/animator.h"
 
 namespace kerb {
 namespace {
@@ -214,6 +215,7 @@ void BuildCharacter(Ref<Object> root, Role role, const Character& character) {
     const Ref<Object> head = Assemble(root, role, look.sex, mesh, material)->bones[kHead];
     if (character.hat > 0) Hat(character.hat).AddTo(head, "Hat", kOnHead);
     if (character.glasses > 0) Glasses(character.glasses).AddTo(head, "Glasses", kOnHead);
+    root->Get<Animator>()->Rebind();
     root->SetLocalScale(Vec3(kPersonScale));
 }
 

@@ -4,8 +4,9 @@
 namespace kerb::figure {
 namespace {
 
-constexpr float kSeatY = kSeatedHipHeight / kPersonScale;
-constexpr float kFloorY = kSeatY - 0.24f;
+constexpr float kSeatY =
+    kSeatedHipHeight / kPersonScale - 0.07f;  // Sunk into the cushion, to clear the roof.
+constexpr float kFloorY = kSeatY - 0.17f;
 
 }  // namespace
 
@@ -15,8 +16,8 @@ Vec3 SeatFromDoor(Side carSide) {
 
 Stance Seated() {
     const Stance stance{.hips = {0, kSeatY, 0},
-                        .turn = {-24, 0, 0},
-                        .spine = {16, 0, 0},
+                        .turn = {-38, 0, 0},
+                        .spine = {34, 0, 0},
                         .head = {8, 0, 0},
                         .leftFoot = {{-0.12f, kFloorY, 0.56f}, -6, -10},
                         .rightFoot = {{0.12f, kFloorY, 0.56f}, 6, -10}};
@@ -67,12 +68,12 @@ Motion GettingIn(const Boarding& times, Side carSide) {
                         .leftFoot = seated.leftFoot,
                         .rightFoot = rightByTheSill};
     Stance onSeat = seated;
-    onSeat.turn = {-12, 98, 0};
-    onSeat.spine = {26, 0, 0};
+    onSeat.turn = {-20, 98, 0};
+    onSeat.spine = {42, 0, 0};
     onSeat.rightArm = Hanging(35, 30, 50);
     onSeat.rightFoot = {{0.74f, kFloorY + 0.06f, 0.58f}, 100, 10};
     Stance reachingOut = seated;
-    reachingOut.spine = {26, 16, -14};
+    reachingOut.spine = {44, 16, -14};
     reachingOut.head = {0, 30, 0};
     reachingOut = reachingOut.Holding(kRightSide, {0.68f, 0.78f, 0.36f});
 
@@ -96,7 +97,7 @@ Motion GettingOut() {
     const FootPose leftOutside{{-0.32f, 0, 0.56f}, 75};
 
     Stance pushing = seated;
-    pushing.spine = {26, 20, -12};
+    pushing.spine = {44, 20, -12};
     pushing.head = {0, 35, 0};
     pushing = pushing.Holding(kRightSide, {-0.38f, 0.78f, 0.7f}, 0.1f);
     Stance footOut = pushing;

@@ -13,6 +13,13 @@ constexpr Boarding kClientBoarding{0.4f, 1.05f, 1.45f, 1.85f, 2.2f, 2.5f, 3.2f};
 constexpr Boarding kDriverBoarding{0.35f, 1.25f, 1.7f, 2.1f, 2.5f, 2.85f, 3.8f};
 constexpr Boarding kBystanderBoarding{0.5f, 1.9f, 2.5f, 3.1f, 3.6f, 4.1f, 4.7f};
 
+/// No hat fits under a car's roof, so it is tucked away as the head ducks, and back as the head comes out.
+AnimationTrack HatTrack(float wornAt, float goneAt) {
+    AnimationTrack track{.target = "Hat", .scales = {{wornAt, kOne}, {goneAt, Vec3(0.5f)}}};
+    if (goneAt < wornAt) std::ranges::reverse(track.scales);
+    return track;
+}
+
 /// Collects the clips of one role.
 class Rehearsal {
 public:
@@ -42,6 +49,7 @@ public:
     void Board(std::string name, const Boarding& times, const Motion& motion) {
         Add({.name = std::move(name),
              .length = times.doorShut,
+             .tracks = {HatTrack(times.footInside, times.ducked)},
              .events = {{times.handOnDoor, "StartDoorOpen"},
                         {times.settled, "StartDoorClose"},
                         {times.doorShut, "DoorClosed"}}},
@@ -77,6 +85,7 @@ void AddClientClips(Rehearsal& rehearsal) {
     rehearsal.Board("carSitLow Mirror", kClientBoarding, GettingIn(kClientBoarding, kRightSide));
     rehearsal.Add({.name = "GetOffFromCar",
                    .length = kGettingOutSeconds,
+                   .tracks = {HatTrack(1.4f, 1.1f)},
                    .events = {{0, "GetOffFromCar"},
                               {0.1f, "StartDoorOpen"},
                               {kGettingOutSeconds - 0.7f, "StartDoorClose"},

@@ -161,7 +161,8 @@ Motion Through(const std::vector<KeyStance>& keys) {
 }
 
 AnimationClip Bake(AnimationClip clip, const Motion& motion, float size, RootTurn rootTurn) {
-    for (int bone = 0; bone < kBoneCount; ++bone) clip.tracks.push_back({.target = BoneName(bone)});
+    for (int bone = 0; bone < kBoneCount; ++bone)
+        clip.tracks.insert(clip.tracks.begin() + bone, {.target = BoneName(bone)});
     const int steps = static_cast<int>(std::ceil(clip.length * kKeysPerSecond));
     for (int step = 0; step <= steps; ++step) {
         const float time = clip.length * static_cast<float>(step) / static_cast<float>(steps);
