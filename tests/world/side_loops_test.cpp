@@ -31,6 +31,21 @@ TEST(FreightTraffic, CirclesTheYardWithoutAJumpAndStopsAtADeadEnd) {
     EXPECT_TRUE(IsNear(axis->object->Position(), firstLine->targetPoint->Position(), 0.2f));
 }
 
+TEST(FreightTraffic, WaitsForThePlayer) {
+    TestStreets streets;
+    AddFreightTraffic(NewObject("Yard"), OpenCityPlan().freightLoop);
+    Play(6);
+    const Ref<Object> lorry = FindFirst<TowedByAxis>()->object;
+    streets.player->SetPosition(lorry->ToWorld({0, 0, 14}));
+    Play(3);
+    const Vec3 waitingAt = lorry->Position();
+    EXPECT_GT(lorry->ToLocal(streets.player->Position()).z, 8);
+
+    streets.player->SetPosition(kZero);
+    Play(2);
+    EXPECT_GT(Distance(lorry->Position(), waitingAt), 10);
+}
+
 struct Park : TestStreets {
     Park() {
         AddToPlayer("CarViewCollider", kLayerPlayerReach, Collider::Sphere{.radius = 150});

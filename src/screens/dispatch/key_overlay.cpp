@@ -75,12 +75,15 @@ void Caption::FadeTexts(float alpha, float seconds, float delay) {
 Vec3 Caption::BandScale(float width) const { return {width, back->LocalScale().y, back->LocalScale().z}; }
 
 // Before any start: the overlay's own start wipes the colour.
-void KeyIcon::OnCreate() { backColor = backElements.at(0)->color; }
+void KeyIcon::OnCreate() {
+    elementCount = static_cast<int>(elements.size());
+    backColor = backElements.at(0)->color;
+}
 
 void KeyIcon::Show(int activeElements) {
     _activeElements = activeElements;
     for (const Ref<Image>& outline : backElements) TweenAlpha(outline, backColor.a, fadeTime);
-    for (size_t part = 0; std::cmp_less(part, activeElements); ++part) {
+    for (size_t part = 0; std::cmp_less(part, std::min(activeElements, elementCount)); ++part) {
         elements.at(part)->SetEnabled(true);
         TweenAlpha(elements[part], 1, fadeTime);
     }

@@ -51,6 +51,7 @@ public:
     std::vector<Ref<Image>> elements;
     std::vector<Ref<Image>> backElements;  ///< the outline of each
     Ref<Image> led;
+    int elementCount = 0;
     Color backColor;  ///< of the outlines, as laid out
     Color transparentColor = kWhite.WithAlpha(0);
     float fadeTime = 1;

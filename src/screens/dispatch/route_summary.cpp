@@ -117,7 +117,8 @@ void Summary::OnStart() {
 
 void Summary::Show() {
     object->SetActive(true);
-    GetSize();
+    const bool isResized = Screen::Size() != Vec2{2 * topBarPosition.x, screenHeight};
+    if (std::exchange(fTime, false) || isResized) GetSize();
     Reset();
     GetStats();
     nextIsAvaliable = true;
@@ -133,7 +134,6 @@ void Summary::Show() {
     Slide(bottomBanner, normalBannerPosition, topBarDelay);
 }
 
-// At every showing, since a window can change its size.
 void Summary::GetSize() {
     screenHeight = Screen::Size().y;
     const auto middleAt = [this](float units) {

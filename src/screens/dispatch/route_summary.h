@@ -105,6 +105,7 @@ private:
     void ResetNextButton();
     void Slide(Ref<Object> part, Vec3 to, float delay) const;
 
+    bool fTime = true;  ///< nothing has been laid out yet
     // In pixels.
     float screenHeight = 0;
     Vec3 topLabePosition, topBarPosition;

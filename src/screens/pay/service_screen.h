@@ -26,6 +26,7 @@ public:
     void Hide() { object->SetActive(false); }
     void ShowCloseButton() { closeButton->SetActive(true); }
     void PayClick();
+    void ClickPay() { PayClick(); }
     void Pay(bool free);
     void ExitClick();
     /// Hands the car back.

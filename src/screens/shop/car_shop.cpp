@@ -108,12 +108,16 @@ void Shop::ShowChoiceButton() {
 void Shop::StartShowAnimation() {
     Trace("StartShowAnimation");
     FadeTo(captionLabel, 1, 0.5f).Delay(0.5f);
-    StartNextAnimation();
+    ShowRatings();
     After(2.2f, &Shop::ShowCloseButton);
 }
 
 void Shop::StartNextAnimation() {
     Trace("StartNextAnimation");
+    ShowRatings();
+}
+
+void Shop::ShowRatings() {
     HideLoader();
     After(0.5f, &Shop::ShowSpeedBar);
     After(0.8f, &Shop::ShowFuelBar);

@@ -110,6 +110,7 @@ private:
     void Report(std::string_view action) const;
     void ClearForLoading(bool isNext);
     void ShowChoiceButton();
+    void ShowRatings();
     void ShowBar(std::string_view operation, Ref<Object> bar, float rating);
     void ScaleArrows(std::string_view operation, Vec3 scale);
     bool BeginPaging();

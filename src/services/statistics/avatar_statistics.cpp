@@ -46,12 +46,17 @@ JsonRecord RecordAbout(const PlayerCustomisePrefs& prefs) {
         .Add("skin", prefs.Skin());
 }
 
+JsonRecord CustomPlayerData(const PlayerCustomisePrefs& prefs) {
+    JsonRecord player = RecordAbout(prefs);
+    for (const WornSlot& worn : kWornSlots) player.Add(worn.inAvatar, NumberOfChoice(prefs, worn.slot));
+    return player;
+}
+
 }  // namespace
 
 Sequence UploadAvatar(Component& sender, const PlayerCustomisePrefs& prefs) {
-    JsonRecord player = RecordAbout(prefs);
-    for (const WornSlot& worn : kWornSlots) player.Add(worn.inAvatar, NumberOfChoice(prefs, worn.slot));
-    return UploadRecord(sender, PlayerCustomiseSettings::analyticsURL(), "player", player, kPlayerDataLog);
+    return UploadRecord(sender, PlayerCustomiseSettings::analyticsURL(), "player", CustomPlayerData(prefs),
+                        kPlayerDataLog);
 }
 
 Sequence UploadAvatarForm(Component& sender, const PlayerCustomisePrefs& prefs) {
@@ -62,6 +67,10 @@ Sequence UploadAvatarForm(Component& sender, const PlayerCustomisePrefs& prefs) 
     }
     form.emplace_back("app", Application::identifier);
     return Upload(sender, PlayerCustomiseSettings::analyticsURL(), std::move(form), kPlayerDataLog);
+}
+
+void PlayerCustomiseStatistic::OnCreate() {
+    for (const WornSlot& worn : kWornSlots) elementsName.emplace_back(kAvatarSlotWords[worn.slot]);
 }
 
 void PlayerCustomiseStatistic::OnStart() {

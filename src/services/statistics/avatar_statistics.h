@@ -21,6 +21,7 @@ class PlayerCustomiseStatistic : public Component {
 public:
     Ref<PlayerCustomisePrefs> prefs;
     Ref<PlayerCustomiseSettings> settings;
+    std::vector<std::string> elementsName;  ///< the word of each slot in which things can be unlocked
 
     Sequence UploadJson();
     void SendUnlockData() { UploadJson(); }
@@ -32,6 +33,7 @@ private:
     };
     using UnlockedElements = std::vector<Count>;
 
+    void OnCreate() override;
     void OnStart() override;
     UnlockedElements CountUnlocked() const;
 

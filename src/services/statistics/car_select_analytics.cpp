@@ -29,16 +29,19 @@ void TaxiStartSceneCarSelectAnalytics::CarIsSelect(int idp) {
     SendDate();
 }
 
-void TaxiStartSceneCarSelectAnalytics::SendDate() {
-    JsonRecord carStats;
-    carStats.Add("carCodeName", carCodeName)
+JsonRecord TaxiStartSceneCarSelectAnalytics::CarStats() const {
+    return JsonRecord()
+        .Add("carCodeName", carCodeName)
         .Add("carShow", carShow)
         .Add("carShowLock", carShowLock)
         .Add("carIsLock", carIsLock)
         .Add("carUnlock", carUnlock)
         .Add("carSelect", carSelect)
         .Add("carSelectName", carSelectName);
-    const HttpFields form = {{"stats", carStats.ToJson()},
+}
+
+void TaxiStartSceneCarSelectAnalytics::SendDate() {
+    const HttpFields form = {{"stats", CarStats().ToJson()},
                              {"app", Application::identifier},
                              {"appVersion", Application::version},
                              {"appIdentifier", ProSettings::ANDROID_BUNDLE_VERSION_CODE}};

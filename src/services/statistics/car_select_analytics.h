@@ -8,6 +8,8 @@
 
 namespace kerb {
 
+class JsonRecord;
+
 /// Counts what the player looks at in the garage, and posts the counts with each choice.
 /// `idp` is a car's place in the garage's list; one outside it changes nothing.
 class TaxiStartSceneCarSelectAnalytics : public Component {
@@ -30,6 +32,7 @@ public:
     void SendDate();
 
 private:
+    JsonRecord CarStats() const;
     bool IsKnown(int idp) const;
 };
 

@@ -151,6 +151,13 @@ void City2021TrafficElementRoad::Reset() {
     for (const Ref<Tile>& tile : object->GetAllInChildren<Tile>()) tile->Reset();
 }
 
+void AxisBumper::OnTriggerEnter(Collider& /*other*/) {
+    ++obstacles;
+    axis->SetEnabled(false);
+}
+
+void AxisBumper::OnTriggerExit(Collider& /*other*/) { axis->SetEnabled(--obstacles <= 0); }
+
 void TowedByAxis::OnLateFrame() {
     const Vec3 hitch = WithY(axis->Position(), object->Position().y);
     const Vec3 heading = Normalized(hitch - object->Position());

@@ -101,6 +101,18 @@ private:
     void OnStart() override;
 };
 
+/// A trigger ahead of a towed vehicle, which holds its axis while anything is in the way.
+class AxisBumper : public Component {
+public:
+    Ref<City2021TrafficCarAxis> axis;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    int obstacles = 0;
+};
+
 /// Draws a vehicle along behind an axis, which by itself has no heading.
 class TowedByAxis : public Component {
 public:

@@ -150,13 +150,17 @@ void AddFreightTraffic(Ref<Object> parent, const PlanLoop& loop) {
     road->axis->speed = kLorryProgress;
 
     const Ref<Object> lorry = yard->AddChild("Lorry", corners.back());
-    lorry->SetLayer(kLayerTraffic);
+    lorry->SetLayer(kLayerWreck);  // The one layer of vehicles that is solid to the player.
     lorry->Add<TowedByAxis>()->axis = road->axis->object;
     const TrafficModel model = AddTrafficModel(lorry, TrafficKind::Truck, {0, 0, 2});
     lorry->Add<RollingWheels>()->wheels = model.wheels;
     lorry->Add<CarDetector>();
     lorry->Add<Rigidbody>(Rigidbody::kKinematic);
     lorry->Add<Collider>(Collider::Box{model.bounds.Size(), model.bounds.Center()});
+    const Ref<Object> bumper = lorry->AddChild("Front Bumper", {0, 1, model.bounds.max.z + 3});
+    bumper->SetLayer(kLayerBumper);
+    bumper->Add<Collider>(Collider::Box{{7, 2, 6}}, Collider::kTrigger);
+    bumper->Add<AxisBumper>()->axis = road->axis;
     AddSound(lorry, Sound::TrafficEngine);
 }
 
