@@ -102,6 +102,24 @@ INSTANTIATE_TEST_SUITE_P(Editions, OpeningOf,
                                          Edition{"driving-simulator", 6.75f, true},
                                          Edition{"taxi-1", 6.75f, true}, Edition{"bus-1", 7.5f, false}));
 
+class FirstFare : public testing::TestWithParam<std::string> {};
+
+TEST_P(FirstFare, IsPaidToADriverWhoWasDressedByTouch) {
+    Player player({.edition = GetParam(), .seed = 3});
+    DressUp(player);
+    TapThrough(player, {"Select"});
+    player.Run(8);
+    StartEngine(player);
+    PickUpClient(player);
+    DeliverClient(player);
+    const float before = *ReadState().wallet;
+    player.TapWhenReady("Collect");
+    player.Run(3);
+    EXPECT_GT(*ReadState().wallet, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenCity, FirstFare, testing::Values("taxi-2", "driving-simulator"));
+
 TEST(Opening, ThePanelsLeadBackAndForthAndReportEachStep) {
     Player player;
     const LogRecorder log;
