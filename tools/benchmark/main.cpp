@@ -1,5 +1,6 @@
 // Plays a taxi shift from launch on and prints what it costs in time and memory. Nothing is saved.
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -90,18 +91,29 @@ void MeasureUndrawn(Player& player) {
 
 /// A frame is drawn now and then, so that the renderer's memory counts too.
 void MeasureGrowth(Player& player) {
-    fmt::print("resident MB over {} minutes of cruising:", kSoakMinutes);
+    constexpr int kSecondsPerLeg = 10;
+    constexpr int kSecondsPerRow = 600;
+    fmt::print("\n{:>7}{:>12}{:>13}{:>10}{:>9}\n", "minutes", "driven", "resident MB", "heap MB", "objects");
     TestCruise cruise;
-    for (int second = 0; second <= kSoakMinutes * 60; ++second) {
+    float driven = 0;
+    for (int second = 0; second <= kSoakMinutes * 60; second += kSecondsPerLeg) {
+        const Vec3 start = PlayerVehicle()->Position();
         Refit();
-        (void)player.RunUntil([&] { return cruise.Steer(), false; }, 1);
-        if (second % 10 == 0) {
-            Renderer::DrawFrame(Interface::Draw);
-            Renderer::Finish();
+        for (const char* button : {"Collect", "Exit", "Close"}) {
+            if (player.CanTap(button)) player.Tap(button);
         }
-        if (second % 600 == 0) fmt::print(" {}", ResidentMb());
+        for (int frame = 0; frame < kSecondsPerLeg * 60; ++frame) {
+            cruise.Steer();
+            Loop::Frame();
+        }
+        Renderer::DrawFrame(Interface::Draw);
+        Renderer::Finish();
+        driven += Distance(start, PlayerVehicle()->Position());
+        if (second % kSecondsPerRow != 0) continue;
+        fmt::print("{:>7}{:>12.0f}{:>13}{:>10.1f}{:>9}\n", second / 60, driven, ResidentMb(),
+                   static_cast<double>(mallinfo2().uordblks) / (1 << 20), LiveObjectCount());
     }
-    fmt::print("\nmost resident: {} MB\n", PeakResidentMb());
+    fmt::print("most resident: {} MB\n", PeakResidentMb());
 }
 
 void RunBenchmark(Options options) {

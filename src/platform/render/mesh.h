@@ -49,6 +49,10 @@ struct Mesh {
 
 using MeshPtr = std::shared_ptr<Mesh>;
 
-inline MeshPtr MakeMesh(Mesh mesh) { return std::make_shared<Mesh>(std::move(mesh)); }
+inline MeshPtr MakeMesh(Mesh mesh) {
+    mesh.vertices.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
+    return std::make_shared<Mesh>(std::move(mesh));
+}
 
 }  // namespace kerb

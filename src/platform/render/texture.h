@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/render/bitmap.h"
 #include "platform/render/gpu_copy.h"
@@ -32,6 +33,8 @@ public:
     static TexturePtr FromBitmap(Bitmap bitmap, Sampling sampling = {});
     /// `paint` runs when the picture is first needed, and returns a bitmap of that size.
     static TexturePtr Painted(int width, int height, Painter paint, Sampling sampling = {});
+    /// `grid` by `grid` square cells, counted in rows from the top left and painted one by one.
+    static TexturePtr Atlas(int grid, int cellPixels, std::function<Bitmap(int cell)> paint);
     /// A texture that a camera or the 2D batch draws into.
     static TexturePtr Target(int width, int height);
 
@@ -44,8 +47,17 @@ public:
     Bitmap Read() const;
     /// Writes `patch` with its top left corner at column `x`, row `y` from the top. Not for targets.
     void Update(int x, int y, const Bitmap& patch);
+    /// Of an atlas: the cell that this part of it is, as a texture of its own. Null for any other part or
+    /// texture. Only the last few are kept, so a wardrobe of which one piece is worn is never painted whole.
+    TexturePtr Cell(Vec2 uvCorner, Vec2 uvSize);
 
 private:
+    struct Patch {
+        int x;
+        int y;
+        Bitmap bitmap;
+    };
+
     friend class GpuTexture;
 
     Texture(int columns, int rows, Sampling how) : width(columns), height(rows), sampling(how) {}
@@ -54,10 +66,11 @@ private:
     int height;
     Sampling sampling;
     bool isTarget = false;
-    Painter painter;  ///< set while `pixels` is empty
-    Bitmap pixels;
-    int firstChangedRow = 0;
-    int endChangedRow = 0;
+    Painter painter;
+    std::vector<Patch> patches;
+    int grid = 0;
+    std::function<Bitmap(int)> cellPainter;
+    std::vector<std::pair<int, TexturePtr>> recentCells;
     GpuCopy<class GpuTexture> gpu;
 };
 

@@ -40,8 +40,9 @@ private:
         }
         if (texture && y + shape.height <= kPageSize) return;
         *this = {};
-        texture = Texture::FromBitmap(Bitmap(kPageSize, kPageSize, kWhite.WithAlpha(0)),
-                                      {Wrap::Clamp, Filter::Linear});
+        texture = Texture::Painted(kPageSize, kPageSize,
+                                   [] { return Bitmap(kPageSize, kPageSize, kWhite.WithAlpha(0)); },
+                                   {Wrap::Clamp, Filter::Linear});
     }
 
     TexturePtr texture;

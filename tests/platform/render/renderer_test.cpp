@@ -177,6 +177,21 @@ TEST_P(AnyMesh, IsNotDrawnBehindAWallUnlessItPeepsOut) {
     EXPECT_EQ(Seen({0, 0, 19.9f}), ToPixel(kRed));
 }
 
+TEST_F(Picture, ALayerPaintsOnlyTheCellOfItsAtlasThatItShows) {
+    std::vector<int> painted;
+    const TexturePtr atlas = Texture::Atlas(2, 4, [&](int cell) {
+        painted.push_back(cell);
+        return Bitmap(4, 4, cell == 1 ? kGreen : kClear);
+    });
+    const MaterialPtr material = Unlit(kWhite);
+    material->layers = {{.color = kRed}, {.texture = atlas, .uvScale = Vec2(0.5f)}};
+    AddSquare({0, 0, 10}, kZero, 4, material, false);
+    EXPECT_EQ(Seen({0, 0, 10}), ToPixel(kRed));
+    material->layers[1].uvOffset = Vec2(0.5f);
+    EXPECT_EQ(Seen({0, 0, 10}), ToPixel(kGreen));
+    EXPECT_EQ(painted, (std::vector{2, 1}));
+}
+
 TEST_F(Picture, ASkinnedMeshFollowsItsBone) {
     const Ref<Object> body = NewObject("Body", {0, 0, 10});
     const Ref<Object> bone = body->AddChild("Bone", {0, 1, 0});

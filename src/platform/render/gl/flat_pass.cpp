@@ -7,6 +7,9 @@
 namespace kerb::gl {
 namespace {
 
+constexpr int kBackdropPixels = 1024 * 512;
+constexpr int kMostIdleFrames = 600;
+
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -54,12 +57,24 @@ void FlatPass::End() {
     screen = nullptr;
     target = texture = nullptr;
     clip.reset();
+    ReleaseIdleBackdrops();
+}
+
+// The title's art, for one, is not seen again once the ride has begun.
+void FlatPass::ReleaseIdleBackdrops() {
+    for (auto& [address, backdrop] : backdrops) {
+        const TexturePtr picture = backdrop.picture.lock();
+        if (++backdrop.idleFrames == kMostIdleFrames && picture) GpuTexture::Release(*picture);
+    }
+    std::erase_if(backdrops, [](const auto& entry) { return entry.second.idleFrames >= kMostIdleFrames; });
 }
 
 void FlatPass::Add(const TexturePtr& picture, std::span<const Vertex2D> triangles) {
     if (!screen) return;
     if (picture != texture) Flush();
     texture = picture;
+    if (picture && picture->Width() * picture->Height() >= kBackdropPixels)
+        backdrops[picture.get()] = {picture};
     vertices.insert(vertices.end(), triangles.begin(), triangles.end());
 }
 

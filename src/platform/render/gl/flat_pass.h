@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/render/batch_2d.h"
 #include "platform/render/gl/surface.h"
 
@@ -19,7 +21,13 @@ public:
     void SetTarget(const TexturePtr& picture, Color fill);
 
 private:
+    struct Backdrop {
+        std::weak_ptr<Texture> picture;
+        int idleFrames = 0;
+    };
+
     void Flush();
+    void ReleaseIdleBackdrops();
 
     Name plainProgram;
     Name texturedProgram;
@@ -29,6 +37,7 @@ private:
     TexturePtr texture;
     std::optional<Rect> clip;
     std::vector<Vertex2D> vertices;
+    std::unordered_map<const Texture*, Backdrop> backdrops;  ///< the large pictures that have been drawn
 };
 
 }  // namespace kerb::gl

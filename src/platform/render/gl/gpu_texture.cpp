@@ -57,16 +57,16 @@ void GpuTexture::Bind(Texture& texture, int unit) {
         glBindTexture(GL_TEXTURE_2D, SurfaceOf(texture).ColorTexture());
         return;
     }
-    const bool hasChanged = texture.endChangedRow > 0;
+    const bool hasChanged = gpu.patchCount < texture.patches.size();
     if (!gpu.picture.IsLive() || (hasChanged && texture.sampling.filter == Filter::Mipmaps)) {
         Bitmap bitmap(1, 1, kWhite);
         Guarded("painting a texture", [&] { bitmap = texture.Read(); });
         gpu.picture = gl::NewTexture(std::move(bitmap), texture.sampling);
     } else {
         glBindTexture(GL_TEXTURE_2D, gpu.picture);
-        if (hasChanged) UploadChangedRows(texture);
+        gpu.UploadNewPatches(texture);
     }
-    texture.endChangedRow = 0;
+    gpu.patchCount = texture.patches.size();
 }
 
 const gl::Surface& GpuTexture::SurfaceOf(const Texture& target) {
@@ -85,13 +85,13 @@ GpuTexture& GpuTexture::Of(const Texture& texture) {
     return *texture.gpu.resource;
 }
 
-void GpuTexture::UploadChangedRows(const Texture& texture) {
-    const Bitmap& all = texture.pixels;
-    Bitmap rows(all.width, texture.endChangedRow - texture.firstChangedRow);
-    std::copy_n(&all.At(0, texture.firstChangedRow), rows.pixels.size(), rows.pixels.begin());
-    gl::FlipRows(rows);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, all.height - texture.endChangedRow, rows.width, rows.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, rows.pixels.data());
+void GpuTexture::UploadNewPatches(const Texture& texture) const {
+    for (Texture::Patch patch : std::span(texture.patches).subspan(patchCount)) {
+        Bitmap& bitmap = patch.bitmap;
+        gl::FlipRows(bitmap);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, texture.height - patch.y - bitmap.height, bitmap.width,
+                        bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
 }
 
 namespace gl {

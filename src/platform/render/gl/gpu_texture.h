@@ -10,16 +10,19 @@ class GpuTexture {
 public:
     /// Paints and uploads it first, if need be.
     static void Bind(Texture& texture, int unit);
+    /// Frees the picture; it is painted again if it is needed again.
+    static void Release(const Texture& texture) { Of(texture).picture = {}; }
     static const gl::Surface& SurfaceOf(const Texture& target);
     /// Null if nothing has used the target in this context.
     static const gl::Surface* FindSurface(const Texture& target);
 
 private:
     static GpuTexture& Of(const Texture& texture);
-    static void UploadChangedRows(const Texture& texture);
+    void UploadNewPatches(const Texture& texture) const;
 
     gl::Name picture;
     gl::Surface surface;
+    size_t patchCount = 0;  ///< how many of the texture's patches the picture has
 };
 
 namespace gl {

@@ -57,8 +57,8 @@ Vec2 Ramp(float start, float end) { return Vec2(1, -start) / std::max(end - star
 
 void ScenePass::Prepare(const Camera* viewer) {
     stream.Rewind();
-    scenery.Update();
     warmUp.Plan();
+    scenery.Update();
     movers = GatherMovers(scenery.Strays());
     daylight = Daylight::OfScene();
     lampMap.Update(daylight);

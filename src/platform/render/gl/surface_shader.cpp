@@ -135,8 +135,10 @@ void SurfaceShader::SetLayers(const Program& program, const Material& material) 
     for (size_t i = 0; i < kMostLayers; ++i) {
         const MaterialLayer unused{.texture = nullptr, .color = kClear};
         const MaterialLayer& layer = i < material.layers.size() ? material.layers[i] : unused;
-        GpuTexture::Bind(layer.texture ? *layer.texture : *plain, static_cast<int>(i));
-        transforms[i] = Vec4(layer.uvScale, layer.uvOffset);
+        const TexturePtr& whole = layer.texture ? layer.texture : plain;
+        const TexturePtr cell = whole->Cell(layer.uvOffset, layer.uvScale);
+        GpuTexture::Bind(cell ? *cell : *whole, static_cast<int>(i));
+        transforms[i] = cell ? Vec4(1, 1, 0, 0) : Vec4(layer.uvScale, layer.uvOffset);
         colors[i] = Channels(layer.color);
     }
     glUniform4fv(program.layerTransforms, kMostLayers, &transforms[0].x);

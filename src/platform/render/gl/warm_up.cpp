@@ -4,9 +4,11 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <ranges>
 #include <unordered_set>
 
 #include "platform/render/environment.h"
+#include "platform/render/gl/gpu_texture.h"
 #include "platform/render/gl/sprites.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
@@ -17,6 +19,7 @@ namespace kerb::gl {
 namespace {
 
 constexpr std::chrono::milliseconds kTimePerFrame{3};
+constexpr int kLargePicture = 1024 * 1024;
 
 std::vector<MaterialPtr> MaterialsOfScene() {
     std::vector<MaterialPtr> materials = Sprites::StockMaterials();
@@ -37,6 +40,10 @@ std::vector<MaterialPtr> MaterialsOfScene() {
     return materials;
 }
 
+int PixelsOf(const MaterialPtr& material) {
+    return material->texture ? material->texture->Width() * material->texture->Height() : 0;
+}
+
 }  // namespace
 
 void WarmUp::Plan() {
@@ -45,7 +52,13 @@ void WarmUp::Plan() {
     plannedSceneStart = sceneStart;
 
     jobs.clear();
-    const std::vector<MaterialPtr> materials = MaterialsOfScene();
+    // Painting takes several times a picture's own memory, which is best spent before the rest is in use:
+    // so the largest come first, and the very large ones at once.
+    std::vector<MaterialPtr> materials = MaterialsOfScene();
+    std::ranges::stable_sort(materials, {}, PixelsOf);
+    for (const MaterialPtr& material : materials | std::views::reverse) {
+        if (PixelsOf(material) > kLargePicture) GpuTexture::Bind(*material->texture, 0);
+    }
     for (const bool isForNight : {true, false}) {
         if (isForNight && !SceneEnvironment().hasNights) continue;
         for (const MaterialPtr& material : materials) jobs.push_back({material, isForNight});

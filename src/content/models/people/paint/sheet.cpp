@@ -147,21 +147,11 @@ void PaintLook(const Portrait& portrait, const Look& look) {
 }
 
 TexturePtr PortraitAtlas(int grid, int cellPixels, std::function<void(const Portrait&, size_t)> paint) {
-    const int side = grid * cellPixels;
-    const auto paintAll = [=, paint = std::move(paint)] {
-        Bitmap atlas(side, side);
-        for (int cell = 0; cell < grid * grid; ++cell) {
-            Painter painter(cellPixels, cellPixels);
-            paint({painter, static_cast<float>(cellPixels)}, static_cast<size_t>(cell));
-            const Bitmap picture = painter.Finish();
-            for (int row = 0; row < cellPixels; ++row) {
-                std::copy_n(&picture.At(0, row), cellPixels,
-                            &atlas.At(cell % grid * cellPixels, cell / grid * cellPixels + row));
-            }
-        }
-        return atlas;
-    };
-    return Texture::Painted(side, side, paintAll, {.wrap = Wrap::Clamp});
+    return Texture::Atlas(grid, cellPixels, [cellPixels, paint = std::move(paint)](int cell) {
+        Painter painter(cellPixels, cellPixels);
+        paint({painter, static_cast<float>(cellPixels)}, static_cast<size_t>(cell));
+        return painter.Finish();
+    });
 }
 
 }  // namespace kerb::figure
