@@ -1,6 +1,7 @@
 #include "app/frame_pacer.h"
 
 #include <thread>
+#include <utility>
 
 #include "platform/render/screen.h"
 

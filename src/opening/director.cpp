@@ -12,7 +12,7 @@
 namespace kerb {
 namespace {
 
-bool IsBusEdition() { return Settings2023::GetGameName() == GameName::Bus_1; }
+bool IsBusApplication() { return Settings2023::GetGameName() == GameName::Bus_1; }
 
 }  // namespace
 
@@ -108,7 +108,7 @@ void StartScene::ShowPlayerGender() {
 }
 
 void StartScene::GoToCar() {
-    if (IsBusEdition()) {
+    if (IsBusApplication()) {
         After(5, &StartScene::GoToCarSelectCameraPosition);
         return;
     }
@@ -118,7 +118,7 @@ void StartScene::GoToCar() {
 }
 
 void StartScene::GoToCarSelectCameraPosition() {
-    if (IsBusEdition()) {
+    if (IsBusApplication()) {
         _playerManager->DestroyPlayer();
         _cameraManager->MovePlayerCameraToCarCamera(false);
         After(2.5f, &StartScene::ShowCarSelect);

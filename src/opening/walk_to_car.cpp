@@ -5,6 +5,7 @@
 #include "opening/car_door.h"
 #include "platform/core.h"
 #include "shared/start_animation.h"
+#include "shared/walking.h"
 
 namespace kerb {
 namespace {
@@ -13,9 +14,6 @@ using Walk = StartSceneTaxiPlayerAnimation;
 
 constexpr float kBlend = 0.15f;
 constexpr float kDoorSeconds = 1;
-
-/// In whole paces of 1.5, and a little to stop in.
-float WalkSeconds(float distance) { return (std::floor(distance / 1.5f) + 0.45f) * 0.66665f; }
 
 }  // namespace
 
@@ -32,7 +30,7 @@ void Walk::GoToCar(Ref<Object> player, Ref<Object> car, Callback endAction) {
 void Walk::GoToOpenDoor() {
     Log("GoToOpenDoor GoToCar");
     const Vec3 target = WithY(_prefab->playerDoorPosition->Position(), _player->Position().y);
-    TweenPosition(_player, target, WalkSeconds(Distance(_player->Position(), target)))
+    TweenPosition(_player, target, WalkingSeconds(Distance(_player->Position(), target)))
         .Ease(Ease::Linear)
         .Then(this, &Walk::SetOpenDoorPostion);
     _player->LookAt(target);

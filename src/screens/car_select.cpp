@@ -21,6 +21,7 @@
 #include "platform/ui/widget.h"
 #include "screens/conventions.h"
 #include "screens/hud.h"
+#include "screens/new_car_banner.h"
 #include "screens/widgets.h"
 #include "services/ad_mediation.h"
 #include "services/ads.h"
@@ -49,39 +50,6 @@ void TurnEngineOver() {
     }
     Ridu2017SoundManager::PlayStartCarEngine(0);
     Ridu2017SoundManager::PlayCarEngine(1);
-}
-
-void Ridu2017GUIStartNewCar::OnCreate() { SetActive({top, down}, false); }
-
-void Ridu2017GUIStartNewCar::OnStart() {
-    topStartPosition = top->LocalPosition();
-    downStartPosition = down->LocalPosition();
-    Reset();
-}
-
-float Ridu2017GUIStartNewCar::BeyondTheEdge(Ref<Object> bar) const {
-    return (object->Parent()->Get<Widget>()->LocalRect().width + bar->Get<Widget>()->LocalRect().width) / 2;
-}
-
-void Ridu2017GUIStartNewCar::Reset() {
-    SetActive({top, down}, false);
-    TweenLocalPosition(top, Axis::X, BeyondTheEdge(top), 0);
-    TweenLocalPosition(down, Axis::X, -BeyondTheEdge(down), 0);
-}
-
-void Ridu2017GUIStartNewCar::Show() {
-    Reset();
-    SetActive({top, down}, true);
-    TweenLocalPosition(top, Axis::X, topStartPosition.x, speed).Ease(easeShow);
-    TweenLocalPosition(down, Axis::X, downStartPosition.x, speed)
-        .Ease(easeShow)
-        .Then(this, &Ridu2017GUIStartNewCar::Hide);
-}
-
-void Ridu2017GUIStartNewCar::Hide() {
-    Ridu2017SoundManager::PlayNewCar();
-    TweenLocalPosition(top, Axis::X, BeyondTheEdge(top), speed).Ease(easeHide).Delay(delay);
-    TweenLocalPosition(down, Axis::X, -BeyondTheEdge(down), speed).Ease(easeHide).Delay(delay);
 }
 
 void CarSelect::OnStart() {
@@ -269,7 +237,7 @@ Sequence CarSelect::HandOverToDriving() {
     HUD->object->SetActive(true);
     if (!isNewCar) {
         HUD->Show(Ridu2017UserSettings::STEERING_TYPE);
-    } else if (Ridu2017EngineSettings::GetGameName() == GameName::Bus_1) {
+    } else if (IsBusEdition()) {
         busV1Gameplay->EndOfTheRouteReset();
     }
 

@@ -15,6 +15,7 @@ class Ridu2017CarManager;
 class Ridu2017GameCore;
 class Ridu2017GUI3D;
 class Ridu2017GUIHUD;
+class Ridu2017GUIStartNewCar;
 class Ridu2017Key;
 class Ridu2017TaxiV1Gameplay;
 class Rigidbody;
@@ -25,31 +26,6 @@ class WeatherSystem;
 
 /// The shudder and the sound of the starter, and a second later of the running engine.
 void TurnEngineOver();
-
-/// Two bars that cross the screen from either side to announce a newly unlocked car.
-class Ridu2017GUIStartNewCar : public Component {
-public:
-    float speed = 0.5f;  ///< seconds that a slide takes
-    float delay = 1.2f;  ///< seconds that the bars stay
-    Ease easeShow = Ease::OutQuint;
-    Ease easeHide = Ease::InQuint;
-    Ref<Object> top;
-    Ref<Object> down;
-
-    /// In, and out again.
-    void Show();
-    void Hide();
-    void Reset();
-
-private:
-    void OnCreate() override;
-    void OnStart() override;
-    /// The local x at which `bar` is just beyond the right edge.
-    float BeyondTheEdge(Ref<Object> bar) const;
-
-    Vec3 topStartPosition = kZero;
-    Vec3 downStartPosition = kZero;
-};
 
 /// The garage, where a shift begins: the player pages through the cars, takes one and starts its engine.
 class Ridu2017GUIStartCarSelect : public Component {

@@ -3,6 +3,7 @@
 #include "career/dispatch/bus_gameplay.h"
 #include "platform/core.h"
 #include "shared/start_animation.h"
+#include "shared/walking.h"
 
 namespace kerb {
 namespace {
@@ -12,9 +13,6 @@ using Passenger = Ridu2017CarBusPassangerAnimator;
 constexpr float kStepUpSeconds = 0.354f;
 constexpr float kStepDownSeconds = 0.35f;
 constexpr float kStrideAfterStepDown = 0.28f;  ///< where in the walk the same foot is forward
-
-/// Whole strides and a part of one, so that a walk always ends on the same foot.
-float WalkingSeconds(float distance) { return (std::floor(distance / 1.5f) + 0.45f) * 0.66665f; }
 
 }  // namespace
 

@@ -18,8 +18,6 @@ constexpr float kLeastDistanceAhead = 250;
 constexpr float kLeastDistanceBehind = 450;
 constexpr float kOutOfSight = 100;
 
-bool IsBusEdition() { return Ridu2017EngineSettings::GetGameName() == GameName::Bus_1; }
-
 bool IsAheadOrBeside(const Object& car, Vec3 point) {
     return std::abs(DeltaAngle(car.Euler().y, YawOf(point - car.Position()))) <= 90;
 }

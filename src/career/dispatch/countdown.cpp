@@ -33,7 +33,7 @@ void Ridu2017Taxi1Clock::OnStep() {
 void Ridu2017Taxi1Clock::RunOut() {
     timerLabel->text = "00:00";
     taxiV1Gameplay->TimeOut();
-    if (Ridu2017EngineSettings::GetGameName() == GameName::Bus_1) busV1Gameplay->TimeOut();
+    if (IsBusEdition()) busV1Gameplay->TimeOut();
 }
 
 }  // namespace kerb

@@ -32,9 +32,7 @@ void Ridu2017KeySettings::UnlockCar(int idp) { Store::SetInt(UnlockedCarsKey(), 
 
 bool Ridu2017KeySettings::IsAllCarUnlocked() { return GetUnlockedCarCount() >= CountWithAllUnlocked(); }
 
-int Ridu2017KeySettings::CountWithAllUnlocked() {
-    return Ridu2017EngineSettings::GetGameName() == GameName::Bus_1 ? GetCarCount() : GetCarCount() - 1;
-}
+int Ridu2017KeySettings::CountWithAllUnlocked() { return IsBusEdition() ? GetCarCount() : GetCarCount() - 1; }
 
 int Ridu2017KeySettings::GetKeyPartId() const {
     return std::clamp(Store::GetInt(KeyPartKey()), 0, kKeyParts - 1);

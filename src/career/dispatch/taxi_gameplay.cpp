@@ -119,8 +119,7 @@ void Ridu2017TaxiV1Gameplay::SetClockTime() {
     const float route = roadLine->GetDistance();
     const float seconds = std::max(route * Ridu2017TaxiV1GameplaySettings::TIME_DISTANCE, kLeastCountdown);
     clock->SetTime(seconds);
-    if (Ridu2017EngineSettings::GetGameName() == GameName::Bus_1)
-        Ridu2017BusRouteManager::AddTotalTime(seconds);
+    if (IsBusEdition()) Ridu2017BusRouteManager::AddTotalTime(seconds);
     Log("GetDistance() {}  time: {}", route, seconds);
 }
 

@@ -24,8 +24,6 @@ constexpr int kFirstVipModel = 4;
 constexpr int kLastVipModel = 9;
 constexpr float kFarthestFromCar = 160;
 
-bool IsBusEdition() { return Ridu2017EngineSettings::GetGameName() == GameName::Bus_1; }
-
 bool IsTaxiEdition() {
     const GameName edition = Ridu2017EngineSettings::GetGameName();
     return edition == GameName::Taxi_1 || edition == GameName::Taxi_2;

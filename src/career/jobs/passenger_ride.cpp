@@ -52,7 +52,7 @@ void Ridu2017Passenger::GoToCar() {
     isIdle = false;
     spot->SetActive(false);
     Ridu2017Fare::isVip = vip;
-    if (Ridu2017EngineSettings::GetGameName() == GameName::Bus_1) return GoToBus();
+    if (IsBusEdition()) return GoToBus();
 
     MoveToCar();
     const auto marker = clientPositionSpot->GetInChildren<Ridu2017ClientSpotCloud>(Inactive::Include);

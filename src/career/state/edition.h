@@ -27,4 +27,6 @@ private:
     void OnCreate() override;
 };
 
+inline bool IsBusEdition() { return Ridu2017EngineSettings::GetGameName() == GameName::Bus_1; }
+
 }  // namespace kerb

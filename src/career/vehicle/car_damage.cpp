@@ -50,7 +50,7 @@ void Ridu2017CarCollider::OnCollisionEnter(const Collision& collision) {
     if (isHarmless && !(other.Parent() && other.Parent()->tag == "Car")) return;
 
     cameraOut->Shake(force);
-    if (force > kHardEnoughForTheBusScore && Ridu2017EngineSettings::GetGameName() == GameName::Bus_1) {
+    if (force > kHardEnoughForTheBusScore && IsBusEdition()) {
         Ridu2017BusRouteManager::AddCollisionStat();
     }
     if (!Ridu2017GameplayMenager::carIsEmpty && Ridu2017GameSwitch::GameIsEngineV2()) AngerClient();

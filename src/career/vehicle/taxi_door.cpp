@@ -32,7 +32,7 @@ void Ridu2017TaxiDoor::SetDoor(Ref<Object> newDoor) {
 }
 
 void Ridu2017TaxiDoor::HideOnBus() {
-    if (door && Ridu2017EngineSettings::GetGameName() == GameName::Bus_1) door->SetActive(false);
+    if (door && IsBusEdition()) door->SetActive(false);
 }
 
 Vec3 Ridu2017TaxiDoor::TurnedTo(float yaw) const { return WithY(door->LocalEuler(), yaw); }

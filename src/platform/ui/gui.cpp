@@ -37,9 +37,6 @@ struct GuiFrame {
 
 GuiFrame frame;
 
-Vec2 Flipped(Vec2 pixel) { return {pixel.x, Screen::Size().y - pixel.y}; }
-Rect Flipped(Rect area) { return {area.x, Screen::Size().y - area.y - area.height, area.width, area.height}; }
-
 Affine Turn(float clockwiseDegrees, Vec2 pivot) {
     const float sine = std::sin(Radians(clockwiseDegrees));
     const float cosine = std::cos(Radians(clockwiseDegrees));

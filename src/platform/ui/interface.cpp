@@ -69,8 +69,6 @@ std::vector<Shown> ShownWidgets() {
     return all;
 }
 
-Vec2 Flipped(Vec2 pixel) { return {pixel.x, Screen::Size().y - pixel.y}; }
-
 /// The usable button that a touch there would land on, if nothing is in the way.
 Ref<Button> ButtonAt(Vec2 pixel, const std::vector<Shown>& all) {
     if (IsGuiButtonAt(Flipped(pixel))) return nullptr;
@@ -139,7 +137,7 @@ ScreenContents Interface::Describe() {
     for (const Shown& shown : all) {
         const Rect area = shown.widget->ScreenRect();
         if (shown.button && IsOnScreen(area.Center()) && ButtonAt(area.Center(), all) == shown.button) {
-            const Vec2 topLeft = Flipped({area.x, area.y + area.height});
+            const Vec2 topLeft = Flipped(Vec2{area.x, area.y + area.height});
             contents.buttons.push_back(
                 {shown.button->object->name, {topLeft.x, topLeft.y, area.width, area.height}});
         }

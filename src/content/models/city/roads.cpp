@@ -1,60 +1,14 @@
 #include "content/models/city/roads.h"
 
-#include "platform/render/mesh_renderer.h"
+#include "content/models/city/draping.h"
 
 namespace kerb {
 namespace {
 
 constexpr float kLane = 7.5f;
 constexpr float kCycleLane = 2.25f;
-constexpr float kLayerGap = 0.03f;
 constexpr Color kWhitePaint = Rgb(0xE9E9E4);
 constexpr Color kYellowPaint = Rgb(0xF0C040);
-constexpr Color kKerbstone = Rgb(0xE4E1DA);
-/// The real ground is drawn up to the far clip; its likeness lies under it and starts well before that.
-constexpr float kFarGroundFrom = 260;
-constexpr float kFarGroundDrop = 0.25f;
-constexpr float kPictureBrightness = 0.88f;
-
-/// The part of a convex outline that lies north (`side` 1) or south (-1) of `z`.
-Outline Clipped(const Outline& outline, float z, float side) {
-    Outline kept;
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i];
-        const Vec2 b = outline[(i + 1) % outline.size()];
-        if ((a.y - z) * side >= 0) kept.push_back(a);
-        if ((a.y - z) * (b.y - z) < 0) kept.push_back(Lerp(a, b, InverseLerp(a.y, b.y, z)));
-    }
-    return kept;
-}
-
-/// Lays an outline on the relief, `lift` above the roads, cut wherever the ground bends.
-void Drape(MeshBuilder& mesh, const Scenery& scenery, Outline outline, float lift) {
-    if (SignedArea(outline) > 0) std::ranges::reverse(outline);
-    const auto lay = [&](const Outline& piece) {
-        Polyline corners;
-        for (const Vec2 place : piece) {
-            const Vec3 corner = scenery.OnRoad(place) + kUp * lift;
-            if (corners.empty() || Distance(corners.back(), corner) > 0.001f) corners.push_back(corner);
-        }
-        if (corners.size() > 2) mesh.Polygon(corners);
-    };
-    for (const Vec2 bend : scenery.relief) {
-        lay(Clipped(outline, bend.x, -1));
-        outline = Clipped(outline, bend.x, 1);
-    }
-    lay(outline);
-}
-
-void AddFarGround(Scenery& scenery, const Outline& outline, Color color, float lift) {
-    MeshBuilder far;
-    Drape(FarPlain(far, color.Shaded(kPictureBrightness)), scenery, outline, lift - kFarGroundDrop);
-    scenery.AddFarLikeness(far.Finish(), kFarGroundFrom);
-}
-
-void AddOverlay(Scenery& scenery, const MeshBuilder& mesh, const char* name, float distance = kInfinity) {
-    ShowWithin(distance, mesh.Finish(), scenery.ground->AddChild(name))->castsShadow = false;
-}
 
 /// A street as a driver sees it who is coming to its end: `back` from that end, `right` of the centre line.
 struct Approach {
@@ -195,27 +149,6 @@ MeshBuilder ModelAsphalt(const Scenery& scenery, const StreetLayout& street, con
     return asphalt;
 }
 
-/// Quads between two lines of as many points, the second on the first's right hand.
-void AddBand(MeshBuilder& mesh, const Polyline& left, const Polyline& right, bool isLoop) {
-    for (size_t i = 0; i + (isLoop ? 0 : 1) < left.size(); ++i) {
-        const size_t next = (i + 1) % left.size();
-        mesh.Quad(left[i], left[next], right[next], right[i]);
-    }
-}
-
-Polyline Lifted(Polyline line, float by) {
-    for (Vec3& point : line) point.y += by;
-    return line;
-}
-
-Outline PlanOf(const Polyline& line) {
-    Outline plan;
-    for (const Vec3 point : line) {
-        if (plan.empty() || Distance(plan.back(), PlaceOf(point)) > 0.01f) plan.push_back(PlaceOf(point));
-    }
-    return plan;
-}
-
 }  // namespace
 
 void AddStreet(Scenery& scenery, const StreetLayout& street) {
@@ -299,99 +232,6 @@ void AddJunction(Scenery& scenery, Rect area) {
     Drape(Cover(asphalt, kRoadCovering), scenery, CornersOf(area), 0);
     scenery.AddGround(asphalt);
     AddFarGround(scenery, CornersOf(area), kRoadCovering.color, 0);
-}
-
-KerbLine KerbAround(Rect block, float cornerRadius) {
-    return [=](float inset) {
-        constexpr int kSteps = 3;
-        const float radius = std::max(cornerRadius - inset, 0.0f);
-        Polyline points;
-        float yaw = 180;
-        for (const Vec2 centre : CornersOf(InsetArea(block, inset + radius))) {
-            for (int i = 0; i <= kSteps; ++i) {
-                points.push_back(Vec3{centre.x, 0, centre.y} +
-                                 Euler(0, yaw + 90.0f * i / kSteps, 0) * kForward * radius);
-            }
-            yaw += 90;
-        }
-        return points;
-    };
-}
-
-void AddPavement(Scenery& scenery, const KerbLine& kerb, const Covering& covering) {
-    const Polyline gutter = kerb(0);
-    const Polyline edge = Lifted(kerb(0.12f), kKerbHeight);
-    const Polyline front = Lifted(kerb(0.65f), kKerbHeight);
-    const Polyline back = Lifted(kerb(kPavementWidth), kKerbHeight);
-
-    MeshBuilder seen;
-    AddBand(Cover(seen, {covering.surface, kKerbstone.Shaded(0.85f)}), gutter, edge, true);
-    AddBand(seen.Texel({0.1f, 0.08f}).Paint(kKerbstone), edge, front, true);
-    AddBand(Cover(seen, covering), front, back, true);
-    AddOverlay(scenery, seen, "Pavement");
-
-    // To wheels and bumpers the kerb is a slope, so that it never stops a car dead.
-    MeshBuilder footing;
-    const Polyline top = Lifted(kerb(1), kKerbHeight);
-    AddBand(footing, gutter, top, true);
-    AddBand(footing, top, back, true);
-    scenery.AddFooting(footing);
-}
-
-void AddBlockGround(Scenery& scenery, const KerbLine& kerb, const Covering& land, const Covering& pavement) {
-    AddPavement(scenery, kerb, pavement);
-    MeshBuilder mesh;
-    Drape(Cover(mesh, land), scenery, PlanOf(kerb(kPavementWidth)), kKerbHeight);
-    scenery.AddGround(mesh);
-    AddFarGround(scenery, PlanOf(kerb(3.75f)), land.color, kKerbHeight);
-}
-
-void AddKerbRamp(Scenery& scenery, Vec2 from, Vec2 to) {
-    const Vec3 start = scenery.OnRoad(from);
-    const Vec3 end = scenery.OnRoad(to);
-    const Vec3 along = Normalized(end - start);
-    const Vec3 inward = Cross(kUp, along);
-    const Vec3 up = inward * 0.12f + kUp * kKerbHeight;
-    const Vec3 out = inward * -1.2f + kUp * kLayerGap;
-    MeshBuilder ramp;
-    Cover(ramp, kYardCovering)
-        .Quad(start + out + along, end + out - along, end + up - along, start + up + along);
-    ramp.Triangle(start, start + out + along, start + up + along)
-        .Triangle(end, end + up - along, end + out - along);
-    scenery.AddGround(ramp);
-}
-
-void AddLand(Scenery& scenery, const Outline& outline, const Covering& covering) {
-    MeshBuilder mesh;
-    Drape(Cover(mesh, covering), scenery, outline, kKerbHeight);
-    scenery.AddGround(mesh);
-    AddFarGround(scenery, outline, covering.color, kKerbHeight);
-}
-
-void AddPatch(Scenery& scenery, const Outline& outline, const Covering& covering, int level) {
-    MeshBuilder mesh;
-    Drape(Cover(mesh, covering), scenery, outline, kKerbHeight + level * kLayerGap);
-    AddOverlay(scenery, mesh, "Patch");
-}
-
-void AddPath(Scenery& scenery, const Outline& line, float width, const Covering& covering, int level) {
-    const bool isLoop = line.size() > 2 && line.front() == line.back();
-    const size_t last = line.size() - 1;
-    const auto toRight = [&](size_t i) {
-        const Vec2 before = i > 0 ? line[i - 1] : line[isLoop ? last - 1 : 0];
-        const Vec2 after = i < last ? line[i + 1] : line[isLoop ? 1 : last];
-        const Vec2 heading = glm::normalize(after - before);
-        return Vec2{heading.y, -heading.x} * (width / 2);
-    };
-    MeshBuilder mesh;
-    Cover(mesh, covering);
-    for (size_t i = 0; i < last; ++i) {
-        const Vec2 a = toRight(i);
-        const Vec2 b = toRight(i + 1);
-        Drape(mesh, scenery, {line[i] - a, line[i + 1] - b, line[i + 1] + b, line[i] + a},
-              kKerbHeight + level * kLayerGap);
-    }
-    AddOverlay(scenery, mesh, "Path");
 }
 
 }  // namespace kerb

@@ -10,6 +10,7 @@
 #include "platform/physics/rigidbody.h"
 #include "screens/car_select.h"
 #include "screens/conventions.h"
+#include "screens/new_car_banner.h"
 #include "screens/widgets.h"
 #include "services/statistics/car_select_analytics.h"
 
