@@ -1,9 +1,9 @@
 // Buildings, paving and street furniture that go together, for filling a block in a few lines.
 #pragma once
 
-#include "content/models/city/buildings.h"
-#include "content/models/city/roads.h"
-#include "content/models/city/street_furniture.h"
+#include "content/models/city/buildings/buildings.h"
+#include "content/models/city/ground/roads.h"
+#include "content/models/city/props/street_furniture.h"
 
 namespace kerb {
 

@@ -1,6 +1,6 @@
 #include "content/models/city/scenery.h"
 
-#include "content/models/city/facades.h"
+#include "content/models/city/buildings/facades.h"
 #include "content/models/kit/stock_materials.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/models/city/surfaces.h"
+#include "content/models/city/ground/surfaces.h"
 #include "content/models/kit/mesh_builder.h"
 #include "platform/math/random.h"
 #include "platform/scene/object.h"

@@ -1,7 +1,7 @@
 // The steps by which AddOpenCityScenery() builds the city.
 #pragma once
 
-#include "content/models/city/street_furniture.h"
+#include "content/models/city/props/street_furniture.h"
 #include "content/scenes/city/street_plan.h"
 
 namespace kerb {

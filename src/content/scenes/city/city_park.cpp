@@ -1,7 +1,7 @@
-#include "content/models/city/harbour.h"
-#include "content/models/city/landmarks.h"
-#include "content/models/city/roads.h"
-#include "content/models/city/squares.h"
+#include "content/models/city/ground/roads.h"
+#include "content/models/city/places/harbour.h"
+#include "content/models/city/places/landmarks.h"
+#include "content/models/city/places/squares.h"
 #include "content/scenes/city/city_districts.h"
 
 namespace kerb {

@@ -1,6 +1,6 @@
 #include "content/scenes/city/city_scenery.h"
 
-#include "content/models/city/roads.h"
+#include "content/models/city/ground/roads.h"
 #include "content/scenes/city/city_districts.h"
 #include "content/sounds/sounds.h"
 

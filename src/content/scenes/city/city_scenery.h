@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "content/models/city/forecourts.h"
+#include "content/models/city/places/forecourts.h"
 
 namespace kerb {
 

@@ -1,6 +1,6 @@
-#include "content/models/city/harbour.h"
-#include "content/models/city/landmarks.h"
-#include "content/models/city/roads.h"
+#include "content/models/city/ground/roads.h"
+#include "content/models/city/places/harbour.h"
+#include "content/models/city/places/landmarks.h"
 #include "content/scenes/city/city_districts.h"
 
 namespace kerb {

@@ -1,6 +1,6 @@
 #include "content/scenes/city/side_loops.h"
 
-#include "content/models/city/harbour.h"
+#include "content/models/city/places/harbour.h"
 #include "content/scenes/city/street_cast.h"
 #include "content/sounds/sounds.h"
 #include "platform/navigation/path_follower.h"

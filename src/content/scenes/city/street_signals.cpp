@@ -1,6 +1,6 @@
 #include "content/scenes/city/street_signals.h"
 
-#include "content/models/city/signal_head.h"
+#include "content/models/city/props/signal_head.h"
 #include "platform/physics/collider.h"
 #include "shared/layers.h"
 #include "world/traffic/traffic_light.h"

@@ -1,11 +1,11 @@
 #include "content/scenes/levels/level_sites.h"
 
-#include "content/models/city/buildings.h"
-#include "content/models/city/countryside.h"
-#include "content/models/city/greenery.h"
-#include "content/models/city/harbour.h"
-#include "content/models/city/shop_fronts.h"
-#include "content/models/city/street_furniture.h"
+#include "content/models/city/buildings/buildings.h"
+#include "content/models/city/buildings/shop_fronts.h"
+#include "content/models/city/nature/countryside.h"
+#include "content/models/city/nature/greenery.h"
+#include "content/models/city/places/harbour.h"
+#include "content/models/city/props/street_furniture.h"
 #include "content/scenes/levels/level_world.h"
 #include "content/ui/theme.h"
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "content/models/city/countryside.h"
 #include "content/models/city/districts.h"
-#include "content/models/city/horizon.h"
-#include "content/models/city/landmarks.h"
-#include "content/models/city/squares.h"
+#include "content/models/city/nature/countryside.h"
+#include "content/models/city/nature/horizon.h"
+#include "content/models/city/places/landmarks.h"
+#include "content/models/city/places/squares.h"
 #include "content/scenes/levels/level_sites.h"
 #include "platform/render/light.h"
 

@@ -1,9 +1,9 @@
 #include "content/scenes/levels/menu_street.h"
 
-#include "content/models/city/buildings.h"
-#include "content/models/city/greenery.h"
-#include "content/models/city/roads.h"
-#include "content/models/city/street_furniture.h"
+#include "content/models/city/buildings/buildings.h"
+#include "content/models/city/ground/roads.h"
+#include "content/models/city/nature/greenery.h"
+#include "content/models/city/props/street_furniture.h"
 #include "levelgame/utilities/showpieces.h"
 #include "levelgame/utilities/tree_creator.h"
 #include "platform/render/camera.h"

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "content/models/city/districts.h"
-#include "content/models/city/harbour.h"
-#include "content/models/city/horizon.h"
-#include "content/models/city/landmarks.h"
-#include "content/models/city/squares.h"
+#include "content/models/city/nature/horizon.h"
+#include "content/models/city/places/harbour.h"
+#include "content/models/city/places/landmarks.h"
+#include "content/models/city/places/squares.h"
 #include "content/scenes/town/town_plan.h"
 
 namespace kerb {

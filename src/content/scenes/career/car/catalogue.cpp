@@ -4,7 +4,7 @@
 #include "career/state/game_core.h"
 #include "career/vehicle/car_manager.h"
 #include "career/vehicle/gui_3d.h"
-#include "content/models/city/forecourts.h"
+#include "content/models/city/places/forecourts.h"
 #include "content/scenes/career/career_scene.h"
 #include "platform/render/camera.h"
 #include "shared/layers.h"

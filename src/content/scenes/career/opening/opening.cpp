@@ -1,7 +1,7 @@
 // The driver waits beside the car in the home yard, to be dressed and sent in.
 #include "career/vehicle/camera_manager.h"
 #include "career/vehicle/hands.h"
-#include "content/models/city/home_garage.h"
+#include "content/models/city/places/home_garage.h"
 #include "content/models/people/driver.h"
 #include "content/scenes/career/career_scene.h"
 #include "content/scenes/career/opening/dressing_panels.h"

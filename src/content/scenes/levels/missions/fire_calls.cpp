@@ -1,5 +1,5 @@
 // The fire truck's two calls: the burning depot, and the work on foot at the cottages.
-#include "content/models/city/street_furniture.h"
+#include "content/models/city/props/street_furniture.h"
 #include "content/models/missions/mission_effects.h"
 #include "content/models/missions/mission_props.h"
 #include "content/models/people/people.h"

@@ -1,5 +1,5 @@
 // The stops: while the player's vehicle is hidden, a stand-in plays a short scene before a camera of its own.
-#include "content/models/city/street_furniture.h"
+#include "content/models/city/props/street_furniture.h"
 #include "content/models/missions/mission_props.h"
 #include "content/models/people/people.h"
 #include "content/scenes/levels/missions/mission_site.h"

@@ -1,6 +1,6 @@
 // The ground behind the pavements: lawns, yards and paths.
-#include "content/models/city/draping.h"
-#include "content/models/city/roads.h"
+#include "content/models/city/ground/draping.h"
+#include "content/models/city/ground/roads.h"
 
 namespace kerb {
 

@@ -1,6 +1,6 @@
-#include "content/models/city/harbour.h"
+#include "content/models/city/places/harbour.h"
 
-#include "content/models/city/greenery.h"
+#include "content/models/city/nature/greenery.h"
 #include "content/models/kit/stock_materials.h"
 #include "platform/render/mesh_renderer.h"
 #include "shared/layers.h"

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "content/models/city/building_parts.h"
+#include "content/models/city/buildings/building_parts.h"
 
 namespace kerb {
 namespace {

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "content/models/city/building_parts.h"
-#include "content/models/city/shop_fronts.h"
+#include "content/models/city/buildings/building_parts.h"
+#include "content/models/city/buildings/shop_fronts.h"
 
 namespace kerb {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/models/city/facades.h"
+#include "content/models/city/buildings/facades.h"
 #include "content/models/city/scenery.h"
 
 namespace kerb {

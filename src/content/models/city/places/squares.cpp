@@ -1,8 +1,8 @@
-#include "content/models/city/squares.h"
+#include "content/models/city/places/squares.h"
 
-#include "content/models/city/landmarks.h"
-#include "content/models/city/roads.h"
-#include "content/models/city/street_furniture.h"
+#include "content/models/city/ground/roads.h"
+#include "content/models/city/places/landmarks.h"
+#include "content/models/city/props/street_furniture.h"
 
 namespace kerb {
 

@@ -1,7 +1,7 @@
-#include "content/models/city/countryside.h"
+#include "content/models/city/nature/countryside.h"
 
-#include "content/models/city/greenery.h"
-#include "content/models/city/shop_fronts.h"
+#include "content/models/city/buildings/shop_fronts.h"
+#include "content/models/city/nature/greenery.h"
 #include "content/models/markers/markers.h"
 #include "platform/render/mesh_renderer.h"
 

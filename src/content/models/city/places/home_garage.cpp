@@ -1,7 +1,7 @@
-#include "content/models/city/home_garage.h"
+#include "content/models/city/places/home_garage.h"
 
 #include "content/art/painter.h"
-#include "content/models/city/street_furniture.h"
+#include "content/models/city/props/street_furniture.h"
 
 namespace kerb {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/models/city/buildings.h"
+#include "content/models/city/buildings/buildings.h"
 
 namespace kerb::style {
 

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "content/art/painter.h"
-#include "content/models/city/facades.h"
+#include "content/models/city/buildings/facades.h"
 
 namespace kerb {
 namespace {

@@ -1,8 +1,8 @@
-#include "content/models/city/landmarks.h"
+#include "content/models/city/places/landmarks.h"
 
-#include "content/models/city/facades.h"
-#include "content/models/city/harbour.h"
-#include "content/models/city/shop_fronts.h"
+#include "content/models/city/buildings/facades.h"
+#include "content/models/city/buildings/shop_fronts.h"
+#include "content/models/city/places/harbour.h"
 #include "content/models/kit/stock_materials.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"

@@ -1,4 +1,4 @@
-#include "content/models/city/forecourts.h"
+#include "content/models/city/places/forecourts.h"
 #include "content/models/kit/stock_materials.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"

@@ -1,4 +1,4 @@
-#include "content/models/city/draping.h"
+#include "content/models/city/ground/draping.h"
 
 #include "platform/render/mesh_renderer.h"
 

@@ -1,7 +1,7 @@
 // What the files that model a building share. A building's front is at z 0 and looks along +z.
 #pragma once
 
-#include "content/models/city/buildings.h"
+#include "content/models/city/buildings/buildings.h"
 
 namespace kerb {
 

@@ -1,4 +1,4 @@
-#include "content/models/city/signal_head.h"
+#include "content/models/city/props/signal_head.h"
 
 #include "content/models/city/scenery.h"
 #include "content/models/kit/stock_materials.h"

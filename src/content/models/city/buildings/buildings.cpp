@@ -1,7 +1,7 @@
-#include "content/models/city/building_parts.h"
-#include "content/models/city/greenery.h"
-#include "content/models/city/roads.h"
-#include "content/models/city/shop_fronts.h"
+#include "content/models/city/buildings/building_parts.h"
+#include "content/models/city/buildings/shop_fronts.h"
+#include "content/models/city/ground/roads.h"
+#include "content/models/city/nature/greenery.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace kerb {

@@ -1,4 +1,4 @@
-#include "content/models/city/facades.h"
+#include "content/models/city/buildings/facades.h"
 
 #include <array>
 #include <vector>

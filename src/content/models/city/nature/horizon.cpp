@@ -1,8 +1,8 @@
-#include "content/models/city/horizon.h"
+#include "content/models/city/nature/horizon.h"
 
 #include "content/art/painter.h"
-#include "content/models/city/building_parts.h"
-#include "content/models/city/greenery.h"
+#include "content/models/city/buildings/building_parts.h"
+#include "content/models/city/nature/greenery.h"
 
 namespace kerb {
 namespace {

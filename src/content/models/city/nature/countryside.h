@@ -1,7 +1,7 @@
 // Farmland, and the works that stand in it. Buildings stand on `place` and look along `yaw`.
 #pragma once
 
-#include "content/models/city/roads.h"
+#include "content/models/city/ground/roads.h"
 
 namespace kerb {
 

@@ -1,6 +1,6 @@
 // Kerbs, and the pavements behind them.
-#include "content/models/city/draping.h"
-#include "content/models/city/roads.h"
+#include "content/models/city/ground/draping.h"
+#include "content/models/city/ground/roads.h"
 
 namespace kerb {
 namespace {

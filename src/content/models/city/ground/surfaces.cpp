@@ -1,4 +1,4 @@
-#include "content/models/city/surfaces.h"
+#include "content/models/city/ground/surfaces.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "content/models/city/greenery.h"
+#include "content/models/city/nature/greenery.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace kerb {

@@ -1,6 +1,6 @@
-#include "content/models/city/roads.h"
+#include "content/models/city/ground/roads.h"
 
-#include "content/models/city/draping.h"
+#include "content/models/city/ground/draping.h"
 
 namespace kerb {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "content/models/city/greenery.h"
+#include "content/models/city/nature/greenery.h"
 
 namespace kerb {
 

@@ -1,9 +1,9 @@
-#include "content/models/city/forecourts.h"
+#include "content/models/city/places/forecourts.h"
 
-#include "content/models/city/facades.h"
-#include "content/models/city/roads.h"
-#include "content/models/city/shop_fronts.h"
-#include "content/models/city/street_furniture.h"
+#include "content/models/city/buildings/facades.h"
+#include "content/models/city/buildings/shop_fronts.h"
+#include "content/models/city/ground/roads.h"
+#include "content/models/city/props/street_furniture.h"
 #include "content/models/vehicles/parked_cars.h"
 #include "platform/render/mesh_renderer.h"
 

@@ -1,10 +1,10 @@
-#include "content/models/city/shop_fronts.h"
+#include "content/models/city/buildings/shop_fronts.h"
 
 #include <array>
 #include <map>
 
 #include "content/art/painter.h"
-#include "content/models/city/facades.h"
+#include "content/models/city/buildings/facades.h"
 
 namespace kerb {
 namespace {
