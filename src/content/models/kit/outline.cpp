@@ -140,6 +140,19 @@ float SignedArea(const Outline& outline) {
     return twice / 2;
 }
 
+Outline Trimmed(const Outline& outline, Vec2 point, Vec2 outward) {
+    Outline kept;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i];
+        const Vec2 b = outline[(i + 1) % outline.size()];
+        const float beyondA = glm::dot(a - point, outward);
+        const float beyondB = glm::dot(b - point, outward);
+        if (beyondA <= 0) kept.push_back(a);
+        if (beyondA * beyondB < 0) kept.push_back(Lerp(a, b, beyondA / (beyondA - beyondB)));
+    }
+    return kept;
+}
+
 std::vector<std::array<int, 3>> Triangulate(const Outline& outline) {
     const float way = SignedArea(outline) < 0 ? -1.0f : 1.0f;
     std::vector<int> left(outline.size());

@@ -35,6 +35,8 @@ float CurveAt(const Outline& keys, float x);
 
 /// Positive when the outline runs from +x towards +y.
 float SignedArea(const Outline& outline);
+/// What is left of a convex outline behind the line through `point` that faces `outward`.
+Outline Trimmed(const Outline& outline, Vec2 point, Vec2 outward);
 /// Fills an outline that does not cross itself. The triangles run the same way round as the outline.
 std::vector<std::array<int, 3>> Triangulate(const Outline& outline);
 

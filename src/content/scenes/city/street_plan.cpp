@@ -128,12 +128,7 @@ void CutIntoStreets(StreetPlan& plan, const std::vector<Leg>& legs) {
             if (isNew) plan.nodes.emplace_back().centre = OnRoad({place.first, place.second});
             const int node = entry->second;
             plan.nodes[node].size[leg.RunsNorth() ? 0 : 1] = leg.width;
-            if (previous >= 0) {
-                const int street = static_cast<int>(plan.streets.size());
-                plan.streets.push_back({{}, {}, heading, leg.width, previous, node});
-                plan.nodes[previous].arms[static_cast<size_t>(heading)] = street;
-                plan.nodes[node].arms[static_cast<size_t>(Turned(heading, 2))] = street;
-            }
+            if (previous >= 0) plan.Connect({{}, {}, heading, leg.width, previous, node});
             previous = node;
         }
     }
@@ -260,6 +255,13 @@ float StreetPlan::HeightAt(float z) {
     const float below = std::floor(strips);
     return kHillHeight *
            Lerp(SmoothStep(0, kHillSteps, below), SmoothStep(0, kHillSteps, below + 1), strips - below);
+}
+
+void StreetPlan::Connect(const PlanStreet& street) {
+    const int index = static_cast<int>(streets.size());
+    nodes[street.fromNode].arms[static_cast<size_t>(street.heading)] = index;
+    nodes[street.toNode].arms[static_cast<size_t>(Turned(street.heading, 2))] = index;
+    streets.push_back(street);
 }
 
 std::vector<PlanPlot> StreetPlan::Plots(PlotKind kind) const {

@@ -137,6 +137,9 @@ struct StreetPlan {
     PlanLoop freightLoop;  ///< the corners of a rectangle, clockwise, rounded by kFreightLoopRadius
     static constexpr float kFreightLoopRadius = 16;
 
+    /// Adds a street, as an arm of the nodes at both its ends.
+    void Connect(const PlanStreet& street);
+
     std::vector<PlanPlot> Plots(PlotKind kind) const;
     /// The middle of the park loop, with `perWaypoint` points from each waypoint to the next.
     std::vector<Vec3> ParkLoopPoints(int perWaypoint) const;

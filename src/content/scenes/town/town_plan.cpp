@@ -19,16 +19,14 @@ constexpr Call kBusRound[]{
 
 void AddStreet(StreetPlan& plan, int from, int to, Bearing heading) {
     constexpr float kHalfLane = StreetPlan::kLaneWidth / 2;
-    plan.nodes[from].arms[static_cast<size_t>(heading)] = static_cast<int>(plan.streets.size());
-    plan.nodes[to].arms[static_cast<size_t>(Turned(heading, 2))] = static_cast<int>(plan.streets.size());
-    plan.streets.push_back({.from = plan.nodes[from].centre + DirectionOf(heading) * TownPlan::kMouth,
-                            .to = plan.nodes[to].centre - DirectionOf(heading) * TownPlan::kMouth,
-                            .heading = heading,
-                            .width = TownPlan::kStreetWidth,
-                            .fromNode = from,
-                            .toNode = to,
-                            .verge = TownPlan::kStreetWidth / 2 - TownPlan::kLaneOffset - kHalfLane,
-                            .median = 2 * (TownPlan::kLaneOffset - kHalfLane)});
+    plan.Connect({.from = plan.nodes[from].centre + DirectionOf(heading) * TownPlan::kMouth,
+                  .to = plan.nodes[to].centre - DirectionOf(heading) * TownPlan::kMouth,
+                  .heading = heading,
+                  .width = TownPlan::kStreetWidth,
+                  .fromNode = from,
+                  .toNode = to,
+                  .verge = TownPlan::kStreetWidth / 2 - TownPlan::kLaneOffset - kHalfLane,
+                  .median = 2 * (TownPlan::kLaneOffset - kHalfLane)});
 }
 
 StreetPlan DrawGrid() {

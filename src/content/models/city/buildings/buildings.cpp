@@ -111,7 +111,8 @@ private:
     }
 
     void AddFrontDoor() {
-        const float x = BayMiddle(bays / 2);
+        const int doorBay = bays / 2;
+        const float x = BayMiddle(doorBay);
         const float width = std::min(3.6f, length / bays);
         draft.body.Use(ShopFrontMaterial()).Cell(FrontDoorCell(draft.dice.Int(0, 99))).Paint(kWhite);
         Face(draft.body, x, width, 0.2f, 5.6f, kProud);
@@ -203,7 +204,8 @@ void AddFrontGarden(Scenery& scenery, const Lot& lot, const BuildingStyle& style
     const float depth = style.garden;
     const float lotDepth = style.depth - 1;
     const int bays = BaysAlong(houseWidth);
-    const float door = (bays / 2 + 0.5f) * houseWidth / bays - houseWidth / 2;
+    const int doorBay = bays / 2;
+    const float door = (doorBay + 0.5f) * houseWidth / bays - houseWidth / 2;
     const float half = lot.width / 2;
     AddPath(scenery, {PlaceOn(lot, door, 0), PlaceOn(lot, door, depth)}, 3.2f, kPlazaCovering);
     const Boundary boundary =

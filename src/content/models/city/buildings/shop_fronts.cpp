@@ -82,7 +82,8 @@ constexpr int kLoadingDoor = kFirstDoors + 2;
 constexpr int kClock = kLoadingDoor + 1;
 
 constexpr Rect TileArea(int tile) {
-    return {tile % kTilesAcross * kTile.x, tile / kTilesAcross * kTile.y, kTile.x, kTile.y};
+    const int row = tile / kTilesAcross;
+    return {tile % kTilesAcross * kTile.x, row * kTile.y, kTile.x, kTile.y};
 }
 constexpr Rect DoorArea(int door) {
     const Rect tile = TileArea(kFirstDoors + door / 4);

@@ -7,18 +7,6 @@ namespace {
 
 constexpr float kPictureBrightness = 0.88f;
 
-/// The part of a convex outline that lies north (`side` 1) or south (-1) of `z`.
-Outline Clipped(const Outline& outline, float z, float side) {
-    Outline kept;
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i];
-        const Vec2 b = outline[(i + 1) % outline.size()];
-        if ((a.y - z) * side >= 0) kept.push_back(a);
-        if ((a.y - z) * (b.y - z) < 0) kept.push_back(Lerp(a, b, InverseLerp(a.y, b.y, z)));
-    }
-    return kept;
-}
-
 }  // namespace
 
 void Drape(MeshBuilder& mesh, const Scenery& scenery, Outline outline, float lift) {
@@ -32,8 +20,8 @@ void Drape(MeshBuilder& mesh, const Scenery& scenery, Outline outline, float lif
         if (corners.size() > 2) mesh.Polygon(corners);
     };
     for (const Vec2 bend : scenery.relief) {
-        lay(Clipped(outline, bend.x, -1));
-        outline = Clipped(outline, bend.x, 1);
+        lay(Trimmed(outline, {0, bend.x}, {0, 1}));
+        outline = Trimmed(outline, {0, bend.x}, {0, -1});
     }
     lay(outline);
 }

@@ -205,7 +205,8 @@ void ScatterTrees(Scenery& scenery, Rect area, float spacing, std::span<const Tr
     Dice& dice = scenery.dice;
     const glm::ivec2 count = glm::max(glm::ivec2(area.Size() / spacing), 1);
     for (int i = 0; i < count.x * count.y; ++i) {
-        const Vec2 cell{i % count.x + dice.Range(0.15f, 0.85f), i / count.x + dice.Range(0.15f, 0.85f)};
+        const int row = i / count.x;
+        const Vec2 cell{i % count.x + dice.Range(0.15f, 0.85f), row + dice.Range(0.15f, 0.85f)};
         const Vec2 place = Vec2{area.x, area.y} + cell / Vec2(count) * area.Size();
         if (isFree && !isFree(place)) continue;
         const Tree kind = dice.Pick(kinds);

@@ -212,7 +212,8 @@ void AddContainers(Scenery& scenery, Rect area, int mostHigh) {
     const Vec2 half = Vec2(count) * pitch / 2.0f;
     MeshBuilder stacks;
     for (int i = 0; i < count.x * count.y; ++i) {
-        const Vec2 at = Vec2{i % count.x + 0.5f, i / count.x + 0.5f} * pitch - half;
+        const glm::ivec2 cell{i % count.x, i / count.x};
+        const Vec2 at = (Vec2(cell) + 0.5f) * pitch - half;
         const int high = scenery.dice.Int(1, mostHigh);
         for (int level = 0; level < high; ++level) {
             Cover(stacks, {Surface::Ribbed, scenery.dice.Pick(kContainerColors)});

@@ -41,7 +41,8 @@ float AddHall(MeshBuilder& mesh, const Facade& facade, Rect plan, int storeys) {
     for (int i = 0; i < 4 * storeys; ++i) {
         const Vec2 right = corners[i % 4];
         const Vec2 left = corners[(i + 1) % 4];
-        const float y = 1 + i / 4 * kTall;
+        const int storey = i / 4;
+        const float y = 1 + storey * kTall;
         mesh.Use(FacadeMaterial())
             .Cell(facade.Cell(i, static_cast<int>(Distance(left, right) / 5.4f)))
             .Paint(kWhite);

@@ -3,20 +3,6 @@
 namespace kerb {
 namespace {
 
-/// What is left of a convex outline behind the line through `point` that faces `outward`.
-Outline Trimmed(const Outline& outline, Vec2 point, Vec2 outward) {
-    Outline kept;
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i];
-        const Vec2 b = outline[(i + 1) % outline.size()];
-        const float beyondA = glm::dot(a - point, outward);
-        const float beyondB = glm::dot(b - point, outward);
-        if (beyondA <= 0) kept.push_back(a);
-        if (beyondA * beyondB < 0) kept.push_back(Lerp(a, b, beyondA / (beyondA - beyondB)));
-    }
-    return kept;
-}
-
 float ShareOfHeight(const Hull& hull, float y, float z) {
     return InverseLerp(hull.bottom, CurveAt(hull.top, z), y);
 }
