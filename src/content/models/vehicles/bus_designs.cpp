@@ -1,11 +1,9 @@
 #include "content/models/vehicles/buses.h"
 
+#include "content/models/vehicles/design_colors.h"
+
 namespace kerb {
 namespace {
-
-constexpr Color kInk = Rgb(0x14181F);
-constexpr Color kChalk = Rgb(0xF5F7FA);
-constexpr Color kChrome = Rgb(0xD9DEE5);
 
 constexpr Axles kBusAxles{.front = 4.6f,
                           .rear = -4.6f,

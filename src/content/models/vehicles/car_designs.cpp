@@ -1,13 +1,10 @@
 #include "content/models/vehicles/car_designs.h"
 
 #include "content/models/vehicles/coachwork/coachwork.h"
+#include "content/models/vehicles/design_colors.h"
 
 namespace kerb {
 namespace {
-
-constexpr Color kInk = Rgb(0x14181F);
-constexpr Color kChalk = Rgb(0xF5F7FA);
-constexpr Color kChrome = Rgb(0xD9DEE5);
 
 void PaintYellowCab(Livery& livery) {
     livery.OnSides([&] {

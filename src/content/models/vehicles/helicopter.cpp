@@ -1,11 +1,11 @@
 #include "content/models/kit/mesh_builder.h"
+#include "content/models/vehicles/design_colors.h"
 #include "content/models/vehicles/work_vehicles.h"
 
 namespace kerb {
 namespace {
 
 constexpr Color kRescueRed = Rgb(0xE2312B);
-constexpr Color kChalk = Rgb(0xF5F7FA);
 constexpr Color kIron = Rgb(0x33373E);
 constexpr Vec3 kRotorHub{0, 4.35f, 0};
 constexpr Vec3 kTailHub{0.25f, 3.7f, -8.3f};

@@ -2,12 +2,10 @@
 
 #include "content/models/vehicles/car_designs.h"
 #include "content/models/vehicles/coachwork/coachwork.h"
+#include "content/models/vehicles/design_colors.h"
 
 namespace kerb {
 namespace {
-
-constexpr Color kInk = Rgb(0x14181F);
-constexpr Color kChalk = Rgb(0xF5F7FA);
 
 /// A lower body whose top runs from `boot` at the tail over `belt` to `bonnet` at the nose.
 Hull LowerBody(Interval length, float boot, float belt, float bonnet, float sill = 0.38f) {

@@ -6,6 +6,7 @@
 #include "content/models/kit/mesh_builder.h"
 #include "content/scenes/career/career_scene.h"
 #include "content/scenes/city/street_navigation.h"
+#include "content/ui/theme.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
@@ -19,8 +20,6 @@ constexpr float kMapReach = 190;  // from the car to the picture's edge
 constexpr float kPinSize = 58;
 constexpr float kOverRoute = Ridu2017GPSRoute::kLineHeight + 10;  // and over every pin
 
-constexpr Color kInk = Rgb(0x14181F);
-constexpr Color kYellow = Rgb(0xFFC629);
 constexpr Color kRoad = Rgb(0x77849A);
 constexpr Color kBlock = Rgb(0x2B3442);
 constexpr Color kPark = Rgb(0x2C5540);
@@ -35,7 +34,7 @@ struct PinLook {
 constexpr PinLook kPinLooks[]{
     {"flag", Rgb(0x3DDC84)},  {"local_gas_station", Rgb(0xFF8A4C)},
     {"build", Rgb(0x5AB4FF)}, {"directions_car", Rgb(0xC792FF)},
-    {"home", Rgb(0xF5F7FA)},  {"person", kYellow},
+    {"home", Rgb(0xF5F7FA)},  {"person", Theme::kYellow},
 };
 
 MaterialPtr Sticker(int width, int height, std::function<void(Painter&)> paint) {
@@ -60,7 +59,9 @@ const MaterialPtr& PinSticker(Ridu2017GPSPin::PinType type) {
     const auto index = static_cast<size_t>(type);
     if (!stickers[index]) {
         stickers[index] = Sticker(64, 64, [look = kPinLooks[index]](Painter& p) {
-            p.Disc({32, 32}, 31, kInk).Disc({32, 32}, 27, look.color).Icon(look.icon, {32, 32}, 40, kInk);
+            p.Disc({32, 32}, 31, Theme::kInk)
+                .Disc({32, 32}, 27, look.color)
+                .Icon(look.icon, {32, 32}, 40, Theme::kInk);
         });
     }
     return stickers[index];
@@ -99,7 +100,7 @@ Ref<Camera> AddMapCamera(Ref<Object> gps) {
     camera->frameInterval = 2;
 
     const MaterialPtr arrow = Sticker(64, 64, [](Painter& p) {
-        p.Icon("navigation", {32, 32}, 64, kInk).Icon("navigation", {32, 33}, 48, kWhite);
+        p.Icon("navigation", {32, 32}, 64, Theme::kInk).Icon("navigation", {32, 33}, 48, kWhite);
     });
     AddSticker(camera->object, "Car Arrow", arrow, {56, 56}, {0, 0, 100 - kOverRoute});
     return camera;
@@ -111,7 +112,7 @@ void AddRoute(Ref<Object> gps, Ref<Object> car, Ref<Object> camera) {
     route->target = gps->AddChild("Target");
 
     const MaterialPtr sign = Sticker(256, 64, [](Painter& p) {
-        p.Box({0, 0, 256, 64}, kInk, 16)
+        p.Box({0, 0, 256, 64}, Theme::kInk, 16)
             .Icon("gps_off", {36, 32}, 40, Rgb(0xFF5A4F))
             .Text("NO SIGNAL", {152, 32}, 30, kWhite);
     });
@@ -122,7 +123,7 @@ void AddRoute(Ref<Object> gps, Ref<Object> car, Ref<Object> camera) {
     line->width = 13;
     line->liesFlat = true;
     const TexturePtr chevrons = PaintTexture(64, 16, [](Painter& p) {
-        p.Fill(kYellow).Polyline({{28, 3}, {35, 8}, {28, 13}}, 3, kYellow.Shaded(0.55f));
+        p.Fill(Theme::kYellow).Polyline({{28, 3}, {35, 8}, {28, 13}}, 3, Theme::kYellow.Shaded(0.55f));
     });
     line->material = MakeMaterial({.texture = chevrons, .shading = Shading::Unlit, .takesHaze = false});
 }
