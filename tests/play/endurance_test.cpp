@@ -30,7 +30,8 @@ TEST_P(Edition, WithstandsWildPlayAndPlaysItTheSameWayTwice) {
     EXPECT_EQ(play(), earlier);
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, Edition, testing::Values("taxi-2", "driving-simulator", "taxi-1", "bus-1"));
+INSTANTIATE_TEST_SUITE_P(Every, Edition,
+                         testing::Values("taxi-2", "driving-simulator", "taxi-1", "bus-1", "levels"));
 
 TEST(WildPlay, LeavesACareerInWhichARideCanBeFinished) {
     Player player;

@@ -55,7 +55,7 @@ const StreetPlan& Streets() {
 float Braking() { return IsInALevel() ? 3.4f : 7; }
 
 /// From the middle of the vehicle to what it waits for.
-float StandOff() { return IsBusEdition() ? 13 : 7.5f; }
+float StandOff() { return !IsInALevel() && IsBusEdition() ? 13 : 7.5f; }
 
 float SpeedToStopIn(float distance) { return std::sqrt(2 * Braking() * std::max(distance, 0.0f)); }
 

@@ -4,7 +4,6 @@
 #include "platform/time/clock.h"
 #include "platform/time/loop.h"
 #include "playtest/player.h"
-#include "playtest/test_driver.h"
 
 namespace kerb {
 namespace {
@@ -99,13 +98,7 @@ void WildPlayer::HaveAGrownUpDrive() {
     const std::optional<Vec3> target = ReadState().target;
     if (!target || !PlayerHasControl()) return;
     LetGo();
-    TestDriver driver(PlayerVehicle(), *target, std::nullopt);
-    const auto steer = [&] {
-        if (!PlayerHasControl() || driver.HasArrived()) return true;
-        driver.Steer();
-        return false;
-    };
-    if (player.RunUntil(steer, dice.Range(5, 90))) player.Run(0.5f);
+    player.Drive({target->x, target->z});
 }
 
 void WildPlayer::LetGo() {

@@ -32,16 +32,16 @@ Ref<ParticleEmitter> AddNitroFlame(Ref<Object> car) {
 
 Ref<ParticleEmitter> AddEngineSmoke(Ref<Object> car, Vec3 position) {
     return AddIdleEmitter(car->AddChild("Engine Smoke", position, {270, 0, 0}),
-                          {.rate = 22,
+                          {.rate = 26,
                            .most = 40,
                            .box = {1.2f, 0.8f, 0},
                            .coneAngle = 18,
                            .lifetime = {0.9f, 1.4f},
-                           .speed = {2, 3},
-                           .size = {0.7f, 1},
+                           .speed = {2.5f, 4},
+                           .size = {1.2f, 1.7f},
                            .growth = 2.8f,
-                           .startColor = Rgb(0x3C3F46, 0.7f),
-                           .endColor = Rgb(0x9A9EA6, 0)});
+                           .startColor = Rgb(0xE4E6EA, 0.8f),
+                           .endColor = Rgb(0xA8ACB4, 0)});
 }
 
 Ref<Object> AddFuelNozzle(Ref<Object> car) {

@@ -43,6 +43,7 @@ Ref<RainLights> AddLightning(Ref<Object> parent) {
 
 void AddStorms(CareerScene& scene, Ref<Object> sky) {
     scene.weather = sky->Add<WeatherSystem>();
+    scene.weather->rainDelay = 330;  // The very first drive starts 210 s into it: two minutes of sun.
     const Ref<Object> visible = scene.weather->rainObj = sky->AddChild("Rain");
     // The storm itself is kept apart from what a pause switches off, so that its fades are not cut short.
     const auto rain = scene.weather->rain = sky->Add<Rain>();
