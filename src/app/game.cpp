@@ -24,6 +24,7 @@ constexpr uint64_t kDefaultSeed = 1;
 void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_ARENA_MAX, 1);  // Else the thread that makes the sounds would keep 30 MB of its own for good.
 }
 
 }  // namespace
