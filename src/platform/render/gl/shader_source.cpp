@@ -206,6 +206,7 @@ void main() {
 #ifdef LIT
     float sunshine = Sunshine();
     color.rgb *= sqrt(vAmbient + NightLight() + uSun.rgb * (max(vWorld.w, 0.0) * sunshine));
+    color.rgb /= max(max(color.r, color.g), max(color.b, 1.0));  // Clipping each channel would turn yellow to lemon.
 #ifdef GLOSSY
     color = AddGloss(color, gloss, sight * nearness, sunshine);
 #endif
