@@ -63,10 +63,11 @@ void HUDFPS::OnFrame() {
 }
 
 void HUDFPS::OnDraw() {
-    Gui gui(kDebugDepth + 1);
+    Gui gui(kDebugDepth - 1);  // In front of the overlay, whose button switches it.
     gui.color = updateColor ? color : kWhite;
     gui.Plate(startRect, {.fill = kBlack.WithAlpha(0.7f), .radius = 4, .border = 1});
-    gui.Label(startRect, sFPS + " FPS", {.size = 14, .overflow = Overflow::Shrink});
+    gui.Label({startRect.x + 15, startRect.y, startRect.width, startRect.height / 4}, sFPS + " FPS",
+              {.size = 12, .font = Font::SemiBold, .align = Align::Left});
 }
 
 void HUDFPS::StartBenchmark() {

@@ -39,6 +39,14 @@ constexpr int kLayerCount = static_cast<int>(Element::HAT);
 bool IsSlot(Element e) { return e >= Element::TOP && e <= Element::HEADPHONES; }
 const AccessorySlot& AccessorySlotOf(Element e) { return kAccessorySlots[static_cast<int>(e) - kLayerCount]; }
 
+Ref<Object> AccessoryOn(Ref<Object> bone, Element e) {
+    if (!bone) return nullptr;
+    for (const Ref<Object>& child : bone->Children()) {
+        if (child->name == AccessorySlotOf(e).objectName && child->IsActiveSelf()) return child;
+    }
+    return nullptr;
+}
+
 /// The slot's word and current id; an empty word and 0 for what is no slot.
 std::pair<std::string_view, int> LockOf(Element e, const PlayerCustomisePrefs& prefs) {
     if (!IsSlot(e)) return {"", 0};
@@ -69,14 +77,14 @@ void PlayerCustomiseData::CloneModels() {
 }
 
 void PlayerCustomise::SetPlayer(Ref<Object> player) {
-    _data->_player = player;
+    _data->SetPlayer(player);
     if (const auto skin = player->GetInChildren<SkinnedMeshRenderer>()) skin->materials = {PlayerMaterial()};
     UpdateMaterialSettings();
     Update3dElements();
 }
 
 const MaterialPtr& PlayerCustomise::PlayerMaterial() const {
-    return prefs->IsMale() ? _data->_maleMaterial : _data->_famaleMaterial;
+    return prefs->IsMale() ? _data->MaleMaterial() : _data->FamaleMaterial();
 }
 
 void PlayerCustomise::SetGender(bool isMale) {
@@ -91,7 +99,7 @@ void PlayerCustomise::SetSkinId(int idp) {
 }
 
 void PlayerCustomise::SetPlayerRotation(Vec3 angle) {
-    TweenLocalRotation(_data->_player, angle, 0.5f).Ease(Ease::Linear);
+    TweenLocalRotation(_data->Player(), angle, 0.5f).Ease(Ease::Linear);
 }
 
 void PlayerCustomise::Step(Element e, int by) {
@@ -120,14 +128,10 @@ int PlayerCustomise::ShownId(int slot) const {
     return id >= 0 && id < Counts::kCounts[static_cast<size_t>(slot)] ? id : 0;
 }
 
-Ref<Object> PlayerCustomise::Worn(Element e) const {
-    const AccessorySlot& slot = AccessorySlotOf(e);
-    const Ref<Object> bone = _data->_player ? _data->_player->Find(slot.bone) : nullptr;
-    if (!bone) return nullptr;
-    for (const Ref<Object>& child : bone->Children()) {
-        if (child->name == slot.objectName && child->IsActiveSelf()) return child;
-    }
-    return nullptr;
+Ref<Object> PlayerCustomise::Worn(Element e) const { return AccessoryOn(BoneOf(e), e); }
+
+Ref<Object> PlayerCustomise::BoneOf(Element e) const {
+    return _data->Player() ? _data->Player()->Find(AccessorySlotOf(e).bone) : nullptr;
 }
 
 void PlayerCustomise::UpdateMaterialSettings() {
@@ -145,9 +149,9 @@ void PlayerCustomise::Update3dElements() {
 
 void PlayerCustomise::UpdateAccessory(Element e) {
     const AccessorySlot& slot = AccessorySlotOf(e);
-    const Ref<Object> bone = _data->_player->Find(slot.bone);
+    const Ref<Object> bone = BoneOf(e);
     if (!bone) return LogError("The driver has no bone {}", slot.bone);
-    DestroyOld(e);
+    DestroyOld(e, bone);
 
     const int id = prefs->Idp(static_cast<int>(e));
     const Data::Entry entry = ((*_data).*slot.lookUp)(id, prefs->IsMale());
@@ -160,8 +164,8 @@ void PlayerCustomise::UpdateAccessory(Element e) {
     accessory->SetActive(true);
 }
 
-void PlayerCustomise::DestroyOld(Element e) {
-    const Ref<Object> old = Worn(e);
+void PlayerCustomise::DestroyOld(Element e, Ref<Object> bone) {
+    const Ref<Object> old = AccessoryOn(bone, e);
     // It lingers until the frame ends, and must not be taken for the one that replaces it.
     if (old) old->SetActive(false);
     Destroy(old);
@@ -170,7 +174,7 @@ void PlayerCustomise::DestroyOld(Element e) {
 void PlayerCustomise::DestroyAll3dElements(bool inCar) {
     for (const AccessorySlot& slot : kAccessorySlots) {
         if (!inCar || slot.element == Element::HAND_ITEMS || slot.element == Element::HAND_ITEMS_R)
-            DestroyOld(slot.element);
+            DestroyOld(slot.element, BoneOf(slot.element));
     }
     lookChanged.Raise();
 }
@@ -186,7 +190,7 @@ Sequence PlayerCustomise::UploadPlayerData() { return UploadAvatarForm(*this, *p
 
 void PlayerManager::CreatePlayer(bool isMale, Ref<Object> parent, Vec3 position, Quat rotation, Vec3 scale) {
     DestroyPlayer();
-    _player = Copy(isMale ? _data->_manPrefab : _data->_womanPrefab, parent);
+    _player = Copy(isMale ? _data->ManPrefab() : _data->FamalePrefab(), parent);
     _player->SetPose(position, rotation);
     _player->SetLocalScale(scale);
 }

@@ -45,6 +45,11 @@ public:
     Table _handItemsRMale, _handItemsRFamale;
     Table _headphoneItemsMale, _headphoneItemsFamale;
 
+    Ref<Object> Player() const { return _player; }
+    void SetPlayer(Ref<Object> player) { _player = player; }
+    const MaterialPtr& MaleMaterial() const { return _maleMaterial; }
+    const MaterialPtr& FamaleMaterial() const { return _famaleMaterial; }
+
     Entry GetHatById(int id, bool isMale) const { return (isMale ? _hatMale : _hatFamale).ById(id); }
     Entry GetGlassesById(int id, bool isMale) const {
         return (isMale ? _glassesMale : _glassesFamale).ById(id);
@@ -103,6 +108,35 @@ public:
     /// These wrap round, also from an id that lies outside its slot. Nothing is stored.
     void ShowNextOutfitElement(Element e) { Step(e, 1); }
     void ShowPreviousOutfitElement(Element e) { Step(e, -1); }
+
+    // The same for one slot each
+
+    void ShowNextTopElement() { Step(Element::TOP, 1); }
+    void ShowNextBottomElement() { Step(Element::BOTTOM, 1); }
+    void ShowNextShoesElement() { Step(Element::SHOES, 1); }
+    void ShowNextHairElement() { Step(Element::HAIR, 1); }
+    void ShowNextBeardElement() { Step(Element::BEARD, 1); }
+    void ShowNextHatElement() { Step(Element::HAT, 1); }
+    void ShowNextGlassesElement() { Step(Element::GLASSES, 1); }
+    void ShowNextWatchElement() { Step(Element::WATCH, 1); }
+    void ShowNextHandItemsElement() { Step(Element::HAND_ITEMS, 1); }
+    void ShowNextHandItemsRElement() { Step(Element::HAND_ITEMS_R, 1); }
+    void ShowNextHeadphonesItemsElement() { Step(Element::HEADPHONES, 1); }
+
+    void ShowPreviousTopElement() { Step(Element::TOP, -1); }
+    void ShowPreviousBottomElement() { Step(Element::BOTTOM, -1); }
+    void ShowPreviousShoesElement() { Step(Element::SHOES, -1); }
+    void ShowPreviousHairElement() { Step(Element::HAIR, -1); }
+    void ShowPreviousBeardElement() { Step(Element::BEARD, -1); }
+    void ShowPreviousHatElement() { Step(Element::HAT, -1); }
+    void ShowPreviousGlassesElement() { Step(Element::GLASSES, -1); }
+    void ShowPreviousWatchElement() { Step(Element::WATCH, -1); }
+    void ShowPreviousHandItemsElement() { Step(Element::HAND_ITEMS, -1); }
+    void ShowPreviousHandItemsRElement() { Step(Element::HAND_ITEMS_R, -1); }
+    void ShowPreviousHeadphonesItemsElement() { Step(Element::HEADPHONES, -1); }
+
+    // Locks, and what the model shows
+
     bool OutfitElementIsLock(Element e) const;
     void OutfitElementUnlock(Element e);
 
@@ -119,6 +153,12 @@ public:
     void UpdateHandItems() { UpdateAccessory(Element::HAND_ITEMS); }
     void UpdateHandItemsR() { UpdateAccessory(Element::HAND_ITEMS_R); }
     void UpdateHeadphonesItems() { UpdateAccessory(Element::HEADPHONES); }
+    /// Each removes its accessory from `bone`, if one hangs there.
+    static void DestroyOldHat(Ref<Object> bone) { DestroyOld(Element::HAT, bone); }
+    static void DestroyOldGlasses(Ref<Object> bone) { DestroyOld(Element::GLASSES, bone); }
+    static void DestroyOldWatch(Ref<Object> bone) { DestroyOld(Element::WATCH, bone); }
+    static void DestroyOldHandItems(Ref<Object> bone) { DestroyOld(Element::HAND_ITEMS, bone); }
+    static void DestroyOldHeadphonesItems(Ref<Object> bone) { DestroyOld(Element::HEADPHONES, bone); }
     /// In the car the driver only empties the hands. The ids stay.
     void DestroyAll3dElements(bool inCar);
     static void DestroyAllElements(bool inCar) { INSTANCE->DestroyAll3dElements(inCar); }
@@ -148,7 +188,9 @@ private:
     void SetGender(bool isMale);
     void Step(Element e, int by);
     void UpdateAccessory(Element e);
-    void DestroyOld(Element e);
+    /// Empty without a model, or where it lacks that slot's bone.
+    Ref<Object> BoneOf(Element e) const;
+    static void DestroyOld(Element e, Ref<Object> bone);
     /// False when that leaves the first choice in every slot.
     bool DressAsMyPlayer();
 
@@ -162,6 +204,9 @@ class PlayerManagerData : public Component {
 public:
     Ref<Object> _womanPrefab;
     Ref<Object> _manPrefab;
+
+    Ref<Object> FamalePrefab() const { return _womanPrefab; }
+    Ref<Object> ManPrefab() const { return _manPrefab; }
 };
 
 /// Keeps one driver model at a time.

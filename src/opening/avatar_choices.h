@@ -66,6 +66,30 @@ public:
     /// Stored by the next SaveSettings().
     void SetIdp(int slot, int id) { (_isMale ? maleIds : famaleIds).at(slot) = id; }
 
+    int TopIdp() const { return Idp(1); }
+    int BottomIdp() const { return Idp(2); }
+    int ShoesIdp() const { return Idp(3); }
+    int HairIdp() const { return Idp(4); }
+    int BeardIdp() const { return Idp(5); }
+    int HatIdp() const { return Idp(6); }
+    int GlassesIdp() const { return Idp(7); }
+    int WatchIdp() const { return Idp(8); }
+    int HandItemsIdp() const { return Idp(9); }
+    int HandItemsRIdp() const { return Idp(10); }
+    int HeadphonesItemsIdp() const { return Idp(11); }
+
+    void SetTopIdp(int id) { SetIdp(1, id); }
+    void SetBottomIdp(int id) { SetIdp(2, id); }
+    void SetShoesIdp(int id) { SetIdp(3, id); }
+    void SetHairIdp(int id) { SetIdp(4, id); }
+    void SetBeardIdp(int id) { SetIdp(5, id); }
+    void SetHatIdp(int id) { SetIdp(6, id); }
+    void SetGlassesIdp(int id) { SetIdp(7, id); }
+    void SetWatchIdp(int id) { SetIdp(8, id); }
+    void SetHandItemsIdp(int id) { SetIdp(9, id); }
+    void SetHandItemsRIdp(int id) { SetIdp(10, id); }
+    void SetHeadphonesItemsIdp(int id) { SetIdp(11, id); }
+
     /// `name` is the slot's word.
     bool ElementIsLock(std::string_view name, int id) const { return ElementIsLock(name, id, _isMale); }
     static bool ElementIsLock(std::string_view name, int id, bool male);

@@ -16,6 +16,15 @@ bool IsBusApplication() { return Settings2023::GetGameName() == GameName::Bus_1;
 
 }  // namespace
 
+Ref<Object>& StartSceneSettings::ElementCamera(PlayerCustomise::Element e) {
+    const std::array views{
+        &_topOutfitCameraPosition,     &_topBottomCameraPosition,        &_topShoesCameraPosition,
+        &_topHairCameraPosition,       &_topBeardCameraPosition,         &_topHatCameraPosition,
+        &_topGlassesCameraPosition,    &_topWatchCameraPosition,         &_topHandItemsCameraPosition,
+        &_topHandItemsRCameraPosition, &_topHeadphoneItemsCameraPosition};
+    return *views.at(static_cast<size_t>(e) - 1);
+}
+
 Ref<Object> StartSceneSettings::CarSelectCamera(GameName game) const {
     switch (game) {
         case GameName::Taxi_1: return _carSelectTaxiCameraPosition;
@@ -37,7 +46,7 @@ Quat StartSceneSettings::CarSelectCameraRotation(GameName game) const {
 
 void StartSceneCameraManager::OnStart() {
     _carCamera->object->SetActive(false);
-    _camera->object->SetPosition(_settings->_OutfitPlayerCameraPosition->Position());
+    _camera->object->SetPosition(_settings->OutfitCameraPosition());
     _camera->object->LookAt(_lookAtPoint->Position());
 }
 
@@ -54,12 +63,12 @@ void StartSceneCameraManager::MoveDriiverCameraToPosition(Vec3 target, Quat targ
 
 void StartSceneCameraManager::GoToCarSelectPosition() {
     const GameName game = Settings2023::GetGameName();
-    const float seconds = _settings->_moveToCarSelectDuration;
+    const float seconds = _settings->MoveToCarSelectDuration();
     TweenPosition(_camera->object, _settings->CarSelectCameraPosition(game), seconds)
-        .Delay(_settings->_moveToCarSelectDelay)
+        .Delay(_settings->MoveToCarSelectDelay())
         .Then(this, &StartSceneCameraManager::OnGoToCarSelectPositionComplete);
     TweenRotation(_camera->object, _settings->CarSelectCameraRotation(game), seconds)
-        .Delay(_settings->_moveToCarSelectDelay);
+        .Delay(_settings->MoveToCarSelectDelay());
     Zoom(_settings->CarCameraFieldOfView(game), seconds);
 }
 
@@ -101,9 +110,8 @@ void StartScene::ChooseGender(bool isMale) {
 
 void StartScene::ShowPlayerGender() {
     const bool isMale = _playerCustomise->prefs->IsMale();
-    const Object& place = *_settings->_playerPosition;
-    _playerManager->CreatePlayer(isMale, object, place.Position(), place.Rotation(),
-                                 _settings->_worldScale * (isMale ? 0.9f : 1));
+    _playerManager->CreatePlayer(isMale, object, _settings->PlayerPosition(), _settings->PlayerRotation(),
+                                 _settings->WorldScale() * (isMale ? 0.9f : 1));
     _playerCustomise->SetPlayer(_playerManager->Player());
 }
 

@@ -1,8 +1,6 @@
 // Leads from the steering choice to the garage: the dressing, the walk into the car and the camera's flight.
 #pragma once
 
-#include <array>
-
 #include "opening/avatar.h"
 #include "shared/enums.h"
 
@@ -27,13 +25,48 @@ public:
     float moveToOutfitElementDelay = 0;
     Ref<Object> _OutfitPlayerCameraPosition;  ///< the view of the whole driver
     /// The view of each slot, from the top to the headphones.
-    std::array<Ref<Object>, kAvatarSlotCount - 1> elementCameraPositions;
+    Ref<Object> _topOutfitCameraPosition, _topBottomCameraPosition, _topShoesCameraPosition,
+        _topHairCameraPosition, _topBeardCameraPosition, _topHatCameraPosition, _topGlassesCameraPosition,
+        _topWatchCameraPosition, _topHandItemsCameraPosition, _topHandItemsRCameraPosition,
+        _topHeadphoneItemsCameraPosition;
     Vec3 _normalPlayerRotation = kZero;
     Vec3 _rightHandPlayerRotation = kZero;
 
-    Ref<Object> ElementCamera(PlayerCustomise::Element e) const {
-        return elementCameraPositions.at(static_cast<size_t>(e) - 1);
-    }
+    Vec3 PlayerPosition() const { return _playerPosition->Position(); }
+    Quat PlayerRotation() const { return _playerPosition->Rotation(); }
+    Vec3 WorldScale() const { return _worldScale; }
+    Vec3 NormalPlayerRotation() const { return _normalPlayerRotation; }
+    Vec3 RightHandPlayerRotation() const { return _rightHandPlayerRotation; }
+    Vec3 OutfitCameraPosition() const { return _OutfitPlayerCameraPosition->Position(); }
+    Quat OutfitCameraRotation() const { return _OutfitPlayerCameraPosition->Rotation(); }
+
+    /// The field that holds the view of a slot.
+    Ref<Object>& ElementCamera(PlayerCustomise::Element e);
+    Vec3 TopOutfitCameraPosition() const { return _topOutfitCameraPosition->Position(); }
+    Quat TopOutfitCameraRotation() const { return _topOutfitCameraPosition->Rotation(); }
+    Vec3 BottomOutfitCameraPosition() const { return _topBottomCameraPosition->Position(); }
+    Quat BottomOutfitCameraRotation() const { return _topBottomCameraPosition->Rotation(); }
+    Vec3 ShoesOutfitCameraPosition() const { return _topShoesCameraPosition->Position(); }
+    Quat ShoesOutfitCameraRotation() const { return _topShoesCameraPosition->Rotation(); }
+    Vec3 HairOutfitCameraPosition() const { return _topHairCameraPosition->Position(); }
+    Quat HairOutfitCameraRotation() const { return _topHairCameraPosition->Rotation(); }
+    Vec3 BeardOutfitCameraPosition() const { return _topBeardCameraPosition->Position(); }
+    Quat BeardOutfitCameraRotation() const { return _topBeardCameraPosition->Rotation(); }
+    Vec3 HatOutfitCameraPosition() const { return _topHatCameraPosition->Position(); }
+    Quat HatOutfitCameraRotation() const { return _topHatCameraPosition->Rotation(); }
+    Vec3 GlassesOutfitCameraPosition() const { return _topGlassesCameraPosition->Position(); }
+    Quat GlassesOutfitCameraRotation() const { return _topGlassesCameraPosition->Rotation(); }
+    Vec3 WatchOutfitCameraPosition() const { return _topWatchCameraPosition->Position(); }
+    Quat WatchOutfitCameraRotation() const { return _topWatchCameraPosition->Rotation(); }
+    Vec3 HandItemsCameraPosition() const { return _topHandItemsCameraPosition->Position(); }
+    Quat HandItemsCameraRotation() const { return _topHandItemsCameraPosition->Rotation(); }
+    Vec3 HandItemsRCameraPosition() const { return _topHandItemsRCameraPosition->Position(); }
+    Quat HandItemsRCameraRotation() const { return _topHandItemsRCameraPosition->Rotation(); }
+    Vec3 HeadphoneItemsCameraPosition() const { return _topHeadphoneItemsCameraPosition->Position(); }
+    Quat HeadphoneItemsCameraRotation() const { return _topHeadphoneItemsCameraPosition->Rotation(); }
+
+    float MoveToCarSelectDuration() const { return _moveToCarSelectDuration; }
+    float MoveToCarSelectDelay() const { return _moveToCarSelectDelay; }
     Vec3 CarSelectCameraPosition(GameName game) const;
     Quat CarSelectCameraRotation(GameName game) const;
     float CarCameraFieldOfView(GameName /*game*/) const { return _carSelectTaxi2CameraFieldOfView; }

@@ -33,6 +33,7 @@ void TaxiStartSceneUICounter::Hide(float /*delay*/) {
 void TaxiStartSceneUICounter::SetId(int id, int count) { _label->text = fmt::format("{}/{}", id, count); }
 
 void StartSceneUICarSelect::OnCreate() {
+    if (const Ref<Image> background = object->Get<Image>()) background->color = kClear;
     _rectTransform = object->Get<Widget>();
     _panelNormalPosition = _rectTransform->AnchoredPosition();
     _panelHidePosition = {_panelNormalPosition.x, -_rectTransform->Size().y};

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/screen.h"
 #include "platform/store/store.h"
+#include "shared/car_shop_prefab.h"
 #include "support/shift.h"
 
 namespace kerb {
@@ -66,6 +67,23 @@ TEST_F(DeveloperTools, TheOverlayShowsOneModeAtATime) {
     EXPECT_EQ(ProjectInfoData::CreateFromJSON(R"({"version": )").version, "");
 }
 
+TEST_F(DeveloperTools, TheOverlaysButtonsAskForAdsAndSwitchTheFrameRateWindow) {
+    ASSERT_TRUE(player.Reads("60.0 FPS"));
+    for (const char* button : {"Show Info", "Ad", "Rew Ad", "FPS"}) player.Tap(button);
+    player.Run(0.1f);
+    EXPECT_EQ(log.Count("Show Test Ad"), 1);
+    EXPECT_EQ(log.Count("Show Test RewardedAd"), 1);
+    EXPECT_FALSE(player.Reads("60.0 FPS"));
+}
+
+TEST_F(DeveloperTools, ResettingTheCarsForgetsAPurchaseAndQuits) {
+    Store::SetBool(CarBoughtKey("Express_GT"), true);
+    player.Tap("Tools");
+    player.Tap("Reset cars, quit");
+    EXPECT_FALSE(Store::GetBool(CarBoughtKey("Express_GT"), true));
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
 TEST_F(DeveloperTools, KeysAndMoneyButtonsChangeTheCareer) {
     for (const char* key : {"O", "K", "F11", "Keypad 4"}) player.Hold(key, 0.05f);
     Use("Money");
@@ -98,18 +116,28 @@ TEST_F(DeveloperTools, AShortRecordingIsReplayedToItsOwnEnd) {
     player.Hold("Up", 1);
     Use("Stop recording");
     const Ref<AutoPilot> pilot = FindFirst<AutoPilot>();
+    for (const char* button : {"Show Info", "FPS", "Hide Info"}) player.Tap(button);
     Use("Benchmark");
+    Use("Record path");  // Ignored during a replay.
     EXPECT_TRUE(player.RunUntil([&] { return !pilot->play; }, 2));
+    player.Run(0.05f);
+    EXPECT_EQ(log.Count("mean 60.0 FPS, min 60.0"), 1);
     EXPECT_TRUE(IsNear(ReadState().car->position, pilot->position.back(), 0.1f));
 }
 
 TEST_F(DeveloperTools, TogglesWorkOnTheRealCity) {
     Use("Half resolution");
     EXPECT_EQ(Screen::ResolutionLimit(), 450);
+    Use("Resolution");
+    EXPECT_EQ(Screen::ResolutionLimit(), 648);
+    for (const int count : {1, 2, 0}) {
+        Use("Vertical sync");
+        EXPECT_EQ(Screen::VsyncCount(), count);
+    }
     Use("Frame rate");
     EXPECT_EQ(Screen::TargetFrameRate(), 15);
-    for (const char* group : {"Buildings", "Skyline", "Traffic", "Route", "Map", "Street props", "Dashboard",
-                              "Car body", "Controls"}) {
+    for (const char* group : {"Buildings", "Skyline", "Traffic", "Route", "Map", "Ground", "Street props",
+                              "Dashboard", "Car body", "Controls"}) {
         const size_t before = CountActive(RootObjects());
         Use(group);
         EXPECT_LT(CountActive(RootObjects()), before) << group;
@@ -123,6 +151,8 @@ TEST_F(DeveloperTools, InspectingTwiceLeavesOneSetOfMarks) {
     EXPECT_GT(cells, 0U);
     Use("Heat map");
     EXPECT_EQ(FindAll<HeatCounter>().size(), cells);
+    Use("Clear heat map");
+    EXPECT_TRUE(FindAll<HeatCounter>().empty());
 
     Use("Show markers");
     const size_t flames = ObjectsCalled("ExhaustPipeFlame_Test").size();
@@ -136,6 +166,11 @@ TEST_F(DeveloperTools, InspectingTwiceLeavesOneSetOfMarks) {
     EXPECT_EQ(log.Count("Collider Size : "), 1);
     EXPECT_EQ(log.Count("0 meshes dropped"), 1);
     EXPECT_EQ(log.Count(" : True"), listenersAtStart + 1);
+
+    Use("Hide markers");
+    EXPECT_TRUE(ObjectsCalled("ExhaustPipeFlame_Test").empty());
+    Use("Remove model");
+    EXPECT_FALSE(FindFirst<TestCarPrefab>());
 }
 
 TEST(RotationFix, LogsAnglesSnappedToEighthsOfATurn) {

@@ -214,5 +214,17 @@ TEST(Opening, AServerThatFailsOrNeverAnswersChangesNothing) {
     EXPECT_TRUE(PlayerHasControl());
 }
 
+TEST(Opening, AServerThatIsDownChangesNothing) {
+    Player player(ReportingTo(DeadAddress()));
+    const LogRecorder log;
+    StartShift(player);
+    PlayUntilRequestsEnd();
+    EXPECT_TRUE(PlayerHasControl());
+    EXPECT_EQ(log.Count("UploadCarStats Error"), 1);
+    EXPECT_EQ(log.Count("UploadPlayerData Error"), 2);
+    EXPECT_EQ(log.Count("No server"), log.Count("Banner Settings Error: No server"))
+        << "an upload was not tried";
+}
+
 }  // namespace
 }  // namespace kerb

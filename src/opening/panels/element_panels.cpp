@@ -159,11 +159,11 @@ void StartSceneUIOutfit3d::ShowSlotButtons(bool shown) { ShowButtons(buttons, sh
 
 void StartSceneUIOutfit3d::OnEditorOpens(Element e) {
     if (e == Element::HAND_ITEMS_R)
-        _playerCustomise->SetPlayerRotation(_cameraSettings->_rightHandPlayerRotation);
+        _playerCustomise->SetPlayerRotation(_cameraSettings->RightHandPlayerRotation());
 }
 
 void StartSceneUIOutfit3d::OnEditorCloses() {
-    _playerCustomise->SetPlayerRotation(_cameraSettings->_normalPlayerRotation);
+    _playerCustomise->SetPlayerRotation(_cameraSettings->NormalPlayerRotation());
 }
 
 }  // namespace kerb

@@ -21,6 +21,9 @@ public:
     Ref<Object> _nextPoint;
     Ref<Object> _previousPoint;
 
+    bool IsDoor() const { return _isDoor; }
+    Ref<Object> NextPoint() const { return _nextPoint; }
+    Ref<Object> PreviousPoint() const { return _previousPoint; }
     Ref<Object> GetNextPoint(bool reversal) const { return reversal ? _previousPoint : _nextPoint; }
 };
 
@@ -43,7 +46,7 @@ public:
 
     static float RouteDistance(const AnchorRoute& route);
     static Ref<Object> FindNearestPoint(Ref<Object> startPoint, const AnchorRoute& points);
-    static bool IsDoor(Ref<Object> point) { return point->Get<TaxiCarPathfindingPoint>()->_isDoor; }
+    static bool IsDoor(Ref<Object> point) { return point->Get<TaxiCarPathfindingPoint>()->IsDoor(); }
 
 private:
     void OnCreate() override;

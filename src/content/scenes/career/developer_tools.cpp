@@ -66,7 +66,12 @@ void StoreBenchmarkPath(AutoPilot& pilot) {
 
 /// The car is taken out of the physics meanwhile, so that every run is the same.
 Sequence RunBenchmark(Ref<AutoPilot> pilot, Ref<HUDFPS> meter) {
-    if (pilot->play || pilot->position.empty()) co_return;
+    if (pilot->play || !pilot->IsEnabled() || pilot->position.empty()) co_return;
+    // Components step in the order they woke, and the meter must sample before the pilot moves on.
+    pilot->SetEnabled(false);
+    co_await NextStep();
+    pilot->SetEnabled(true);
+
     const Ref<Rigidbody> body = pilot->target->Get<Rigidbody>();
     const bool wasKinematic = body->IsKinematic();
     pilot->record = false;
@@ -83,7 +88,8 @@ Sequence RunBenchmark(Ref<AutoPilot> pilot, Ref<HUDFPS> meter) {
 
 Ref<HUDFPS> AddFrameRateWindow(const CareerScene& scene, Ref<Object> root) {
     const Ref<HUDFPS> meter = root->AddChild("Frame Rate")->Add<HUDFPS>();
-    meter->startRect = {4, 190, 90, 30};
+    meter->object->SetActive(false);
+    root->Add<Ridu2017AutoActive>()->gameObjects = {meter->object};
     meter->pilot = root->AddChild("Pilot")->Add<AutoPilot>();
     meter->pilot->target = scene.playerCar;
     if (scene.IsOpenCity()) StoreBenchmarkPath(*meter->pilot);
@@ -114,6 +120,20 @@ void AddWatchers(const CareerScene& scene, Ref<Object> canvas) {
     sleep->rBody = scene.playerCar->Get<Rigidbody>();
     sleep->icon = AddBadge(canvas, "bedtime", At(Anchor::kLeft, {4, 70}, {28, 28}), Theme::kSky)->object;
     scene.playerCar->Add<CarCollider>();
+}
+
+/// By these a developer finds the scene's main parts, as with the headless player's `objects`.
+void AddMarkers(const CareerScene& scene, Ref<Object> root) {
+    root->Add<ProDebug>();
+    root->Add<Changelog>();
+    root->Add<NativeDialogManager>();
+    scene.core->object->Add<Ridu2017>();
+    scene.playerCar->Add<CarDebug>();
+    scene.playerCar->Add<GPS_Agent>();
+    if (scene.edition == GameName::Bus_1) scene.playerCar->Add<BusPassangerManager>();
+    scene.city->scenery.ground->Add<WorldCollider>();
+    // Not on the ground, whose mesh colliders are the kerbs that the car mounts.
+    scene.city->scenery.props->Add<Pavements>();
 }
 
 Ref<FpsTest> AddToggles(const CareerScene& scene, Ref<Object> root) {
@@ -150,13 +170,16 @@ Column SpeedColumn(Ref<FpsTest> toggles, Ref<HUDFPS> meter) {
         meter->object->SetActive(true);
         RunBenchmark(meter->pilot, meter);
     };
+    const auto record = [pilot = meter->pilot] {
+        if (!pilot->play) pilot->StartRecording();
+    };
     return {"Speed",
             {Calls("Frame rate", toggles, &FpsTest::ChangeFps),
              Calls("Vertical sync", toggles, &FpsTest::ChangeSyncType),
              Calls("Resolution", toggles, &FpsTest::ChangeResolution),
              Calls("Half resolution", toggles, &FpsTest::SetResolution),
              {"Benchmark", benchmark},
-             Calls("Record path", meter->pilot, &AutoPilot::StartRecording),
+             {"Record path", record},
              {"Stop recording", [meter] { meter->pilot->record = false; }}}};
 }
 
@@ -244,6 +267,7 @@ void AddDeveloperTools(CareerScene& scene) {
     const Ref<Object> root = NewObject("Developer Tools");
     const Ref<Object> canvas = NewCanvas("Developer Canvas", CanvasOrder::kDeveloper);
     AddWatchers(scene, canvas);
+    AddMarkers(scene, root);
 
     const Ref<HUDFPS> meter = AddFrameRateWindow(scene, root);
     const Ref<DebugGUI> overlay = root->Add<DebugGUI>();

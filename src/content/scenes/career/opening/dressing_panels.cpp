@@ -112,14 +112,15 @@ void AddSkinPanel(Ref<StartSceneUI> hub) {
     panel->_selectButton = AddSelect(panel, kPresses.size(), "FACE");
 }
 
-/// Fills `buttons` with those of the slots from `first` on.
-template <size_t Count>
-void AddSlotButtons(Ref<ElementPanel> panel, std::array<Ref<Button>, Count>& buttons, Element first) {
+/// Fills `buttons` with those of the slots from `first` on, which `presses` open.
+template <class Panel, size_t Count>
+void AddSlotButtons(Ref<Panel> panel, std::array<Ref<Button>, Count>& buttons, Element first,
+                    std::initializer_list<void (Panel::*)()> presses) {
     for (size_t i = 0; i < Count; ++i) {
         const auto slot = static_cast<Element>(static_cast<size_t>(first) + i);
         const char* name = kSlotNames[static_cast<int>(slot) - 1];
         buttons[i] = AddButton(panel->object, name, TilePlace(i, Count), {.kind = ButtonKind::Plain});
-        buttons[i]->onClick.Add(panel, [panel, slot] { panel->ShowElementSelect(slot); });
+        buttons[i]->onClick.Add(panel, std::data(presses)[i]);
         AddPicture(buttons[i]->object, "Icon", At(Anchor::kTop, {0, -10}, {44, 44}), DressingSlotIcon(slot));
         AddLabel(buttons[i]->object, name, Across(Anchor::kBottom, 6, 16, 4), Sized(Theme::kHeading, 12));
     }
@@ -149,15 +150,23 @@ void AddEditor(Ref<ElementPanel> panel, size_t tiles, const std::string& heading
 }
 
 void AddOutfitPanel(Ref<StartSceneUI> hub) {
-    const auto panel = hub->_outfit = AddPanel<StartSceneUIOutfit>(hub, "Outfit panel");
-    AddSlotButtons(panel, panel->maleButtons, Element::TOP);
-    AddSlotButtons(panel, panel->famaleButtons, Element::TOP);
+    using Panel = StartSceneUIOutfit;
+    const auto presses = {&Panel::ShowElementSelectTop, &Panel::ShowElementSelectBottom,
+                          &Panel::ShowElementSelectShoes, &Panel::ShowElementSelectHair,
+                          &Panel::ShowElementSelectBeard};
+    const auto panel = hub->_outfit = AddPanel<Panel>(hub, "Outfit panel");
+    AddSlotButtons(panel, panel->maleButtons, Element::TOP, presses);
+    AddSlotButtons(panel, panel->famaleButtons, Element::TOP, presses);
     AddEditor(panel, panel->maleButtons.size(), "OUTFIT");
 }
 
 void AddAccessoryPanel(Ref<StartSceneUI> hub) {
-    const auto panel = hub->_outfit3d = AddPanel<StartSceneUIOutfit3d>(hub, "Accessory panel");
-    AddSlotButtons(panel, panel->buttons, Element::HAT);
+    using Panel = StartSceneUIOutfit3d;
+    const auto presses = {&Panel::ShowElementSelectHat,        &Panel::ShowElementSelectGlasses,
+                          &Panel::ShowElementSelectWatch,      &Panel::ShowElementSelectHandItems,
+                          &Panel::ShowElementSelectHandItemsR, &Panel::ShowElementSelectHeadphoneItems};
+    const auto panel = hub->_outfit3d = AddPanel<Panel>(hub, "Accessory panel");
+    AddSlotButtons(panel, panel->buttons, Element::HAT, presses);
     AddEditor(panel, panel->buttons.size(), "ACCESSORIES");
 
     const auto icons = panel->_abArray = panel->object->Add<AbTestSpriteArray>();

@@ -83,7 +83,7 @@ Ref<StartSceneSettings> AddSettings(const CareerScene& scene, Ref<Object> stage)
     settings->_rightHandPlayerRotation = {0, -34, 0};
     settings->_OutfitPlayerCameraPosition = AddView(stage, kWholeDriver);
     for (size_t i = 0; i < std::size(kSlotViews); ++i)
-        settings->elementCameraPositions[i] = AddView(stage, kSlotViews[i]);
+        settings->ElementCamera(static_cast<PlayerCustomise::Element>(i + 1)) = AddView(stage, kSlotViews[i]);
 
     // The flight ends wherever the car's camera waits, so that the change of cameras is not seen.
     const Ref<Object> chase = scene.cameras->cameraOutside;
