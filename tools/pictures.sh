@@ -32,9 +32,8 @@ play taxi-2 <<END
 $dress
 shot driver.png
 $start
-drive -109 -345
 key down Up
-run 1.5
+run 4
 shot street.png
 key up Up
 drive -109 -100
@@ -52,4 +51,23 @@ run 12
 key down Up
 run 4.5
 shot bus.png
+END
+
+play driving-simulator <<END
+$dress
+$start
+run 20
+key down Up
+run 4
+shot night.png
+END
+
+play levels <<END
+press Play
+press Arrows
+press Level 1
+run 2
+key down Up
+run 5
+shot levels.png
 END

@@ -25,8 +25,8 @@ namespace kerb {
 namespace {
 
 // In the car's frame. At speed the camera trails further behind by itself.
-constexpr Vec3 kChasePoint{0, 5.6f, -12};
-constexpr Vec3 kLookAtPoint{0, 1.7f, 4};
+constexpr Vec3 kChasePoint{0, 5.1f, -12.6f};
+constexpr Vec3 kLookAtPoint{0, 2.1f, 4};
 constexpr Vec3 kWaitingPoint{-6.3f, 2.5f, 6.6f};
 
 constexpr LayerMask kWorldLayers = ~MaskOf(kLayerMap, kLayerDashboard, kLayerPortrait);
@@ -44,6 +44,8 @@ void AddChasePoints(CareerScene& scene) {
     Ridu2017CameraMenager& views = *scene.cameras;
     const auto framing = views.object->Add<GameChangeCameraSettings>();
     framing->SetStartRank(kRankTuning);
+    framing->cameraPositionTaxi_1 = kChasePoint;
+    framing->cameraTargetTaxi_1 = kLookAtPoint;
     views.cameraOutPosition = framing->cameraPositionTransform =
         scene.playerCar->AddChild("Camera Position", kChasePoint);
     views.cameraOutTarget = framing->cameraTargetTransform =
