@@ -28,7 +28,12 @@ struct Video {
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS,
                         "1");  // Nobody would read the quit event that SDL makes of them.
         }
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display");
+        // Without that folder there can be no Wayland, whose library would complain of it on stderr.
+        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !SDL_getenv("XDG_RUNTIME_DIR") &&
+            !SDL_getenv("WAYLAND_DISPLAY"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            Fail("cannot open a display; check DISPLAY or WAYLAND_DISPLAY");
 
         // With no display SDL falls back on a driver that shows nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
