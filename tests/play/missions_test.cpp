@@ -1,7 +1,9 @@
 // The sixteen levels, won and lost with the player's controls.
+#include "levelgame/controls/steer_wheel.h"
 #include "levelgame/missions/conveyor.h"
 #include "levelgame/missions/fire.h"
 #include "levelgame/route/compass.h"
+#include "levelgame/sound_class.h"
 #include "levelgame/state/game_settings.h"
 #include "levelgame/state/level_core.h"
 #include "levelgame/state/user_settings.h"
@@ -31,6 +33,42 @@ struct Levels : testing::Test {
 
     Player player{{.edition = "levels"}};
     Ref<Object> car;
+};
+
+/// Drives with two thumbs, on the arrows and the accelerator. It starts a left turn early, as one must.
+class ArrowDriver {
+public:
+    explicit ArrowDriver(Player& player) : pedal(player.WhereIs("Accelerate")) {}
+
+    void Steer() {
+        const Ref<Object> next = car->GetInChildren<Compass>()->Goal();
+        if (!next) return;
+        if (!lane) lane = next;
+        const bool isLeft = Dot(next->Forward(), lane->Right()) < -0.5f;
+        if (std::abs(next->ToLocal(car->Position()).x) < (isLeft ? 27 : 11)) lane = next;
+
+        const Vec3 aim = lane->ToWorld(kForward * (lane->ToLocal(car->Position()).z + 9));
+        const float turn = DeltaAngle(car->Euler().y, YawOf(aim - car->Position()));
+        const Rect arrows = HUD_SteerWheel::INSTANCE->ArrowArea();
+        const Vec2 arrow = arrows.Center() + Vec2{std::copysign(arrows.width / 4, turn), 0};
+        Press(kLeftThumb, std::abs(turn) > 3, arrow);
+        Press(kRightThumb, Length(car->Get<Rigidbody>()->velocity) < 11, pedal);
+    }
+
+private:
+    enum Thumb { kLeftThumb, kRightThumb };
+
+    void Press(Thumb thumb, bool isWanted, Vec2 place) {
+        const bool wasDown = std::exchange(isDown[thumb], isWanted);
+        if (isWanted)
+            wasDown ? InputFeed::TouchMove(thumb + 1, place) : InputFeed::TouchDown(thumb + 1, place);
+        if (wasDown && !isWanted) InputFeed::TouchUp(thumb + 1, place);
+    }
+
+    Ref<Object> car = PlayerVehicle();
+    Ref<Object> lane;  ///< the waypoint whose lane it keeps to
+    Vec2 pedal;
+    bool isDown[2]{};
 };
 
 struct EveryLevel : Levels, testing::WithParamInterface<int> {};
@@ -64,6 +102,16 @@ TEST_F(Levels, TheClockWaitsForThePedalAndAPauseHoldsClockAndCar) {
     EXPECT_TRUE(player.RunUntil([this] { return Speed() < 0.1f; }, 2.5f));
 }
 
+TEST_F(Levels, TheEngineIsSilentForAsLongAsThePauseLasts) {
+    Open(kPlain);
+    const Ref<AudioSource> engine = SoundClass::INSTANCE->sources[SoundAssets::kEngineIdle];
+    for (const bool isRunning : {false, true}) {
+        player.Tap("Pause");
+        PlayFrames();
+        EXPECT_EQ(engine->IsPlaying(), isRunning);
+    }
+}
+
 TEST_F(Levels, WheelArrowsAndTiltEachSteer) {
     const auto turnWith = [this](int steering, const std::function<void()>& steer) {
         GameSettings::STEERING_TYPE = steering;
@@ -83,6 +131,19 @@ TEST_F(Levels, WheelArrowsAndTiltEachSteer) {
     EXPECT_LT(turnWith(GameSettings::kSteerByButtons, [] { InputFeed::TouchDown(1, {80, 620}); }), -5);
     EXPECT_GT(turnWith(GameSettings::kSteerByButtons, [] { InputFeed::TouchDown(1, {260, 620}); }), 15);
     EXPECT_LT(turnWith(GameSettings::kSteerByTilt, [] { InputFeed::SetTilt({-0.7f, 0, 0}); }), -3);
+}
+
+TEST_F(Levels, TheFirstLevelCanBeWonByTheArrowsAlone) {
+    GameSettings::STEERING_TYPE = GameSettings::kSteerByButtons;
+    Open(kPlain);
+    ArrowDriver driver(player);
+    const auto driveToTheEnd = [&driver] {
+        driver.Steer();
+        return LevelCore::IsScreenDisplay();
+    };
+    ASSERT_TRUE(player.RunUntil(driveToTheEnd, 200)) << "stuck at " << ToText(car->Position());
+    EXPECT_FALSE(HasFailed()) << ToText(car->Position());
+    EXPECT_GE(UserSettings::GetLevelStar(kPlain), 1) << LevelClock::GetTime() << " s";
 }
 
 TEST_F(Levels, TheCamerasTakeTurnsAndTheRearViewComesBack) {
@@ -177,6 +238,17 @@ TEST_F(Levels, ATimeTrialCountsDownEarnsTimeAndHoldsAtZero) {
     EXPECT_GT(LevelClock::GetTime(), 90);
     player.Hold("Down", 150);
     EXPECT_EQ(LevelClock::GetTime(), 0);
+}
+
+TEST_F(Levels, ATimeTrialCanBeDrivenToItsEnd) {
+    player.Run(0.2f);
+    GameSettings::TIME_TRIAL = true;
+    Open(kPlain);
+    const Ref<Compass> compass = car->GetInChildren<Compass>();
+    // It takes longer than the player's patience for one level.
+    ASSERT_TRUE(PlayLevelUntil(player, [&] { return compass->activeWeypointId == 42; }));
+    ASSERT_TRUE(WinLevel(player)) << "at marker " << compass->activeWeypointId;
+    player.TapWhenReady("Restart");
 }
 
 }  // namespace

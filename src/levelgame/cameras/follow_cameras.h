@@ -62,6 +62,7 @@ public:
 
 private:
     void OnEnable() override { Init(); }
+    void OnStart() override { Init(); }
     void OnLateFrame() override;
 
     float currentDistance = 0, desiredDistance = 0;

@@ -108,6 +108,7 @@ void LevelCore::PauseLevel() {
     clock->pause = PAUSE = true;
     if (!IsBlownUp()) FreezeVehicle();
     if (idleSound) idleSound->SetEnabled(false);
+    SoundClass::PauseEngine();
     SoundClass::StopCarSiren();
 }
 
@@ -119,7 +120,10 @@ void LevelCore::FreezeVehicle() {
 void LevelCore::ReturnLevel() {
     if (LevelClock::GetTime() > 0) clock->pause = false;
     PAUSE = false;
-    if (const Ref<CarController> vehicle = player->GetInChildren<CarController>()) vehicle->Resume();
+    if (const Ref<CarController> vehicle = player->GetInChildren<CarController>()) {
+        vehicle->Resume();
+        if (!vehicle->isParked) SoundClass::ResumeEngine();
+    }
     ForAll<Freight>(&Freight::Resume);
     if (HUD_Brake::IsSirenWanted()) SoundClass::StartCarSiren();
     if (idleSound) idleSound->SetEnabled(true);

@@ -60,10 +60,11 @@ ParticleStyle BlastStyle() {
             .lifetime = {0.6f, 1.4f},
             .speed = {6, 22},
             .drag = 2.5f,
-            .size = {2.5f, 4.5f},
+            .size = {1.6f, 3.6f},
             .growth = 1.8f,
-            .startColor = Rgb(0xFFA828),
-            .endColor = Rgb(0x302828, 0)};
+            .startColor = Rgb(0xFF9A30, 0.8f),
+            .endColor = Rgb(0xE02800, 0),
+            .blend = Blend::Additive};
 }
 
 ParticleStyle SparkStyle() {

@@ -1,16 +1,20 @@
 #include "content/scenes/levels/level_menus.h"
 
 #include "content/art/level_menu_art.h"
+#include "content/art/screen_art.h"
 #include "content/models/vehicles/coachwork/livery.h"
 #include "content/models/vehicles/street_designs.h"
 #include "content/models/vehicles/work_vehicles.h"
 #include "content/promotion/banners.h"
 #include "content/scenes/levels/menu_street.h"
 #include "content/ui/theme.h"
+#include "levelgame/cameras/follow_cameras.h"
+#include "levelgame/controls/pedals.h"
 #include "levelgame/menus/car_menu.h"
 #include "levelgame/menus/level_menu.h"
 #include "levelgame/menus/start_screen.h"
 #include "levelgame/menus/steering_menu.h"
+#include "levelgame/route/compass.h"
 #include "levelgame/state/core_settings.h"
 #include "levelgame/utilities/showpieces.h"
 #include "platform/device/application.h"
@@ -104,6 +108,22 @@ void AddPaintGallery(Ref<Object> car) {
     gallery->texture3 = paint(0x3DB86B);
 }
 
+/// Lets a developer compare the plain mouse wheel with the one in the levels.
+void AddPracticeWheel() {
+    const Ref<SteerWheel> wheel = NewObject("Practice Wheel")->Add<SteerWheel>();
+    wheel->wheelTexture = SteeringWheelPicture();
+    wheel->wheelSize = 110;
+}
+
+/// The mouse's wheel steps closer to the car on show. Dragging is left to turn the car.
+void LetZoom(Ref<Object> viewer, Vec3 sight) {
+    const Ref<MaxCamera> zoom = viewer->Add<MaxCamera>();
+    zoom->target = NewObject("Showroom Sight", sight);
+    zoom->minDistance = 9;
+    zoom->maxDistance = 18;
+    zoom->panSpeed = 0;
+}
+
 template <class Menu>
 Ref<Menu> AddMenu(const char* name, TexturePtr background, TexturePtr caption) {
     const LevelMenuArt& art = TheLevelMenuArt();
@@ -125,7 +145,8 @@ void BuildStartScene(Ref<Object> core) {
     AddMenuStreet(kTitleEye, kTitleAim);
     const Ref<Object> lineUp = NewObject("Line-up");
     for (const Parking& parking : kTitleLineUp) Park(lineUp, parking);
-    const Ref<Object> showCar = Park(lineUp, {WorkVehicle::Hatchback, {0, 0, -6}, 212});
+    const Ref<Object> showCar = AddWorkVehicle(lineUp, WorkVehicle::Hatchback).root;
+    NewObject("Show Spot", {0, 0, -6}, {0, 212, 0})->Add<StartPoint>()->car = showCar;
     showCar->Add<CarRotate>()->horozontalSpeed = 0.4f;
     if (Application::isDevelopment) AddPaintGallery(showCar);
     AddHoveringHelicopter();
@@ -145,6 +166,7 @@ void BuildSteeringMenuScene() {
     menu->button1Texture = art.wheel;
     menu->button2Texture = art.arrows;
     menu->button3Texture = art.tilt;
+    if (Application::isDevelopment) AddPracticeWheel();
 }
 
 void BuildLevelMenuScene() {
@@ -160,7 +182,8 @@ void BuildLevelMenuScene() {
 
 void BuildCarMenuScene() {
     const LevelMenuArt& art = TheLevelMenuArt();
-    AddMenuStreet({0, 1.9f, -14}, {0, 1.8f, 0});
+    constexpr Vec3 kSight{0, 1.8f, 0};
+    LetZoom(AddMenuStreet({0, 1.9f, -14}, kSight), kSight);
     const auto menu = AddMenu<HUD_CarMenu>("Car Menu", art.titleVeil, nullptr);
     menu->selectTexture = art.select;
     menu->blockMaterial = MakeMaterial({.color = Theme::kPanel});

@@ -74,6 +74,7 @@ void BuildLevelScene() {
     AddLevelScreens(scene.hud);
 
     AddLevelVehicle(scene);
+    AddWindbreak(scene.car);
     AddLevelRoute(scene);
     AddLevelCameras(scene);
     AddLevelControls(scene);

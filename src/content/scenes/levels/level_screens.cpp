@@ -108,6 +108,14 @@ void AddPlaceholderResult(Ref<Object> hud, const LevelMenuArt& art) {
     screen->nextTexture = art.next;
 }
 
+void AddPlaceholderGrid(Ref<Object> hud, const LevelMenuArt& art) {
+    hud->Add<HUD_SETTINGS>();
+    const Ref<HUD_LEVEL_SCREEN> grid = hud->Add<HUD_LEVEL_SCREEN>();
+    grid->backTexture = art.menuVeil;
+    grid->levelTexture = art.levelByStars[0];
+    HUD_LEVEL_SCREEN::HIDE();  // It would cover the level.
+}
+
 }  // namespace
 
 void AddLevelScreens(Ref<Object> hud) {
@@ -116,6 +124,7 @@ void AddLevelScreens(Ref<Object> hud) {
     AddSideBanner(hud);
     AddCompletionScreen(hud, art);
     AddPlaceholderResult(hud, art);
+    AddPlaceholderGrid(hud, art);
 
     const Ref<InterruptionExtras> extras = hud->Add<InterruptionExtras>();
     extras->pause = AddInterruption<HUD_Pause>(hud, art.restart, art.skip);

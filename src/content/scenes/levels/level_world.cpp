@@ -8,6 +8,7 @@
 #include "content/models/city/places/landmarks.h"
 #include "content/models/city/places/squares.h"
 #include "content/scenes/levels/level_sites.h"
+#include "levelgame/route/radar.h"
 #include "platform/render/light.h"
 
 namespace kerb {
@@ -34,6 +35,9 @@ constexpr float kOuterRoad = LevelWorld::Node(kLast, 0).x;  ///< from the middle
 constexpr float kRim = kOuterRoad + kHalfStreet + kPavementWidth;
 constexpr float kLand = kRim + 90;
 constexpr float kTownEnd = LevelWorld::Node(0, LevelWorld::kLastTownRow).z + kHalfStreet;
+
+constexpr int kNorthFields = 4;
+constexpr float kFieldPitch = 165;
 
 /// Country corners are cut wide, so that a vehicle that turns as in town stays on the asphalt.
 constexpr float kCountryCornerRadius = 17.5f;
@@ -187,8 +191,8 @@ void AddCountryEdge(Scenery& scenery) {
     constexpr float kFields = kWall + 6;
     constexpr float kFieldsEnd = kLand - kVergeWidth - 4;
     constexpr std::array kCrops{Crop::Wheat, Crop::Cabbage, Crop::Wheat, Crop::Lavender};
-    for (int i = 0; i < 4; ++i) {
-        const float west = -kRim + i * 165.0f;
+    for (int i = 0; i < kNorthFields; ++i) {
+        const float west = -kRim + i * kFieldPitch;
         AddField(scenery, AreaBetween(west, kFields, west + 100, kFieldsEnd), kCrops[i]);
         ScatterTrees(scenery, AreaBetween(west + 106, kFields, west + 158, kFieldsEnd), 19, kWoodTrees);
     }
@@ -199,11 +203,29 @@ void AddCountryEdge(Scenery& scenery) {
     AddWindmill(scenery, {kFields + 14, kOuterRoad}, 260);
 }
 
+Shape FlatPoplarShape() {
+    const Outline crown{{0, 2},     {-2, 3.5f}, {-2.7f, 7},    {-2.2f, 11.5f}, {-1.1f, 15},
+                        {0, 16.5f}, {1.1f, 15}, {2.2f, 11.5f}, {2.7f, 7},      {2, 3.5f}};
+    MeshBuilder tree;
+    tree.Paint(Rgb(0x6B4A32)).Panel({0, 1.5f, -0.2f}, Vec2{0.7f, 3}, kForward);
+    tree.Gradient(Rgb(0x3F8A3C), 2, Rgb(0x86C653), 16).Panel(kZero, crown, kForward);
+    return tree.Finish();
+}
+
 }  // namespace
 
 const StreetPlan& LevelStreets() {
     static const StreetPlan plan = DrawRoads();
     return plan;
+}
+
+void AddWindbreak(Ref<Object> car) {
+    static const Shape poplar = FlatPoplarShape();
+    const Ref<Object> row = NewObject("Windbreak", {-kRim, StreetPlan::kKerbHeight, kLand - kVergeWidth - 2});
+    for (int field = 0; field < kNorthFields; ++field) {
+        for (const float east : {30, 50, 70})
+            poplar.AddTo(row, "Poplar", kRight * (field * kFieldPitch + east))->Add<FakeTree>()->car = car;
+    }
 }
 
 void AddLevelWorld() {

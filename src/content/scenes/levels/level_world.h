@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/scenes/city/street_plan.h"
+#include "platform/scene/object.h"
 
 namespace kerb {
 
@@ -72,5 +73,7 @@ const StreetPlan& LevelStreets();
 
 /// Builds all of it, with its sun, into the running scene. Beyond the outer roads a wall closes it.
 void AddLevelWorld();
+/// Poplars behind the northern fields. They are flat, and turn to face the car.
+void AddWindbreak(Ref<Object> car);
 
 }  // namespace kerb

@@ -55,7 +55,7 @@ void AddScenery() {
 
 }  // namespace
 
-void AddMenuStreet(Vec3 eye, Vec3 lookAt) {
+Ref<Object> AddMenuStreet(Vec3 eye, Vec3 lookAt) {
     NewObject("Sun", {}, {42, -35, 0})->Add<Light>(LightKind::Sun)->color = Rgb(0xFFF1DC);
     const Ref<Object> viewer = NewObject("Menu Camera", eye);
     viewer->tag = "MainCamera";
@@ -63,6 +63,7 @@ void AddMenuStreet(Vec3 eye, Vec3 lookAt) {
     viewer->Add<Camera>()->fieldOfView = 45;
     AddScenery();
     AddAvenue(viewer);
+    return viewer;
 }
 
 }  // namespace kerb

@@ -167,7 +167,8 @@ Ref<Object> AddBoardedShed(Ref<Object> site, Vec3 doorway) {
 }
 
 void AddEnterPoint(const LevelScene& scene, FireManCheckpointPlus& board, Ref<Object> site) {
-    board.exitPoint = scene.car->AddChild("Exit Point", {3.2f, 2, 1.5f});
+    // Ahead of the cab, or the truck would stand between the fireman and his camera.
+    board.exitPoint = scene.car->AddChild("Exit Point", {3.2f, 2, 8});
     board.enterPoint = AddFootMarker(site, kZero, kTruckMarker);
     FirefighterEnterPoint& door = *board.enterPoint->Add<FirefighterEnterPoint>();
     door.radar = scene.radar;

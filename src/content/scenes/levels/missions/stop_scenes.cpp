@@ -47,6 +47,19 @@ Ref<Object> AddTradesman(Ref<Object> parent, Trade trade, Vec3 place, float yaw,
     return figure;
 }
 
+/// A dark doorway over the van's own back doors, between two leaves that stand wide open.
+void OpenBackDoors(Ref<Object> ambulance) {
+    MeshBuilder doors(SatinMaterial());
+    doors.Paint(Rgb(0x1C2129)).BoxBetween({-1.12f, 0.88f, 0}, {1.12f, 2.86f, 0.16f});
+    doors.Mirrored([&] {
+        const auto onItsHinge = doors.At({1.16f, 0, 0.04f}, {0, 55, 0});
+        doors.Paint(Rgb(0xF4F5F2)).BevelBox({0.56f, 1.87f, 0}, {1.12f, 1.98f, 0.1f}, 0.03f);
+        doors.Paint(Rgb(0x26384A)).Box({0.56f, 2.36f, 0}, {0.8f, 0.62f, 0.12f});
+        doors.Paint(Rgb(0xE0392F)).Box({0.56f, 1.45f, 0}, {1.06f, 0.26f, 0.12f});
+    });
+    doors.AddTo(ambulance, "Open Doors", {0, 0, -3.66f});
+}
+
 /// The stretcher and the patient slide along the y axes of their parents, which point out of the back doors.
 void AddPatient(AmbulancePeoples& crew, const Stage& stage) {
     constexpr Vec3 kBackward{-90, 0, 0};
@@ -146,6 +159,7 @@ void AddAmbulanceRun(const LevelScene& scene) {
     stop.ambulanceScene = stage.root;
     AmbulancePeoples& crew = *stop.object->Add<AmbulancePeoples>();
     crew.pedestrian = AddTradesman(stop.tube->Parent(), Trade::Nurse, {4.8f, kLand, -3.5f}, 235, "wave");
+    OpenBackDoors(stage.standIn);
     AddPatient(crew, stage);
 
     AddCamp(*scene.compass, AddSite(scene, scene.plan.missionLeg));
