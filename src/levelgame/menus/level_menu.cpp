@@ -98,7 +98,8 @@ void HUD_LevelMenu::OnDraw() {
 
 Rect HUD_LevelMenu::AreaOf(int levelId) const {
     const Vec2 cell(levelId % nomCols, levelId % maxAllowedLevel / nomCols);
-    const float pageLeft = menu_px + Screen::Size().x * static_cast<float>(levelId / maxAllowedLevel);
+    const int page = levelId / maxAllowedLevel;
+    const float pageLeft = menu_px + Screen::Size().x * static_cast<float>(page);
     return {pageLeft + (buttonWidth + horizontalMargin) * cell.x,
             menu_py + (buttonHeight + verticalMargin) * cell.y, buttonWidth, buttonHeight};
 }

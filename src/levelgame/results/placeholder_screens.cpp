@@ -8,7 +8,8 @@ namespace kerb {
 void HUD_END_SCREEN::OnDraw() {
     if (!VISIBLE) return;
     const auto cell = [](float column, float top) {
-        return Rect{static_cast<float>(Screen::Width() / 2) - 150 + 100 * column, top, 100, 100};
+        const int middle = Screen::Width() / 2;
+        return Rect{static_cast<float>(middle) - 150 + 100 * column, top, 100, 100};
     };
     const Gui gui;
     gui.Picture({0, 0, Screen::Size().x, Screen::Size().y}, backTexture);

@@ -64,12 +64,6 @@ void Animator::SetBool(std::string_view parameter, bool value) {
     }
 }
 
-bool Animator::GetBool(std::string_view parameter) const {
-    return std::ranges::any_of(overlays, [&](const Overlay& overlay) {
-        return overlay.isOn && overlay.state->clip.parameter == parameter;
-    });
-}
-
 void Animator::Pose() {
     if (bindings.empty()) Bind();
     for (size_t i = 0; i < bindings.size(); ++i) {

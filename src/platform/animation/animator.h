@@ -35,7 +35,6 @@ public:
     void Rebind();
 
     void SetBool(std::string_view parameter, bool value);
-    bool GetBool(std::string_view parameter) const;
 
     /// The state that plays, or is being faded into, and how many times its length it has played.
     const std::string& State() const { return playing.back().state->clip.name; }

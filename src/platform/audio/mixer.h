@@ -19,7 +19,6 @@ public:
 
     /// A fader that the mixer does not have is a fault.
     void SetVolume(std::string_view fader, float decibels);
-    float Volume(std::string_view fader) const;
     /// The factor that all faders make together.
     float Gain() const;
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "platform/render/screen.h"
 #include "platform/scene/fault.h"

@@ -41,8 +41,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-
 Vec3 Normalized(Vec3 v) {
     const float length = Length(v);
     return length > kTiny ? v / length : kZero;
@@ -93,11 +91,6 @@ Quat Slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, Cla
 float Angle(Quat a, Quat b) {
     const Quat turn = Inverse(a) * b;
     return Degrees(2 * std::atan2(Length(Vec3{turn.x, turn.y, turn.z}), std::abs(turn.w)));
-}
-
-Quat RotateToward(Quat from, Quat to, float degrees) {
-    const float angle = Angle(from, to);
-    return angle <= degrees || angle == 0 ? to : Slerp(from, to, degrees / angle);
 }
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {

@@ -28,7 +28,9 @@ inline constexpr Quat kNoRotation{1, 0, 0, 0};
 
 constexpr float Radians(float degrees) { return degrees * (kPi / 180); }
 constexpr float Degrees(float radians) { return radians * (180 / kPi); }
-constexpr float Clamp(float value, float low, float high) { return value < low ? low : std::min(value, high); }
+constexpr float Clamp(float value, float low, float high) {
+    return value < low ? low : std::min(value, high);
+}
 constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
 
 /// From `a` to `b`; `t` is held within 0 to 1.
@@ -36,7 +38,9 @@ constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t
 inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }
 inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
 /// Where `value` lies between `a` and `b`, within 0 to 1.
-constexpr float InverseLerp(float a, float b, float value) { return a == b ? 0 : Clamp01((value - a) / (b - a)); }
+constexpr float InverseLerp(float a, float b, float value) {
+    return a == b ? 0 : Clamp01((value - a) / (b - a));
+}
 constexpr float SmoothStep(float a, float b, float value) {
     const float t = InverseLerp(a, b, value);
     return t * t * (3 - 2 * t);
@@ -52,7 +56,6 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn from one angle to another, -180 to 180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 inline float Dot(Vec3 a, Vec3 b) { return glm::dot(a, b); }
 inline Vec3 Cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
@@ -86,7 +89,6 @@ inline Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
 /// Takes the short way; `t` is held within 0 to 1.
 Quat Slerp(Quat a, Quat b, float t);
 float Angle(Quat a, Quat b);
-Quat RotateToward(Quat from, Quat to, float degrees);
 
 /// Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation = kNoRotation, Vec3 scale = kOne);
@@ -103,7 +105,9 @@ struct Rect {
 
     constexpr Vec2 Size() const { return {width, height}; }
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
     bool operator==(const Rect&) const = default;
 };
 

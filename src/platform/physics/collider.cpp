@@ -31,16 +31,6 @@ void Collider::SetFriction(float newFriction) {
 
 Ref<Rigidbody> Collider::Body() const { return native::BodyProxy::OwnerOf(*object); }
 
-Bounds Collider::WorldBounds() const {
-    const native::Geometry geometry = MakeGeometry(shape, object->Scale(), native::MeshAs::Triangles);
-    if (!geometry.shape) return {};
-    btVector3 low;
-    btVector3 high;
-    const Vec3 center = object->Position() + object->Rotation() * geometry.center;
-    geometry.shape->getAabb(native::ToBullet(center, object->Rotation()), low, high);
-    return {native::FromBullet(low), native::FromBullet(high)};
-}
-
 void Collider::OnEnable() { *proxy = std::make_shared<native::ColliderProxy>(*this); }
 
 void Collider::OnDisable() { proxy->reset(); }

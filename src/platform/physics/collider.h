@@ -78,7 +78,6 @@ public:
 
     /// Empty for scenery.
     Ref<Rigidbody> Body() const;
-    Bounds WorldBounds() const;
 
 private:
     friend class native::ColliderProxy;

@@ -56,8 +56,6 @@ void Physics::SetLayersMeet(LayerMask some, LayerMask others, bool meet) {
     native::LayerMatrix::Set(some, others, meet);
 }
 
-LayerMask Physics::LayersMetBy(int layer) { return native::LayerMatrix::MetBy(layer); }
-
 void Physics::Step() {
     ColliderIndex& index = ColliderIndex::Get();
     index.Update();

@@ -33,7 +33,6 @@ public:
     /// Says whether each of `some` meets each of `others`, both ways. At first every layer meets every layer.
     /// Set it before the scene is built.
     static void SetLayersMeet(LayerMask some, LayerMask others, bool meet = true);
-    static LayerMask LayersMetBy(int layer);
 
     /// For the loop: moves the bodies by one fixed step, then reports triggers and collisions.
     static void Step();

@@ -38,7 +38,6 @@ public:
 
     /// Turns per minute, negative when rolling backward.
     float Rpm() const { return spin * 60 / (2 * kPi); }
-    bool IsGrounded() const { return isGrounded; }
     /// How far the hub now stands above its place of rest; negative when it hangs down.
     float Lift() const { return lift; }
 
@@ -51,7 +50,6 @@ private:
 
     float spin = 0;  ///< radians per second
     float lift = 0;
-    bool isGrounded = false;
 };
 
 }  // namespace kerb

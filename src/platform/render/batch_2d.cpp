@@ -22,10 +22,4 @@ void Batch2D::SetClip(std::optional<Rect> area) {
     if (gl::Pipeline* pipeline = gl::Pipeline::Current()) pipeline->flat.SetClip(area);
 }
 
-void Batch2D::BeginTarget(const TexturePtr& target, Color fill) {
-    if (gl::Pipeline* pipeline = gl::Pipeline::Current()) pipeline->flat.SetTarget(target, fill);
-}
-
-void Batch2D::EndTarget() { BeginTarget(nullptr); }
-
 }  // namespace kerb

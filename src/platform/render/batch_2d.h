@@ -23,9 +23,6 @@ public:
 
     /// What follows shows only within these pixels; nothing lifts the clip.
     static void SetClip(std::optional<Rect> area);
-    /// What follows goes into `target` (from Texture::Target()), first filled with `fill`, until EndTarget().
-    static void BeginTarget(const TexturePtr& target, Color fill = kClear);
-    static void EndTarget();
 };
 
 }  // namespace kerb

@@ -20,6 +20,7 @@ struct Pixel {
 };
 
 constexpr Pixel ToPixel(Color c) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and std::lround() is not constexpr.
     const auto channel = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }

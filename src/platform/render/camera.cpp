@@ -62,15 +62,6 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     return {pixels.x + at.x * pixels.width, pixels.y + at.y * pixels.height, at.z};
 }
 
-Vec3 Camera::ScreenToWorld(Vec3 pixelAndDistance) const {
-    const Rect pixels = PixelRect();
-    const Mat4 projection = Projection();
-    const Vec2 offCenter = (Vec2(pixelAndDistance) - pixels.Center()) / (pixels.Size() * 0.5f);
-    const float spread = isOrthographic ? 1 : pixelAndDistance.z;
-    const Vec2 across = offCenter * spread / Vec2(projection[0][0], projection[1][1]);
-    return PoseOf(*this) * Vec4(across, pixelAndDistance.z, 1);
-}
-
 bool Camera::Sees(const Bounds& box) const {
     return !box.IsEmpty() && Frustum(Projection() * glm::inverse(PoseOf(*this))).Touches(box);
 }

@@ -57,7 +57,6 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     /// The same with x and y as fractions of the viewport.
     Vec3 WorldToViewport(Vec3 point) const;
-    Vec3 ScreenToWorld(Vec3 pixelAndDistance) const;
     /// Whether any of the box may be within the view.
     bool Sees(const Bounds& box) const;
 

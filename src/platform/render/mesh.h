@@ -30,7 +30,7 @@ struct MeshSection {
 };
 
 /// Triangles. Seen from its front a triangle (a, b, c) runs clockwise: Cross(b - a, c - a) points out of it.
-/// Fill it before giving it to a renderer; after a later edit call MarkChanged().
+/// Fill it before giving it to a renderer: later edits are not seen.
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
@@ -44,7 +44,6 @@ struct Mesh {
         return sections.empty() ? MeshSection{0, static_cast<uint32_t>(indices.size())} : sections[index];
     }
     Bounds ComputeBounds() const;
-    void MarkChanged() { gpu.resource.reset(); }
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

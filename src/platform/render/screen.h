@@ -29,8 +29,6 @@ public:
     /// Refreshes of the display to wait for each frame: 0 is off, 1 every refresh, 2 every second one.
     static int VsyncCount();
     static void SetVsyncCount(int count);
-    static void SetVsync(bool on) { SetVsyncCount(on ? 1 : 0); }
-    static bool IsVsyncOn() { return VsyncCount() > 0; }
     /// Of the display, in Hz; 60 when unknown.
     static int RefreshRate();
     static void SetRefreshRate(int rate);

@@ -40,8 +40,6 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    bool IsTarget() const { return isTarget; }
-    Sampling HowSampled() const { return sampling; }
 
     /// A copy of the picture. A target gives what was last drawn into it, or clear pixels.
     Bitmap Read() const;

@@ -14,8 +14,6 @@ namespace {
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 180;
 
-Window* openWindow = nullptr;
-
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
@@ -87,12 +85,10 @@ Window::Window(const WindowOptions& options)
     : native(std::make_unique<Native>(options)), isOffscreen(options.isOffscreen) {
     gl::Open();
     native->pipeline.emplace(isOffscreen);
-    openWindow = this;
     SyncScreen();
 }
 
 Window::~Window() {
-    openWindow = nullptr;
     native->pipeline.reset();
     gl::Close();
 }
@@ -116,7 +112,5 @@ void Window::Present() {
     }
     SDL_GL_SwapWindow(native->window.get());
 }
-
-Window* Window::Current() { return openWindow; }
 
 }  // namespace kerb

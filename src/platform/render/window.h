@@ -28,10 +28,6 @@ public:
     /// Shows the frame that was drawn.
     void Present();
 
-    /// The open window, or null.
-    static Window* Current();
-    bool IsOffscreen() const { return isOffscreen; }
-
 private:
     struct Native;
 

@@ -6,7 +6,6 @@
 #include <type_traits>
 
 #include "platform/scene/ref.h"
-#include "platform/time/timer.h"
 
 namespace kerb {
 
@@ -53,13 +52,13 @@ public:
 
     /// Calls once after `seconds` of game time, also if the object is inactive by then; never after
     /// destruction.
-    Timer After(float seconds, std::function<void()> call);
+    void After(float seconds, std::function<void()> call);
     template <class T, class Result>
-    Timer After(float seconds, Result (T::*method)()) {
-        return After(seconds, [self = static_cast<T*>(this), method] { (self->*method)(); });
+    void After(float seconds, Result (T::*method)()) {
+        After(seconds, [self = static_cast<T*>(this), method] { (self->*method)(); });
     }
     /// Calls after `delay` and then every `period` seconds.
-    Timer Every(float delay, float period, std::function<void()> call);
+    void Every(float delay, float period, std::function<void()> call);
     /// Cancels every pending After() and Every() of this component.
     void CancelCalls();
     /// Ends every sequence of this component.

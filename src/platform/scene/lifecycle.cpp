@@ -120,12 +120,6 @@ void Lifecycle::Reparent(Object& object, Object* parent) {
     }
 }
 
-void Lifecycle::MoveAmongSiblings(Object& object, int index) {
-    std::vector<Ref<Object>>& siblings = Siblings(object);
-    std::erase(siblings, Ref<Object>(object));
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), object);
-}
-
 const std::vector<Ref<Object>>& Lifecycle::Roots() { return stage.roots; }
 
 int Lifecycle::ObjectCount() { return stage.objectCount; }

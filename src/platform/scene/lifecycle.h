@@ -17,7 +17,6 @@ public:
     /// The copy is linked in but still asleep; Refresh() wakes it.
     static Object& Clone(const Object& original, Object* parent);
     static void Reparent(Object& object, Object* parent);
-    static void MoveAmongSiblings(Object& object, int index);
     static void KeepAcrossLoads(Object& root) { root.survivesLoads = true; }
     static const std::vector<Ref<Object>>& Roots();
     static int ObjectCount();

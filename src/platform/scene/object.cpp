@@ -73,8 +73,6 @@ void Object::SetParent(Ref<Object> newParent, Keep keep) {
     Lifecycle::Reparent(*this, above);
 }
 
-void Object::SetSiblingIndex(int index) { Lifecycle::MoveAmongSiblings(*this, index); }
-
 Ref<Object> Object::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     for (const Ref<Object>& child : children) {
@@ -173,10 +171,6 @@ std::vector<Ref<Object>> RootObjects() { return Lifecycle::Roots(); }
 
 Ref<Object> FindObject(std::string_view name) {
     return FindActive(Lifecycle::Roots(), [name](const Object& object) { return object.name == name; });
-}
-
-Ref<Object> FindObjectWithTag(std::string_view tag) {
-    return FindActive(Lifecycle::Roots(), [tag](const Object& object) { return object.tag == tag; });
 }
 
 int LiveObjectCount() { return Lifecycle::ObjectCount(); }

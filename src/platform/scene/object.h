@@ -57,7 +57,6 @@ public:
     void SetParent(Ref<Object> newParent, Keep keep = Keep::World);
     /// Copy the list before a loop that adds or re-parents children.
     const std::vector<Ref<Object>>& Children() const { return children; }
-    void SetSiblingIndex(int index);
     /// A child by name, or a descendant by a path such as "Car Body/Lights"; inactive ones too.
     Ref<Object> Find(std::string_view path) const;
     /// The first object of that name in this tree; inactive ones too.
@@ -139,8 +138,6 @@ public:
     Mat4 DrawMatrix() const;
     Vec3 DrawPosition() const { return Vec3(DrawMatrix()[3]); }
     Quat DrawRotation() const;
-    /// Draws a move made in this step as a cut. Long jumps are cut without asking.
-    void SkipInterpolation();
 
 private:
     friend class Lifecycle;
@@ -223,9 +220,8 @@ void Destroy(Ref<Component> component);
 
 /// The root objects of the running scenes, in order.
 std::vector<Ref<Object>> RootObjects();
-/// The first active object of that name, or with that tag. These walk the whole scene.
+/// The first active object of that name. This and the next ones walk the whole scene.
 Ref<Object> FindObject(std::string_view name);
-Ref<Object> FindObjectWithTag(std::string_view tag);
 template <class T>
 std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
     std::vector<Ref<T>> all;

@@ -127,11 +127,6 @@ void Object::MarkStale() {
     for (const Ref<Object>& child : children) child->MarkStale();
 }
 
-void Object::SkipInterpolation() {
-    movedInStep = kNever;
-    appearedInStep = Time::StepCount();
-}
-
 bool Object::IsInterpolated() const {
     return movedInStep == Time::StepCount() || (parent && parent->IsInterpolated());
 }

@@ -26,14 +26,13 @@ void RunFixedSteps() {
     while (Time::BeginStep()) {
         Lifecycle::RunHook(kHookStep);
         Physics::Step();
-        ResumeSequencesAfterStep();
         Time::EndStep();
     }
 }
 
 void RunWaitsAndTweens() {
     RunTimers();
-    ResumeSequencesInFrame();
+    ResumeSequences();
     AdvanceTweens();
 }
 
@@ -77,7 +76,7 @@ void Loop::Shutdown() {
     Lifecycle::Broadcast([](Component& component) { component.OnApplicationQuit(); });
     Lifecycle::DoomScenes(true);
     Lifecycle::DestroyDoomed();
-    ResumeSequencesInFrame();  // Their owners are gone, so this only frees them.
+    ResumeSequences();  // Their owners are gone, so this only frees them.
     Save();
     Store::Close();
     Audio::Close();

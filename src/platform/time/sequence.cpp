@@ -36,27 +36,15 @@ void BeginWait(Routine& routine, const Wait& wait) {
     routine.waitsSinceFrame = Time::FrameCount();
 }
 
-bool IsDueInFrame(const Routine& routine) {
+bool IsDue(const Routine& routine) {
     if (routine.waitsSinceFrame == Time::FrameCount()) return false;
     switch (routine.wait.kind) {
         case Wait::Kind::GameTime:
             return Time::Delta() > 0 && routine.dueAt <= Time::Precise() + detail::kWaitSlack;
         case Wait::Kind::RealTime: return routine.dueAt <= Time::PreciseReal() + detail::kWaitSlack;
         case Wait::Kind::Condition: return !routine.wait.isOver || routine.wait.isOver();
-        case Wait::Kind::Step: break;
     }
     return false;
-}
-
-void ResumeThoseDue(bool (*isDue)(const Routine&)) {
-    routines.ForEach([isDue](Routine& routine) {
-        if (!routine.suspended) return;
-        if (routine.HasEnded()) return std::exchange(routine.suspended, {}).destroy();
-        Guarded(routine.owner->Type().name, [&] {
-            if (isDue(routine)) std::exchange(routine.suspended, {}).resume();
-        });
-    });
-    routines.Sweep();
 }
 
 }  // namespace
@@ -64,7 +52,6 @@ void ResumeThoseDue(bool (*isDue)(const Routine&)) {
 Wait Seconds(float seconds) { return {.kind = Wait::Kind::GameTime, .seconds = seconds}; }
 Wait RealSeconds(float seconds) { return {.kind = Wait::Kind::RealTime, .seconds = seconds}; }
 Wait NextFrame() { return {.kind = Wait::Kind::Condition}; }
-Wait NextStep() { return {.kind = Wait::Kind::Step}; }
 Wait Until(std::function<bool()> isOver) {
     return {.kind = Wait::Kind::Condition, .isOver = std::move(isOver)};
 }
@@ -106,10 +93,15 @@ void Sequence::promise_type::unhandled_exception() const {
     Guarded(routines.Find(id)->owner->Type().name, [] { throw; });
 }
 
-void ResumeSequencesAfterStep() {
-    ResumeThoseDue([](const Routine& routine) { return routine.wait.kind == Wait::Kind::Step; });
+void ResumeSequences() {
+    routines.ForEach([](Routine& routine) {
+        if (!routine.suspended) return;
+        if (routine.HasEnded()) return std::exchange(routine.suspended, {}).destroy();
+        Guarded(routine.owner->Type().name, [&] {
+            if (IsDue(routine)) std::exchange(routine.suspended, {}).resume();
+        });
+    });
+    routines.Sweep();
 }
-
-void ResumeSequencesInFrame() { ResumeThoseDue(IsDueInFrame); }
 
 }  // namespace kerb

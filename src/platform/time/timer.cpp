@@ -28,26 +28,16 @@ detail::Schedule<DelayedCall> calls;
 
 }  // namespace
 
-Timer Component::After(float seconds, std::function<void()> call) {
-    return Timer(calls.Add({.owner = this, .call = std::move(call), .dueAt = Time::Precise() + seconds}));
+void Component::After(float seconds, std::function<void()> call) {
+    calls.Add({.owner = this, .call = std::move(call), .dueAt = Time::Precise() + seconds});
 }
 
-Timer Component::Every(float delay, float period, std::function<void()> call) {
-    return Timer(calls.Add(
-        {.owner = this, .call = std::move(call), .dueAt = Time::Precise() + delay, .period = period}));
+void Component::Every(float delay, float period, std::function<void()> call) {
+    calls.Add({.owner = this, .call = std::move(call), .dueAt = Time::Precise() + delay, .period = period});
 }
 
 void Component::CancelCalls() {
     calls.ForEach([this](DelayedCall& call) { call.isDone |= call.owner.Pointer() == this; });
-}
-
-void Timer::Cancel() const {
-    if (DelayedCall* call = calls.Find(id)) call->isDone = true;
-}
-
-bool Timer::IsPending() const {
-    const DelayedCall* call = calls.Find(id);
-    return call && !call->IsOver();
 }
 
 void RunTimers() {

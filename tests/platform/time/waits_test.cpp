@@ -79,9 +79,10 @@ TEST(Waits, EndOnTheFrameTheyAreDueAndInOrderInALongFrame) {
     EXPECT_EQ(*count, 20);
 
     std::string order;
+    waiter->After(0.05f, [&] { order += "never"; });
+    waiter->CancelCalls();
     waiter->After(0.08f, [&] { order += "b"; });
     waiter->After(0.02f, [&] { order += "a"; });
-    waiter->After(0.05f, [&] { order += "never"; }).Cancel();
     Loop::Frame(0.1);
     EXPECT_EQ(order, "ab");
 }

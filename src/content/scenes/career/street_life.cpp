@@ -66,7 +66,7 @@ void AddTrafficCalls(Ref<Object> playerCar) {
     addZone(kCallOnTheMove);
     const auto caller = playerCar->Add<TrafficCaller>();
     caller->car = playerCar->Get<Rigidbody>();
-    for (const Collider::Box box : kCallsWhileWaiting)
+    for (const Collider::Box& box : kCallsWhileWaiting)
         caller->zones.emplace_back(addZone(box))->SetActive(false);
 }
 

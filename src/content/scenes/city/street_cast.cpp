@@ -1,5 +1,7 @@
 #include "content/scenes/city/street_cast.h"
 
+#include <fmt/core.h>
+
 #include "content/models/kit/mesh_builder.h"
 #include "content/models/people/people.h"
 #include "content/sounds/sounds.h"

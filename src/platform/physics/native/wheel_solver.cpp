@@ -156,7 +156,6 @@ void WheelSolver::Drive(Rigidbody& owner, btRigidBody& body) {
         const std::optional<RayHit> ground = ColliderIndex::Get().Cast(
             hub.Position() + hub.Up() * wheel->radius, hub.Position() - hub.Up() * (wheel->radius + droop),
             LayerMatrix::MetBy(hub.Layer()), ColliderIndex::Targets::Scenery);
-        wheel->isGrounded = ground.has_value();
         wheel->lift = ground ? 2 * wheel->radius - ground->distance : -droop;
         if (ground) {
             patches.emplace_back(*wheel, *ground, body, weight);

@@ -55,7 +55,7 @@ void FlatPass::Begin(const Surface& surface) {
 void FlatPass::End() {
     Flush();
     screen = nullptr;
-    target = texture = nullptr;
+    texture = nullptr;
     clip.reset();
     ReleaseIdleBackdrops();
 }
@@ -83,16 +83,9 @@ void FlatPass::SetClip(std::optional<Rect> area) {
     clip = area;
 }
 
-void FlatPass::SetTarget(const TexturePtr& picture, Color fill) {
-    Flush();
-    target = picture;
-    if (target) GpuTexture::SurfaceOf(*target).Clear(fill);
-}
-
 void FlatPass::Flush() {
     if (vertices.empty()) return;
-    const Surface& surface = target ? GpuTexture::SurfaceOf(*target) : *screen;
-    surface.Bind();
+    screen->Bind();
     if (clip) {
         const glm::ivec2 low = glm::round(Vec2(clip->x, clip->y));
         const glm::ivec2 size =
@@ -105,7 +98,7 @@ void FlatPass::Flush() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const uint32_t program = texture ? texturedProgram : plainProgram;
-    const Vec2 scale = 2.0f / Vec2(surface.Size());
+    const Vec2 scale = 2.0f / Vec2(screen->Size());
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "uScale"), scale.x, scale.y);
     if (texture) GpuTexture::Bind(*texture, 0);

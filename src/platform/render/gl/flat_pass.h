@@ -17,8 +17,6 @@ public:
 
     void Add(const TexturePtr& picture, std::span<const Vertex2D> triangles);
     void SetClip(std::optional<Rect> area);
-    /// Nothing goes back to the surface given to Begin().
-    void SetTarget(const TexturePtr& picture, Color fill);
 
 private:
     struct Backdrop {
@@ -33,7 +31,6 @@ private:
     Name texturedProgram;
     Stream stream;
     const Surface* screen = nullptr;
-    TexturePtr target;
     TexturePtr texture;
     std::optional<Rect> clip;
     std::vector<Vertex2D> vertices;

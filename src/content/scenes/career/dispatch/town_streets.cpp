@@ -1,4 +1,5 @@
 // What the town's jobs and traffic find their way by.
+#include <fmt/core.h>
 #include <map>
 
 #include "career/dispatch/bus_gameplay.h"

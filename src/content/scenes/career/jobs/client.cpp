@@ -1,5 +1,7 @@
 #include "content/scenes/career/jobs/client.h"
 
+#include <fmt/core.h>
+
 #include "career/jobs/client_body.h"
 #include "career/jobs/client_looks.h"
 #include "career/jobs/client_manager.h"
