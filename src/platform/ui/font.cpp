@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/device/log.h"
 #include "platform/scene/fault.h"
