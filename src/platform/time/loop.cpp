@@ -26,13 +26,14 @@ void RunFixedSteps() {
     while (Time::BeginStep()) {
         Lifecycle::RunHook(kHookStep);
         Physics::Step();
+        ResumeSequencesAfterStep();
         Time::EndStep();
     }
 }
 
 void RunWaitsAndTweens() {
     RunTimers();
-    ResumeSequences();
+    ResumeSequencesInFrame();
     AdvanceTweens();
 }
 
@@ -76,7 +77,7 @@ void Loop::Shutdown() {
     Lifecycle::Broadcast([](Component& component) { component.OnApplicationQuit(); });
     Lifecycle::DoomScenes(true);
     Lifecycle::DestroyDoomed();
-    ResumeSequences();  // Their owners are gone, so this only frees them.
+    ResumeSequencesInFrame();  // Their owners are gone, so this only frees them.
     Save();
     Store::Close();
     Audio::Close();

@@ -36,15 +36,27 @@ void BeginWait(Routine& routine, const Wait& wait) {
     routine.waitsSinceFrame = Time::FrameCount();
 }
 
-bool IsDue(const Routine& routine) {
+bool IsDueInFrame(const Routine& routine) {
     if (routine.waitsSinceFrame == Time::FrameCount()) return false;
     switch (routine.wait.kind) {
         case Wait::Kind::GameTime:
             return Time::Delta() > 0 && routine.dueAt <= Time::Precise() + detail::kWaitSlack;
         case Wait::Kind::RealTime: return routine.dueAt <= Time::PreciseReal() + detail::kWaitSlack;
         case Wait::Kind::Condition: return !routine.wait.isOver || routine.wait.isOver();
+        case Wait::Kind::Step: break;
     }
     return false;
+}
+
+void ResumeThoseDue(bool (*isDue)(const Routine&)) {
+    routines.ForEach([isDue](Routine& routine) {
+        if (!routine.suspended) return;
+        if (routine.HasEnded()) return std::exchange(routine.suspended, {}).destroy();
+        Guarded(routine.owner->Type().name, [&] {
+            if (isDue(routine)) std::exchange(routine.suspended, {}).resume();
+        });
+    });
+    routines.Sweep();
 }
 
 }  // namespace
@@ -52,6 +64,7 @@ bool IsDue(const Routine& routine) {
 Wait Seconds(float seconds) { return {.kind = Wait::Kind::GameTime, .seconds = seconds}; }
 Wait RealSeconds(float seconds) { return {.kind = Wait::Kind::RealTime, .seconds = seconds}; }
 Wait NextFrame() { return {.kind = Wait::Kind::Condition}; }
+Wait NextStep() { return {.kind = Wait::Kind::Step}; }
 Wait Until(std::function<bool()> isOver) {
     return {.kind = Wait::Kind::Condition, .isOver = std::move(isOver)};
 }
@@ -93,15 +106,10 @@ void Sequence::promise_type::unhandled_exception() const {
     Guarded(routines.Find(id)->owner->Type().name, [] { throw; });
 }
 
-void ResumeSequences() {
-    routines.ForEach([](Routine& routine) {
-        if (!routine.suspended) return;
-        if (routine.HasEnded()) return std::exchange(routine.suspended, {}).destroy();
-        Guarded(routine.owner->Type().name, [&] {
-            if (IsDue(routine)) std::exchange(routine.suspended, {}).resume();
-        });
-    });
-    routines.Sweep();
+void ResumeSequencesAfterStep() {
+    ResumeThoseDue([](const Routine& routine) { return routine.wait.kind == Wait::Kind::Step; });
 }
+
+void ResumeSequencesInFrame() { ResumeThoseDue(IsDueInFrame); }
 
 }  // namespace kerb

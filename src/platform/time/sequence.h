@@ -10,9 +10,9 @@ namespace kerb {
 
 class Sequence;
 
-/// What a sequence can `co_await`. Every wait lasts at least until the next frame.
+/// What a sequence can `co_await`. Every wait lasts at least until the next frame (NextStep: the next step).
 struct Wait {
-    enum class Kind { GameTime, RealTime, Condition };
+    enum class Kind { GameTime, RealTime, Step, Condition };
 
     Kind kind = Kind::Condition;
     float seconds = 0;
@@ -23,6 +23,8 @@ Wait Seconds(float seconds);
 /// Goes on while the time scale is 0, as do NextFrame() and Until().
 Wait RealSeconds(float seconds);
 Wait NextFrame();
+/// Resumes after the next fixed step's physics.
+Wait NextStep();
 /// Asks once a frame.
 Wait Until(std::function<bool()> isOver);
 
@@ -78,7 +80,8 @@ private:
     uint64_t id;
 };
 
-/// For the loop: resumes those whose wait is over.
-void ResumeSequences();
+// For the loop.
+void ResumeSequencesAfterStep();
+void ResumeSequencesInFrame();
 
 }  // namespace kerb
