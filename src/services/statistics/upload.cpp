@@ -6,7 +6,7 @@
 
 namespace kerb {
 
-Sequence Upload(Component& /*sender*/, std::string address, HttpFields form, UploadLog log) {
+Sequence Upload(Ref<Component> /*sender*/, std::string address, HttpFields form, UploadLog log) {
     const HttpRequest request = HttpRequest::PostForm(address, form);
     co_await request.Finished();
     LogOutcome(request.Reply(), log);

@@ -17,7 +17,7 @@ inline constexpr UploadLog kPlayerDataLog{"UploadPlayerData Form upload complete
                                           "UploadPlayerData Error"};
 
 /// Posts the form once and logs what came of it. The request goes on when its sender is destroyed.
-Sequence Upload(Component& sender, std::string address, HttpFields form, UploadLog log);
+Sequence Upload(Ref<Component> sender, std::string address, HttpFields form, UploadLog log);
 /// The same for the usual form: the record as JSON in `field`, then the application's identifier.
 Sequence UploadRecord(Component& sender, std::string address, std::string field, const JsonRecord& record,
                       UploadLog log);

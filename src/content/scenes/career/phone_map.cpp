@@ -6,8 +6,8 @@
 #include "content/models/kit/mesh_builder.h"
 #include "content/scenes/career/career_scene.h"
 #include "content/scenes/city/street_navigation.h"
+#include "content/scenes/map_camera.h"
 #include "content/ui/theme.h"
-#include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "shared/layers.h"
@@ -15,7 +15,6 @@
 namespace kerb {
 namespace {
 
-constexpr int kMapPixels = 256;
 constexpr float kMapReach = 190;  // from the car to the picture's edge
 constexpr float kPinSize = 58;
 constexpr float kOverRoute = Ridu2017GPSRoute::kLineHeight + 10;  // and over every pin
@@ -88,16 +87,7 @@ void DrawCity(Ref<Object> parent, const StreetPlan& plan) {
 }
 
 Ref<Camera> AddMapCamera(Ref<Object> gps) {
-    const auto camera = gps->AddChild("Map Camera", {0, 100, 0}, {90, 0, 0})->Add<Camera>();
-    camera->isOrthographic = true;
-    camera->orthographicSize = kMapReach;
-    camera->farClip = 110;
-    camera->layers = MaskOf(kLayerMap);
-    camera->backdrop = Backdrop::Color;
-    camera->backgroundColor = kBlock;
-    camera->showsHaze = camera->showsShadows = false;
-    camera->target = Texture::Target(kMapPixels, kMapPixels);
-    camera->frameInterval = 2;
+    const Ref<Camera> camera = AddOverheadMapCamera(gps, {0, 100, 0}, kMapReach, 110, kBlock);
 
     const MaterialPtr arrow = Sticker(64, 64, [](Painter& p) {
         p.Icon("navigation", {32, 32}, 64, Theme::kInk).Icon("navigation", {32, 33}, 48, kWhite);

@@ -3,18 +3,17 @@
 #include "content/models/missions/route_markers.h"
 #include "content/scenes/levels/level_builders.h"
 #include "content/scenes/levels/level_world.h"
+#include "content/scenes/map_camera.h"
 #include "content/ui/widgets.h"
 #include "levelgame/route/compass.h"
 #include "levelgame/route/radar.h"
 #include "platform/physics/collider.h"
-#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "shared/layers.h"
 
 namespace kerb {
 namespace {
 
-constexpr int kMapPixels = 256;
 constexpr float kMapReach = 125;  // from the player to the picture's edge
 constexpr float kCameraHeight = 60;
 constexpr Color kRoad = Rgb(0x8794AA);
@@ -38,16 +37,7 @@ void DrawWorld(Ref<Object> parent) {
 }
 
 Ref<Camera> AddMapCamera(Ref<Object> rig) {
-    const auto camera = rig->AddChild("Map Camera", kZero, {90, 0, 0})->Add<Camera>();
-    camera->isOrthographic = true;
-    camera->orthographicSize = kMapReach;
-    camera->farClip = kCameraHeight + 10;
-    camera->layers = MaskOf(kLayerMap);
-    camera->backdrop = Backdrop::Color;
-    camera->backgroundColor = kCountry;
-    camera->showsHaze = camera->showsShadows = false;
-    camera->target = Texture::Target(kMapPixels, kMapPixels);
-    camera->frameInterval = 2;
+    const Ref<Camera> camera = AddOverheadMapCamera(rig, kZero, kMapReach, kCameraHeight + 10, kCountry);
 
     const Ref<Object> player = AddRadarArrow(camera->object, kWhite);
     player->SetLocalPosition(kForward * 5.0f);

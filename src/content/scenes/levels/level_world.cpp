@@ -53,14 +53,12 @@ float MouthOf(Vec3 node, Bearing side) {
 void Connect(StreetPlan& plan, int from, int to, Bearing heading) {
     const Vec3 start = plan.nodes[from].centre;
     const Vec3 end = plan.nodes[to].centre;
-    plan.nodes[from].arms[static_cast<size_t>(heading)] = static_cast<int>(plan.streets.size());
-    plan.nodes[to].arms[static_cast<size_t>(Turned(heading, 2))] = static_cast<int>(plan.streets.size());
-    plan.streets.push_back({.from = start + DirectionOf(heading) * MouthOf(start, heading),
-                            .to = end - DirectionOf(heading) * MouthOf(end, Turned(heading, 2)),
-                            .heading = heading,
-                            .width = 2 * (IsInTown(end) ? kHalfStreet : kHalfRoad),
-                            .fromNode = from,
-                            .toNode = to});
+    plan.Connect({.from = start + DirectionOf(heading) * MouthOf(start, heading),
+                  .to = end - DirectionOf(heading) * MouthOf(end, Turned(heading, 2)),
+                  .heading = heading,
+                  .width = 2 * (IsInTown(end) ? kHalfStreet : kHalfRoad),
+                  .fromNode = from,
+                  .toNode = to});
 }
 
 StreetPlan DrawRoads() {
