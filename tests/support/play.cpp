@@ -94,6 +94,11 @@ testing::AssertionResult IsNear(Vec3 actual, Vec3 expected, float tolerance) {
 
 }  // namespace kerb
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. What its statics hold would be reported as leaked once it is gone.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new kerb::GameEnvironment);

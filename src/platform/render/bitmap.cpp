@@ -18,6 +18,11 @@ Stream Open(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
+/// SDL keeps its last error for each thread, and frees it only for the threads that it has started itself.
+struct ErrorTextKeeper {
+    ~ErrorTextKeeper() { SDL_TLSCleanup(); }
+};
+
 std::optional<Bitmap> Adopt(SDL_Surface* loaded) {
     const Surface source(loaded, SDL_FreeSurface);
     if (!source) return std::nullopt;
@@ -67,6 +72,7 @@ std::optional<Bitmap> DecodeBitmap(std::string_view bytes, int64_t mostPixels) {
     const uint64_t pngPixels = PngPixels(bytes);
     const uint64_t pixels = pngPixels > 0 ? pngPixels : JpegPixels(bytes);
     if (pixels == 0 || pixels > static_cast<uint64_t>(mostPixels)) return std::nullopt;
+    thread_local const ErrorTextKeeper errorText;
     const Stream stream = Open(bytes);
     return Adopt(pngPixels > 0 ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
 }
