@@ -24,18 +24,20 @@ vec3 SkyGradient(float height) {
     return mix(uZenith.rgb, uHorizon.rgb, low * low);
 }
 
-vec3 LampLight(int count, vec3 position, vec3 normal) {
+vec3 LightOf(Lamp lamp, vec3 position, vec3 normal) {
+    vec3 ray = position - lamp.position.xyz;
+    float squared = dot(ray, ray) + 0.01;
+    ray *= inversesqrt(squared);
+    float reach = Saturate(1.0 - squared * lamp.position.w);
+    float cone = Saturate(dot(lamp.direction, vec4(ray, 1.0)));
+    // Wrapped around, or headlamps would hardly light the road that they graze.
+    float facing = Saturate(0.55 - 0.6 * dot(ray, normal));
+    return lamp.color.rgb * (reach * reach * cone * cone * facing);
+}
+
+vec3 LampLight(int first, int count, vec3 position, vec3 normal) {
     vec3 light = vec3(0.0);
-    for (int i = 0; i < count; ++i) {
-        vec3 ray = position - uLamps[i].position.xyz;
-        float squared = dot(ray, ray) + 0.01;
-        ray *= inversesqrt(squared);
-        float reach = Saturate(1.0 - squared * uLamps[i].position.w);
-        float cone = Saturate(dot(uLamps[i].direction, vec4(ray, 1.0)));
-        // Wrapped around, or headlamps would hardly light the road that they graze.
-        float facing = Saturate(0.55 - 0.6 * dot(ray, normal));
-        light += uLamps[i].color.rgb * (reach * reach * cone * cone * facing);
-    }
+    for (int i = first; i < count; ++i) light += LightOf(uLamps[i], position, normal);
     return light;
 }
 )";
@@ -88,8 +90,10 @@ void main() {
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     // A little more from the sun's side of the sky, which keeps corners readable in the shade.
     vAmbient = (uAmbientMiddle.rgb + uAmbientUpward.rgb * vNormal.y) * (1.0 + 0.3 * dot(vNormal.xz, uToSun.xz));
-#ifndef NIGHT
-    vAmbient += LampLight(uLampCount, world.xyz, vNormal);
+#ifdef NIGHT
+    vAmbient += LampLight(1, uLampCount, world.xyz, vNormal);  // The nearest is left to the pixels.
+#else
+    vAmbient += LampLight(0, uLampCount, world.xyz, vNormal);
 #endif
 })";
 
@@ -102,7 +106,6 @@ uniform vec4 uLayerColors[6];
 uniform vec3 uEmission, uNightEmission;
 uniform float uGloss, uTintMask, uShadowBias, uLeastAlpha;
 uniform vec2 uHazeUse;  // how much haze it takes, and how much of that has colour
-uniform int uLampCount;
 in vec4 vWorld;
 in vec4 vColor;
 in vec2 vUv;
@@ -160,7 +163,8 @@ vec3 NightLight() {
 #ifdef NIGHT
     vec4 pool = texture(uLampMap, vWorld.xz * uLampMapTransform.xy + uLampMapTransform.zw);
     float below = Saturate((mix(LAMP_LOWEST, LAMP_HIGHEST, pool.a) - vWorld.y) * 0.2 + 0.5);
-    return pool.rgb * pool.rgb * (LAMP_BRIGHTEST * below * (0.7 + 0.3 * vNormal.y)) + LampLight(uLampCount, vWorld.xyz, vNormal);
+    return pool.rgb * pool.rgb * (LAMP_BRIGHTEST * below * (0.7 + 0.3 * vNormal.y))
+         + LightOf(uLamps[0], vWorld.xyz, vNormal);  // Black if there is none. A loop here costs a sixth of the frame.
 #else
     return vec3(0.0);
 #endif
