@@ -57,7 +57,7 @@ struct StreetWatch {
 };
 
 TEST(Cruise, TheStreetsStayAliveAndOrderly) {
-    constexpr int kMinutes = 5;
+    constexpr int kMinutes = 20;
     Player player({.seed = 1});
     StartShift(player);
     const int objectsAtStart = LiveObjectCount();

@@ -30,7 +30,19 @@ struct Shift : testing::Test {
     bool Offers(std::string_view button, float patience = 10) {
         return player.RunUntil([&] { return player.CanTap(button); }, patience);
     }
-    void ParkOn(const Object& spot) { player.Drive({spot.Position().x, spot.Position().z}, spot.Euler().y); }
+    void ParkOn(const Object& spot) { DriveThere(player, spot.Position(), spot.Euler().y); }
+
+    /// Swerves into whatever lines the street until the car shows it, and has it put back on the road.
+    void Dent() {
+        for (const char* key : {"Up", "Right"}) player.SetKey(key, true);
+        for (int second = 0; second < 60 && Consumables::GetCondition() == 100; ++second) {
+            player.Run(1);
+            if (second % 4 == 3) player.Tap("Respawn");
+        }
+        for (const char* key : {"Up", "Right"}) player.SetKey(key, false);
+        player.Tap("Respawn");
+        player.Run(2);
+    }
 
     testing::AssertionResult DrivesOn() {
         if (!Offers("Accelerate")) return testing::AssertionFailure() << "the pedals are not back";
@@ -47,9 +59,7 @@ struct Shift : testing::Test {
 TEST_F(Shift, RideAfterRidePaysWhatItsSummaryShows) {
     for (int ride = 0; ride < 3; ++ride) {
         SCOPED_TRACE(ride);
-        Consumables::SetFuelPercent(1);
         PickUpClient(player);
-        Consumables::SetFuelPercent(1);  // A long search and a long ride take more than one tank.
         const Ref<Object> rider = Rider();
         EXPECT_EQ(rider->Parent(), car);
         DeliverClient(player);
@@ -77,7 +87,6 @@ TEST_F(Shift, ARideThatRunsOutOfTimeEndsWithATicketAndAnEmptyCar) {
     EXPECT_FALSE(ObjectsCalled("Fail ticket").empty());
     EXPECT_FALSE(rider);
     EXPECT_EQ(Wallet(), before);
-    Consumables::SetFuelPercent(1);
     PickUpClient(player);
 }
 
@@ -106,9 +115,10 @@ TEST_F(Shift, TheGarageRepairsForMoneyOnEachVisit) {
     const Ref<Ridu2017Service> garage = FindFirst<Ridu2017Service>();
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
-        Consumables::SetFuelPercent(1);
+        player.Cruise(10);
+        Dent();
         ParkOn(*garage->spot);
-        Consumables::SetCondition(60);
+        ASSERT_LT(Consumables::GetCondition(), 100);
         ASSERT_TRUE(Offers("Pay"));
         const float before = Wallet();
         player.TapWhenReady("Pay");
@@ -128,9 +138,11 @@ TEST_F(Shift, ACarThatRunsDryIsRefuelledAtAPrice) {
 }
 
 TEST_F(Shift, ACarDrivenOffTheQuayIsRescuedAndBroughtHome) {
-    ASSERT_TRUE(player.Drive({-20, -455}));
-    player.Place(car->Position(), 180);
+    ASSERT_TRUE(player.Drive({-32, -455}));
     player.SetKey("Up", true);
+    player.SetKey(car->Forward().x > 0 ? "Right" : "Left", true);
+    ASSERT_TRUE(player.RunUntil([this] { return car->Forward().z < -0.9f; }, 5));
+    for (const char* key : {"Left", "Right"}) player.SetKey(key, false);
     ASSERT_TRUE(player.RunUntil([] { return Consumables::carStatus == CarStatus::Water; }, 10))
         << ToText(car->Position());
     player.SetKey("Up", false);
@@ -149,32 +161,32 @@ TEST_F(Shift, ACarDrivenOffTheQuayIsRescuedAndBroughtHome) {
 TEST_F(Shift, ADealerChangesTheCarOnEachVisit) {
     for (int visit = 1; visit <= 2; ++visit) {
         SCOPED_TRACE(visit);
-        Consumables::SetFuelPercent(1);
         ParkOn(*FindFirst<Ridu2017CarCovered>()->object);
         player.TapWhenReady("Next");
         player.TapWhenReady("Select");
         EXPECT_EQ(Store::GetText(kPlayerCarKey), Ridu2017CarManager::GetCarDataById(visit).name);
         ASSERT_TRUE(DrivesOn());
-        Consumables::SetFuelPercent(1);
         ASSERT_TRUE(player.Drive({-109, -100}));
     }
 }
 
 TEST_F(Shift, APickupPaysOnce) {
-    Ref<Ridu2017BonusItem> pickup;
-    for (int second = 0; second < 100 && !pickup; ++second) {
-        player.Cruise(1);
-        pickup = FindFirst<Ridu2017BonusItem>();
-    }
-    ASSERT_TRUE(pickup);
-    player.Run(0.1f);
-    const float expected = Wallet() + pickup->money;
-    const Object& street = *pickup->object->Parent();
-    player.Place(WithY(pickup->object->Position(), street.Position().y) - street.Forward() * 12.0f,
-                 street.Euler().y);
-    player.Hold("Up", 2);
-    EXPECT_FALSE(pickup);
-    EXPECT_EQ(Wallet(), expected);
+    float wallet = Wallet();
+    float offered = 0;  // by the nearest pickup, a frame ago
+    int taken = 0;
+    player.Cruise(150, [&] {
+        if (const float gain = Wallet() - wallet; gain != 0) {
+            EXPECT_EQ(gain, offered);
+            ++taken;
+        }
+        wallet = Wallet();
+        offered = 0;
+        for (const auto& pickup :
+             Ridu2017BonusMenager::INSTANCE->object->GetAllInChildren<Ridu2017BonusItem>()) {
+            if (Distance(pickup->object->Position(), car->Position()) < 10) offered = pickup->money;
+        }
+    });
+    EXPECT_GT(taken, 0);
 }
 
 TEST_F(Shift, RespawnPutsAnOverturnedCarOnTheRoad) {

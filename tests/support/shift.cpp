@@ -29,15 +29,23 @@ void StartEngine(Player& player) {
     player.Run(0.1f);
 }
 
+void DriveThere(Player& player, Vec3 place, std::optional<float> yaw) {
+    player.Drive({place.x, place.z}, yaw);
+    if (ReadState().car->status != "NoFuel") return;
+    player.TapWhenReady("Pay");
+    player.Drive({place.x, place.z}, yaw);
+}
+
 void PickUpClient(Player& player) {
     // A client who is left too far behind on the way round the block gives up, and the search goes on.
     for (int tries = 0; tries < 200; ++tries) {
+        if (player.CanTap("Pay")) player.TapWhenReady("Pay");
         const std::optional<Vec3> spot = ReadState().target;
         if (!spot) {
             player.Cruise(1);
             continue;
         }
-        player.Drive({spot->x, spot->z});
+        DriveThere(player, *spot);
         if (!player.RunUntil([] { return ReadState().isRiding == true; }, 10)) continue;
         if (!player.RunUntil(PlayerHasControl, 20)) throw PlayError("the client did not get in");
         return;
@@ -47,7 +55,7 @@ void PickUpClient(Player& player) {
 
 void DeliverClient(Player& player) {
     const Vec3 destination = ReadState().target.value();
-    player.Drive({destination.x, destination.z});
+    DriveThere(player, destination);
     if (!player.RunUntil([&] { return player.CanTap("Collect"); }, 20))
         throw PlayError("the ride did not end at " + ToText(destination) + "; the car is at " +
                         ToText(ReadState().car->position) + ", status " +

@@ -13,6 +13,8 @@ void StartEngine(Player& player);
 /// Both.
 void StartShift(Player& player, std::string_view steering = "Arrows");
 
+/// Pays for a rescue if the tank runs dry on the way.
+void DriveThere(Player& player, Vec3 place, std::optional<float> yaw = std::nullopt);
 /// In the open city: cruises until someone waits, stops there, and waits until the ride has begun.
 void PickUpClient(Player& player);
 /// Drives the client aboard to the destination, and waits for the summary's button.
