@@ -40,7 +40,8 @@ struct Reply {
     std::function<void(T&, const Message&)> call;
 };
 
-/// The body of an OnMessage(): `return Answer(this, message, {{"Open", &Gate::Open}, {"Shut", &Gate::Shut}});`
+/// The body of an OnMessage(): `return Answer(this, message, {{"Open", &Gate::Open}, {"Shut",
+/// &Gate::Shut}});`
 template <class T>
 bool Answer(T* self, const Message& message, std::initializer_list<Reply<std::type_identity_t<T>>> table) {
     for (const Reply<T>& reply : table) {

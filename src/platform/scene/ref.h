@@ -66,8 +66,8 @@ public:
     Ref(T* target) : handle(target ? target->Id() : detail::Handle{}) {}
     Ref(T& target) : handle(target.Id()) {}
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>)
-    Ref(const Ref<Derived>& other) : handle(other.Id()) {}
+    requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>) Ref(const Ref<Derived>& other)
+        : handle(other.Id()) {}
 
     Ref(const Ref& other) : handle(detail::Carry(other.handle)) {}
     Ref(Ref&&) noexcept = default;

@@ -4,12 +4,14 @@
 
 namespace kerb {
 
-/// Plays the game one frame at a time. Whoever calls it owns the pace: the window, the headless player, a test.
+/// Plays the game one frame at a time. Whoever calls it owns the pace: the window, the headless player, a
+/// test.
 class Loop {
 public:
     static constexpr double kFrame = 1.0 / 60;
 
-    /// Plays one frame that covers `realSeconds`. `draw`, if given, is called when the frame is ready to be seen.
+    /// Plays one frame that covers `realSeconds`. `draw`, if given, is called when the frame is ready to be
+    /// seen.
     static void Frame(double realSeconds = kFrame, const std::function<void()>& draw = {});
 
     /// Raises the application hooks on every active component.

@@ -50,7 +50,8 @@ private:
 
 /// Gets the eased progress: exactly 1 at the end.
 using TweenApply = std::function<void(float)>;
-/// What every tween is made of: `begin` runs when the delay ends, reads the start value and says how to go on.
+/// What every tween is made of: `begin` runs when the delay ends, reads the start value and says how to go
+/// on.
 TweenSetup StartTween(Ref<Entity> target, float seconds, std::function<TweenApply()> begin);
 
 /// Tweens any value that can be added and scaled, through its getter and setter.
@@ -62,7 +63,8 @@ TweenSetup TweenProperty(Ref<Entity> target, Getter get, Setter set, Value to, f
 }
 
 /// Hands `apply` each value on the way from `from` to `to`.
-TweenSetup TweenValue(Ref<Component> owner, float from, float to, float seconds, std::function<void(float)> apply);
+TweenSetup TweenValue(Ref<Component> owner, float from, float to, float seconds,
+                      std::function<void(float)> apply);
 
 enum class Axis { X, Y, Z };
 
