@@ -2,7 +2,6 @@
 #include <fstream>
 #include <set>
 
-#include "career/dispatch/bus_routes.h"
 #include "career/dispatch/key.h"
 #include "career/vehicle/car_manager.h"
 #include "content/scenes/town/town_plan.h"
@@ -12,6 +11,7 @@
 #include "screens/dispatch/route_score.h"
 #include "shared/layers.h"
 #include "support/loopback_server.h"
+#include "support/dispatch.h"
 #include "support/shift.h"
 #include "world/crossings/cars_creator.h"
 #include "world/crossings/cross_point.h"
@@ -22,48 +22,6 @@ namespace kerb {
 namespace {
 
 Options Edition(const char* name) { return {.edition = name, .dataDir = ScratchFolder(), .seed = 3}; }
-
-bool WaitToRead(Player& player, std::string_view words, float seconds) {
-    return player.RunUntil([&] { return player.Reads(words); }, seconds);
-}
-
-/// Waits for the GO sign, and drives to the spot that the countdown is for.
-void RaceToTheSpot(Player& player) {
-    ASSERT_TRUE(WaitToRead(player, "GO!", 25));
-    ASSERT_TRUE(ReadState().target);
-    const Vec3 spot = *ReadState().target;
-    ASSERT_TRUE(player.Drive({spot.x, spot.z}));
-    ASSERT_FALSE(player.Reads("OUT OF TIME"));
-}
-
-void TakeAClient(Player& player) {
-    player.TapWhenReady("Answer", 30);
-    ASSERT_NO_FATAL_FAILURE(RaceToTheSpot(player));
-}
-
-void DoATaxiJob(Player& player) {
-    ASSERT_NO_FATAL_FAILURE(TakeAClient(player));
-    ASSERT_NO_FATAL_FAILURE(RaceToTheSpot(player));
-    ASSERT_TRUE(WaitToRead(player, "Key to your new car", 10));
-}
-
-void ServeAStop(Player& player) {
-    ASSERT_NO_FATAL_FAILURE(RaceToTheSpot(player));
-    player.TapWhenReady("Open doors");
-    player.TapWhenReady("Close doors");
-}
-
-/// As far as the summary, which must count every stop and at least one passenger for each.
-void DriveARoute(Player& player) {
-    player.TapWhenReady("Answer", 30);
-    const Ridu2017BusRouteManager& route = *Ridu2017BusRouteManager::INSTANCE;
-    const int stops = static_cast<int>(route.stopPoints.size());
-    ASSERT_GE(stops, 4);
-    for (int stop = 0; stop < stops; ++stop) ASSERT_NO_FATAL_FAILURE(ServeAStop(player));
-    ASSERT_TRUE(player.RunUntil([&] { return player.CanTap("Next"); }, 15));
-    EXPECT_TRUE(player.Reads(fmt::format("{} x 100", stops)));
-    EXPECT_GE(route.clientsCount, stops);
-}
 
 TEST(DispatchTaxi, FiveJobsEarnACarThatIsStillThereAfterARestart) {
     InAnEarlierLaunch([] {
