@@ -7,11 +7,16 @@
 #include <random>
 
 #include "career/dispatch/bus_routes.h"
+#include "career/dispatch/key.h"
 #include "career/state/car_settings.h"
 #include "career/state/data_store.h"
+#include "career/vehicle/car_manager.h"
+#include "levelgame/state/core_settings.h"
 #include "levelgame/state/user_settings.h"
+#include "platform/store/store.h"
 #include "playtest/commands.h"
 #include "playtest/wild_player.h"
+#include "shared/car_shop_prefab.h"
 #include "support/dispatch.h"
 #include "support/level_run.h"
 #include "support/shift.h"
@@ -82,10 +87,8 @@ void WinTheFirstLevel(Player& player) {
 }
 
 const Work kWork[] = {
-    {"taxi-2", IsBetweenRides, GiveARide},
-    {"driving-simulator", IsBetweenRides, GiveARide},
-    {"taxi-1", IsRinging, DoATaxiJob},
-    {"bus-1", IsRingingOrAtAStop, FinishARoute},
+    {"taxi-2", IsBetweenRides, GiveARide}, {"driving-simulator", IsBetweenRides, GiveARide},
+    {"taxi-1", IsRinging, DoATaxiJob},     {"bus-1", IsRingingOrAtAStop, FinishARoute},
     {"levels", Always, WinTheFirstLevel},
 };
 
@@ -96,7 +99,7 @@ struct AfterWildPlay : testing::TestWithParam<Work> {};
 /// Taps whatever leads back to the wheel: out of the pause, past the bills and summaries, through the
 /// menus and the garage.
 void FindTheWayBack(Player& player, const Work& work) {
-    constexpr const char* kOnwards[] = {"Resume", "Collect", "Pay", "Exit",   "Next",
+    constexpr const char* kOnwards[] = {"Resume", "Collect", "Pay",          "Exit",  "Next",
                                         "Play",   "Arrows",  "Start engine", "Select"};
     for (int second = 0; !work.isReady(player); ++second) {
         ASSERT_LT(second, 300) << "stuck at " << RunCommand(player, "ui");
@@ -116,38 +119,139 @@ TEST_P(AfterWildPlay, TheEditionsWorkCanStillBeFinished) {
 
 INSTANTIATE_TEST_SUITE_P(Every, AfterWildPlay, testing::ValuesIn(kWork));
 
-/// Earns one coin a frame, and tells the pipe of each one whose frame has ended.
-[[noreturn]] void EarnUntilKilled(int pipe) {
-    Player player({.dataDir = ScratchFolder()});
-    StartShift(player);
+/// What a kill must not take: money, the car in use, unlocked cars and key parts, and the level game's stars
+/// and best times. Where an edition has no such thing, it stays as it starts.
+struct Keepsakes {
+    float wallet = 0;
+    int car = 0;
+    int unlockedCars = 0;
+    int keyPart = 0;
+    std::array<int, UserSettings::kSlots> stars{};
+    std::array<float, UserSettings::kSlots> bestTimes{};
+
+    bool operator==(const Keepsakes&) const = default;
+};
+
+/// Each edition's way into play, what its game holds of the keepsakes, and the progress of one frame.
+struct Hoard {
+    const char* edition;
+    void (*begin)(Player&);
+    void (*read)(Keepsakes&);
+    void (*gain)(Dice&);
+};
+
+void BeginAShift(Player& player) { StartShift(player); }
+
+void ReadWallet(Keepsakes& kept) {
+    kept.wallet = Ridu2017DataStore::WALLET;
+    kept.car = Ridu2017CarManager::GetCarIdp(Store::GetText(kPlayerCarKey));
+}
+
+/// A coin, and now and then another car from the catalogue.
+void EarnAndChangeCars(Dice& dice) {
+    Ridu2017DataStore::AddMoney(1);
+    if (dice.Int(0, 2) > 0) return;
+    const int car = dice.Int(0, Ridu2017CarManager::GetCarsCount() - 1);
+    Store::SetText(kPlayerCarKey, Ridu2017CarManager::GetCarDataById(car).name);
+}
+
+void ReadKey(Keepsakes& kept) {
+    ReadWallet(kept);
+    const Ridu2017Key& key = *FindFirst<Ridu2017Key>();
+    kept.unlockedCars = key.GetUnlockedCarCount();
+    kept.keyPart = key.GetKeyPartId();
+}
+
+/// A coin and a key part; each whole key unlocks a car, until every one is and the round begins again.
+void EarnKeyParts(Dice& /*dice*/) {
+    Ridu2017DataStore::AddMoney(1);
+    Ridu2017Key& key = *FindFirst<Ridu2017Key>();
+    if (key.GetKeyPartId() + 1 < Ridu2017KeySettings::kKeyParts)
+        return key.SetKeyPartId(key.GetKeyPartId() + 1);
+    key.SetKeyPartId(0);
+    key.IsAllCarUnlocked() ? key.settings->ResetSettings() : key.UnlockNextCar(false);
+}
+
+void BeginTheFirstLevel(Player& player) { OpenLevel(player, 0); }
+
+void ReadStars(Keepsakes& kept) {
+    kept.stars = UserSettings::levelStars;
+    kept.bestTimes = UserSettings::levelTime;
+}
+
+/// The result of a level drive, as its end screen saves it.
+void WinStars(Dice& dice) {
+    CoreSettings::SetActiveLevel(dice.Int(0, 15));
+    UserSettings::SaveLevelResult(dice.Int(0, 3), dice.Range(20, 600));
+}
+
+const Hoard kHoards[] = {
+    {"taxi-2", BeginAShift, ReadWallet, EarnAndChangeCars},
+    {"driving-simulator", BeginAShift, ReadWallet, EarnAndChangeCars},
+    {"taxi-1", BeginAShift, ReadKey, EarnKeyParts},
+    {"bus-1", BeginAShift, ReadKey, EarnKeyParts},
+    {"levels", BeginTheFirstLevel, ReadStars, WinStars},
+};
+
+void PrintTo(const Hoard& hoard, std::ostream* out) { *out << hoard.edition; }
+
+Keepsakes Read(const Hoard& hoard) {
+    Keepsakes kept;
+    hoard.read(kept);
+    return kept;
+}
+
+/// Tells the pipe what the game holds as it comes back; then gains something each frame, and tells what it
+/// holds before the frame ends and saves it.
+[[noreturn]] void GainUntilKilled(const Hoard& hoard, int pipe) {
+    Player player({.edition = hoard.edition, .dataDir = ScratchFolder()});
+    hoard.begin(player);
+    Dice dice(static_cast<uint64_t>(getpid()));
+    const auto tell = [&] {
+        const Keepsakes kept = Read(hoard);
+        if (write(pipe, &kept, sizeof kept) != sizeof kept) _exit(EXIT_FAILURE);
+    };
+    tell();
     for (;;) {
-        Ridu2017DataStore::AddMoney(1);
+        hoard.gain(dice);
+        tell();
         PlayFrames();
-        if (write(pipe, &Ridu2017DataStore::WALLET, sizeof(float)) < 0) _exit(EXIT_FAILURE);
     }
 }
 
-TEST(Killing, AtAnyMomentOfPlayLosesNoMoney) {
+struct Killing : testing::TestWithParam<Hoard> {};
+
+/// A kill may come before the last frame told has been saved, never before the one told ahead of it.
+TEST_P(Killing, AtAnyMomentOfPlayLosesNothingThatWasSaved) {
+    constexpr int kKills = 6;
     ScratchFolder();
     std::mt19937 moments(1);
-    float lastTold = 0;
-    for (int kill = 0; kill < 6; ++kill) {
+    std::vector<Keepsakes> told;
+    for (int kill = 0; kill < kKills; ++kill) {
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
         const pid_t game = fork();
-        if (game == 0) EarnUntilKilled(ends[1]);
+        if (game == 0) GainUntilKilled(GetParam(), ends[1]);
         close(ends[1]);
 
-        float told = 0;
-        ASSERT_GT(read(ends[0], &told, sizeof told), 0);
-        EXPECT_GT(told, lastTold);
+        Keepsakes comeBack;
+        ASSERT_EQ(read(ends[0], &comeBack, sizeof comeBack), sizeof comeBack);
+        if (!told.empty()) {
+            const bool isKept = comeBack == told.back() || (told.size() > 1 && comeBack == told.end()[-2]);
+            EXPECT_TRUE(isKept) << "after kill " << kill << " the wallet is " << comeBack.wallet << ", told "
+                                << told.back().wallet;
+        }
         usleep(moments() % 50'000);
         ::kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
-        while (read(ends[0], &told, sizeof told) > 0) lastTold = told;
+        told = {comeBack};
+        for (Keepsakes next; read(ends[0], &next, sizeof next) == sizeof next;) told.push_back(next);
         close(ends[0]);
+        EXPECT_GT(told.size(), 1U) << "killed before the first frame of play";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Every, Killing, testing::ValuesIn(kHoards));
 
 }  // namespace
 }  // namespace kerb
