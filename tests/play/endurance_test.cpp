@@ -241,13 +241,13 @@ TEST_P(Killing, AtAnyMomentOfPlayLosesNothingThatWasSaved) {
             EXPECT_TRUE(isKept) << "after kill " << kill << " the wallet is " << comeBack.wallet << ", told "
                                 << told.back().wallet;
         }
+        told = {comeBack, {}};
+        ASSERT_EQ(read(ends[0], &told.back(), sizeof comeBack), sizeof comeBack);
         usleep(moments() % 50'000);
         ::kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
-        told = {comeBack};
         for (Keepsakes next; read(ends[0], &next, sizeof next) == sizeof next;) told.push_back(next);
         close(ends[0]);
-        EXPECT_GT(told.size(), 1U) << "killed before the first frame of play";
     }
 }
 
