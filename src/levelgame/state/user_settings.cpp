@@ -59,7 +59,8 @@ void UserSettings::SaveLevelResult(int stars, float time) {
 
 void UserSettings::CheckFirstRun() {
     Log("levelStars int[]");
-    FIRST_RUN = Store::GetBool(kFirstRunKey, true);
+    // Only a store without results is new: a flag that has been spoilt must not cost the stars already won.
+    FIRST_RUN = Store::GetBool(kFirstRunKey, true) && !Store::Has(STARS_NAME);
     if (Store::GetInt(VERSION_NAME, 1) < version) {
         NEW_VERSION = true;
         Store::SetInt(VERSION_NAME, version);
