@@ -1,4 +1,6 @@
-// What the game must withstand, in every edition: wild play, and being killed.
+// What the game must withstand, in every edition: wild play, nonsense in its saved data, being killed, and a
+// second copy of itself.
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,85 +44,8 @@ TEST_P(Edition, WithstandsWildPlayAndPlaysItTheSameWayTwice) {
 INSTANTIATE_TEST_SUITE_P(Every, Edition,
                          testing::Values("taxi-2", "driving-simulator", "taxi-1", "bus-1", "levels"));
 
-/// What each edition asks of a player who has taken the wheel again: a ride, a job on the phone, a bus route
-/// or a level, played to its reward.
-struct Work {
-    const char* edition;
-    /// Whether the game is where `finish` can begin.
-    bool (*isReady)(Player&);
-    void (*finish)(Player&);
-};
-
-bool IsBetweenRides(Player& player) {
-    return PlayerHasControl() && player.CanTap("Respawn") && ReadState().isRiding == false;
-}
-
-void GiveARide(Player& player) {
-    player.Tap("Respawn");
-    Ridu2017CarSettings::SetFuelPercent(1);
-    ASSERT_NO_THROW(PickUpClient(player));
-    Ridu2017CarSettings::SetFuelPercent(1);
-    ASSERT_NO_THROW(DeliverClient(player));
-}
-
-bool IsRinging(Player& player) { return PlayerHasControl() && player.CanTap("Answer"); }
-
-bool IsRingingOrAtAStop(Player& player) { return IsRinging(player) || player.CanTap("Open doors"); }
-
-/// Either the whole of a new route, or the rest of the one that was left at a stop.
-void FinishARoute(Player& player) {
-    if (player.CanTap("Answer")) return DriveARoute(player);
-    const Ridu2017BusRouteManager& route = *Ridu2017BusRouteManager::INSTANCE;
-    const auto stopsAfterThis = std::ssize(route.stopPoints) - route.activeStopId - 1;
-    player.Tap("Open doors");
-    player.TapWhenReady("Close doors");
-    for (int stop = 0; stop < stopsAfterThis; ++stop) ASSERT_NO_FATAL_FAILURE(ServeAStop(player));
-    EXPECT_TRUE(player.RunUntil([&] { return player.CanTap("Next"); }, 15));
-}
-
-bool Always(Player& /*player*/) { return true; }
-
-void WinTheFirstLevel(Player& player) {
-    OpenLevel(player, 0);
-    ASSERT_TRUE(WinLevel(player)) << "the car is at " << ToText(PlayerVehicle()->Position());
-    EXPECT_GE(UserSettings::GetLevelStar(0), 1);
-}
-
-const Work kWork[] = {
-    {"taxi-2", IsBetweenRides, GiveARide}, {"driving-simulator", IsBetweenRides, GiveARide},
-    {"taxi-1", IsRinging, DoATaxiJob},     {"bus-1", IsRingingOrAtAStop, FinishARoute},
-    {"levels", Always, WinTheFirstLevel},
-};
-
-void PrintTo(const Work& work, std::ostream* out) { *out << work.edition; }
-
-struct AfterWildPlay : testing::TestWithParam<Work> {};
-
-/// Taps whatever leads back to the wheel: out of the pause, past the bills and summaries, through the
-/// menus and the garage.
-void FindTheWayBack(Player& player, const Work& work) {
-    constexpr const char* kOnwards[] = {"Resume", "Collect", "Pay",          "Exit",  "Next",
-                                        "Play",   "Arrows",  "Start engine", "Select"};
-    for (int second = 0; !work.isReady(player); ++second) {
-        ASSERT_LT(second, 300) << "stuck at " << RunCommand(player, "ui");
-        for (const char* button : kOnwards) {
-            if (player.CanTap(button)) player.Tap(button);
-        }
-        player.Run(1);
-    }
-}
-
-TEST_P(AfterWildPlay, TheEditionsWorkCanStillBeFinished) {
-    Player player({.edition = GetParam().edition, .seed = 3});
-    WildPlayer(player, 3).Play(300);
-    ASSERT_NO_FATAL_FAILURE(FindTheWayBack(player, GetParam()));
-    GetParam().finish(player);
-}
-
-INSTANTIATE_TEST_SUITE_P(Every, AfterWildPlay, testing::ValuesIn(kWork));
-
-/// What a kill must not take: money, the car in use, unlocked cars and key parts, and the level game's stars
-/// and best times. Where an edition has no such thing, it stays as it starts.
+/// What the game must never lose: money, the car in use, unlocked cars and key parts, and the level game's
+/// stars and best times. Where an edition has no such thing, it stays as it starts.
 struct Keepsakes {
     float wallet = 0;
     int car = 0;
@@ -130,14 +55,6 @@ struct Keepsakes {
     std::array<float, UserSettings::kSlots> bestTimes{};
 
     bool operator==(const Keepsakes&) const = default;
-};
-
-/// Each edition's way into play, what its game holds of the keepsakes, and the progress of one frame.
-struct Hoard {
-    const char* edition;
-    void (*begin)(Player&);
-    void (*read)(Keepsakes&);
-    void (*gain)(Dice&);
 };
 
 void BeginAShift(Player& player) { StartShift(player); }
@@ -185,25 +102,98 @@ void WinStars(Dice& dice) {
     UserSettings::SaveLevelResult(dice.Int(0, 3), dice.Range(20, 600));
 }
 
-const Hoard kHoards[] = {
-    {"taxi-2", BeginAShift, ReadWallet, EarnAndChangeCars},
-    {"driving-simulator", BeginAShift, ReadWallet, EarnAndChangeCars},
-    {"taxi-1", BeginAShift, ReadKey, EarnKeyParts},
-    {"bus-1", BeginAShift, ReadKey, EarnKeyParts},
-    {"levels", BeginTheFirstLevel, ReadStars, WinStars},
+bool IsBetweenRides(Player& player) {
+    return PlayerHasControl() && player.CanTap("Respawn") && ReadState().isRiding == false;
+}
+
+void GiveARide(Player& player) {
+    player.Tap("Respawn");
+    Ridu2017CarSettings::SetFuelPercent(1);
+    ASSERT_NO_THROW(PickUpClient(player));
+    Ridu2017CarSettings::SetFuelPercent(1);
+    ASSERT_NO_THROW(DeliverClient(player));
+}
+
+bool IsRinging(Player& player) { return PlayerHasControl() && player.CanTap("Answer"); }
+
+bool IsRingingOrAtAStop(Player& player) { return IsRinging(player) || player.CanTap("Open doors"); }
+
+/// Either the whole of a new route, or the rest of the one that was left at a stop.
+void FinishARoute(Player& player) {
+    if (player.CanTap("Answer")) return DriveARoute(player);
+    const Ridu2017BusRouteManager& route = *Ridu2017BusRouteManager::INSTANCE;
+    const auto stopsAfterThis = std::ssize(route.stopPoints) - route.activeStopId - 1;
+    player.Tap("Open doors");
+    player.TapWhenReady("Close doors");
+    for (int stop = 0; stop < stopsAfterThis; ++stop) ASSERT_NO_FATAL_FAILURE(ServeAStop(player));
+    EXPECT_TRUE(player.RunUntil([&] { return player.CanTap("Next"); }, 15));
+}
+
+bool Always(Player& /*player*/) { return true; }
+
+void WinTheFirstLevel(Player& player) {
+    OpenLevel(player, 0);
+    ASSERT_TRUE(WinLevel(player)) << "the car is at " << ToText(PlayerVehicle()->Position());
+    EXPECT_GE(UserSettings::GetLevelStar(0), 1);
+}
+
+/// Each edition's way into play, what its game holds of the keepsakes and how one frame adds to them, and
+/// the work it asks of a player who has taken the wheel again: a ride, a job on the phone, a bus route or a
+/// level, played to its reward.
+struct EditionPlay {
+    const char* edition;
+    void (*begin)(Player&);
+    void (*read)(Keepsakes&);
+    void (*gain)(Dice&);
+    /// Whether the game is where `finish` can begin.
+    bool (*isReady)(Player&);
+    void (*finish)(Player&);
 };
 
-void PrintTo(const Hoard& hoard, std::ostream* out) { *out << hoard.edition; }
+const EditionPlay kEditions[] = {
+    {"taxi-2", BeginAShift, ReadWallet, EarnAndChangeCars, IsBetweenRides, GiveARide},
+    {"driving-simulator", BeginAShift, ReadWallet, EarnAndChangeCars, IsBetweenRides, GiveARide},
+    {"taxi-1", BeginAShift, ReadKey, EarnKeyParts, IsRinging, DoATaxiJob},
+    {"bus-1", BeginAShift, ReadKey, EarnKeyParts, IsRingingOrAtAStop, FinishARoute},
+    {"levels", BeginTheFirstLevel, ReadStars, WinStars, Always, WinTheFirstLevel},
+};
 
-Keepsakes Read(const Hoard& hoard) {
+void PrintTo(const EditionPlay& play, std::ostream* out) { *out << play.edition; }
+
+Keepsakes Read(const EditionPlay& play) {
     Keepsakes kept;
-    hoard.read(kept);
+    play.read(kept);
     return kept;
 }
 
+/// Taps whatever leads back to the wheel: out of the pause, past the bills and summaries, through the
+/// menus and the garage.
+void FindTheWayBack(Player& player, const EditionPlay& play) {
+    constexpr const char* kOnwards[] = {"Resume", "Collect", "Pay",          "Exit",  "Next",
+                                        "Play",   "Arrows",  "Start engine", "Select"};
+    for (int second = 0; !play.isReady(player); ++second) {
+        ASSERT_LT(second, 300) << "stuck at " << RunCommand(player, "ui");
+        for (const char* button : kOnwards) {
+            if (player.CanTap(button)) player.Tap(button);
+        }
+        player.Run(1);
+    }
+}
+
+struct AfterWildPlay : testing::TestWithParam<EditionPlay> {};
+
+TEST_P(AfterWildPlay, TheEditionsWorkCanStillBeFinished) {
+    Player player({.edition = GetParam().edition, .seed = 3});
+    WildPlayer(player, 3).Play(300);
+    ASSERT_NO_FATAL_FAILURE(FindTheWayBack(player, GetParam()));
+    GetParam().finish(player);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, AfterWildPlay, testing::ValuesIn(kEditions));
+
 /// Tells the pipe what the game holds as it comes back; then gains something each frame, and tells what it
 /// holds before the frame ends and saves it.
-[[noreturn]] void GainUntilKilled(const Hoard& hoard, int pipe) {
+[[noreturn]] void GainUntilKilled(const EditionPlay& hoard, int pipe) {
     Player player({.edition = hoard.edition, .dataDir = ScratchFolder()});
     hoard.begin(player);
     Dice dice(static_cast<uint64_t>(getpid()));
@@ -219,7 +209,7 @@ Keepsakes Read(const Hoard& hoard) {
     }
 }
 
-struct Killing : testing::TestWithParam<Hoard> {};
+struct Killing : testing::TestWithParam<EditionPlay> {};
 
 /// A kill may come before the last frame told has been saved, never before the one told ahead of it.
 TEST_P(Killing, AtAnyMomentOfPlayLosesNothingThatWasSaved) {
@@ -251,7 +241,130 @@ TEST_P(Killing, AtAnyMomentOfPlayLosesNothingThatWasSaved) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, Killing, testing::ValuesIn(kHoards));
+INSTANTIATE_TEST_SUITE_P(Every, Killing, testing::ValuesIn(kEditions));
+
+void Keep(const Keepsakes& kept, const std::filesystem::path& file) {
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(&kept), sizeof kept);
+}
+
+Keepsakes KeptIn(const std::filesystem::path& file) {
+    Keepsakes kept;
+    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(&kept), sizeof kept);
+    return kept;
+}
+
+std::filesystem::path SettingsOf(const EditionPlay& play) {
+    return ScratchFolder() / play.edition / "settings.db";
+}
+
+/// Someone else's hand in the saved data: every value but the money and the level results turned into one of
+/// the wrong kind, or far out of range.
+void TurnToNonsense(const std::filesystem::path& file) {
+    constexpr const char* kNonsense[] = {"'lots'", "-1e9",  "1e300", "x'00ff'", "1099511627776",
+                                         "-1",     "99999", "''",    "0.5",     "-2147483648"};
+    const std::string_view kept[] = {"Wallet_", UserSettings::STARS_NAME, UserSettings::TIME_NAME};
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    std::vector<std::string> keys;
+    sqlite3_exec(
+        database, "SELECT key FROM settings",
+        [](void* found, int, char** row, char**) {
+            static_cast<std::vector<std::string>*>(found)->emplace_back(row[0]);
+            return 0;
+        },
+        &keys, nullptr);
+    EXPECT_GT(keys.size(), std::size(kept));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (std::ranges::find(kept, keys[i]) != std::end(kept)) continue;
+        const std::string sql = fmt::format("UPDATE settings SET value = {} WHERE key = '{}'",
+                                            kNonsense[i % std::size(kNonsense)], keys[i]);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(database);
+}
+
+struct FromNonsense : testing::TestWithParam<EditionPlay> {};
+
+TEST_P(FromNonsense, TheGameKeepsWhatIsSoundAndItsWorkCanBeFinished) {
+    const EditionPlay& play = GetParam();
+    const std::filesystem::path record = ScratchFolder() / "kept";
+    InAnEarlierLaunch([&] {
+        Player player({.edition = play.edition, .dataDir = ScratchFolder(), .seed = 3});
+        play.begin(player);
+        Dice dice(3);
+        for (int frame = 0; frame < 30; ++frame) {
+            play.gain(dice);
+            PlayFrames();
+        }
+        WildPlayer(player, 5).Play(60);
+        Keep(Read(play), record);
+    });
+    ASSERT_NO_FATAL_FAILURE(TurnToNonsense(SettingsOf(play)));
+
+    Player player({.edition = play.edition, .dataDir = ScratchFolder(), .seed = 3});
+    play.begin(player);
+    const Keepsakes earlier = KeptIn(record);
+    const Keepsakes now = Read(play);
+    EXPECT_EQ(now.wallet, earlier.wallet);
+    EXPECT_EQ(now.stars, earlier.stars);
+    EXPECT_EQ(now.bestTimes, earlier.bestTimes);
+    WildPlayer(player, 7).Play(120);
+    ASSERT_NO_FATAL_FAILURE(FindTheWayBack(player, play));
+    play.finish(player);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, FromNonsense, testing::ValuesIn(kEditions));
+
+/// A second copy of the game that only sits in play, and says so once it is there.
+[[noreturn]] void IdleUntilKilled(const EditionPlay& play, int pipe) {
+    Player player({.edition = play.edition, .dataDir = ScratchFolder()});
+    play.begin(player);
+    if (write(pipe, "!", 1) != 1) _exit(EXIT_FAILURE);
+    for (;;) PlayFrames();
+}
+
+struct TwoCopies : testing::TestWithParam<EditionPlay> {};
+
+TEST_P(TwoCopies, StartedTogetherOnOneFolderKeepWhatTheBusyOneSaved) {
+    ScratchFolder();
+    int busyEnds[2];
+    int idleEnds[2];
+    ASSERT_EQ(pipe(busyEnds), 0);
+    ASSERT_EQ(pipe(idleEnds), 0);
+    const pid_t busy = fork();
+    if (busy == 0) GainUntilKilled(GetParam(), busyEnds[1]);
+    const pid_t idle = fork();
+    if (idle == 0) IdleUntilKilled(GetParam(), idleEnds[1]);
+    close(busyEnds[1]);
+    close(idleEnds[1]);
+
+    char ready = 0;
+    EXPECT_EQ(read(idleEnds[0], &ready, 1), 1) << "the second copy never got into play";
+    std::vector<Keepsakes> told;
+    const auto hear = [&] {
+        Keepsakes next;
+        if (read(busyEnds[0], &next, sizeof next) != sizeof next) return false;
+        told.push_back(next);
+        return true;
+    };
+    for (int frame = 0; frame < 300; ++frame) ASSERT_TRUE(hear());
+    for (const pid_t game : {busy, idle}) {
+        ::kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+    }
+    while (hear()) continue;
+    close(busyEnds[0]);
+    close(idleEnds[0]);
+
+    Player player({.edition = GetParam().edition, .dataDir = ScratchFolder()});
+    GetParam().begin(player);
+    const Keepsakes comeBack = Read(GetParam());
+    EXPECT_TRUE(comeBack == told.back() || comeBack == told.end()[-2])
+        << "the wallet is " << comeBack.wallet << ", told " << told.back().wallet;
+    EXPECT_FALSE(std::filesystem::exists(SettingsOf(GetParam()).string() + ".damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, TwoCopies, testing::ValuesIn(kEditions));
 
 }  // namespace
 }  // namespace kerb
