@@ -20,6 +20,7 @@
 #include "playtest/wild_player.h"
 #include "shared/car_shop_prefab.h"
 #include "support/dispatch.h"
+#include "support/full_disk.h"
 #include "support/level_run.h"
 #include "support/shift.h"
 
@@ -314,6 +315,43 @@ TEST_P(FromNonsense, TheGameKeepsWhatIsSoundAndItsWorkCanBeFinished) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, FromNonsense, testing::ValuesIn(kEditions));
+
+struct OnAFullDisk : testing::TestWithParam<EditionPlay> {};
+
+TEST_P(OnAFullDisk, PlayGoesOnAndIsSavedOnceThereIsRoom) {
+    const EditionPlay& play = GetParam();
+    const std::filesystem::path record = ScratchFolder() / "kept";
+    const auto gain = [&](int frames) {
+        Dice dice(static_cast<uint64_t>(frames));
+        for (int frame = 0; frame < frames; ++frame) {
+            play.gain(dice);
+            PlayFrames();
+        }
+    };
+    InAnEarlierLaunch([&] {
+        Player player({.edition = play.edition, .dataDir = ScratchFolder(), .seed = 3});
+        play.begin(player);
+        gain(30);
+        Keep(Read(play), record);
+    });
+    InAnEarlierLaunch([&] {
+        std::optional<FullDisk> full(std::in_place);
+        Player player({.edition = play.edition, .dataDir = ScratchFolder(), .seed = 3});
+        play.begin(player);
+        EXPECT_TRUE(Read(play) == KeptIn(record)) << "what was saved before the disk filled is not all there";
+        gain(30);
+        WildPlayer(player, 11).Play(30);
+        full.reset();
+        player.Run(3);
+        Keep(Read(play), record);
+    });
+
+    Player player({.edition = play.edition, .dataDir = ScratchFolder(), .seed = 3});
+    play.begin(player);
+    EXPECT_TRUE(Read(play) == KeptIn(record)) << "what was won on the full disk is lost";
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, OnAFullDisk, testing::ValuesIn(kEditions));
 
 /// A second copy of the game that only sits in play, and says so once it is there.
 [[noreturn]] void IdleUntilKilled(const EditionPlay& play, int pipe) {

@@ -1,13 +1,13 @@
 #include "platform/store/store.h"
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
 
+#include "support/full_disk.h"
 #include "support/play.h"
 
 namespace kerb {
@@ -35,19 +35,6 @@ struct OtherProgram {
     }
 
     sqlite3* database = nullptr;
-};
-
-/// No file can grow while this lives.
-struct FullDisk {
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-    rlimit before{};
 };
 
 TEST(Store, KeepsEveryKindOfValueOverARestart) {
