@@ -51,7 +51,7 @@ public:
     Rect rect{0, 495, 124, 460};
     float marginRight = 20, marginBottom = 0;
     TexturePtr knob1Texture, knob2Texture;  ///< forward, reverse
-    int gearId = 1;  ///< not read: the gear is Car::GEAR_ID
+    int gearId = 1;                         ///< not read: the gear is Car::GEAR_ID
     bool visible = true;
     int fingerId = -1;
 

@@ -91,7 +91,7 @@ public:
     TexturePtr wheelTexture;
     float wheelAngle = 0;  ///< positive is to the left
     bool wheelBeingHeld = false;
-    Rect wheelPosition;  ///< in pixels from the top left
+    Rect wheelPosition;      ///< in pixels from the top left
     Vec2 wheelCenter{0, 0};  ///< in pixels from the bottom left, as touches are
 
     static float GetAngle() { return INSTANCE ? -INSTANCE->wheelAngle / INSTANCE->maximumAngle : 0; }
