@@ -22,6 +22,10 @@ void SmoothFollow::OnStart() { Destroy(object->Get<AudioListener>()); }
 void MaxCamera::Init() {
     if (!target) target = NewObject("Cam Target", object->Position() + object->Forward() * distance);
     distance = currentDistance = desiredDistance = Distance(object->Position(), target->Position());
+    position = object->Position();
+    rotation = currentRotation = desiredRotation = object->Rotation();
+    xDeg = Degrees(std::acos(Clamp(Dot(kRight, object->Right()), -1.0f, 1.0f)));
+    yDeg = Degrees(std::acos(Clamp(Dot(kUp, object->Up()), -1.0f, 1.0f)));
 }
 
 void MaxCamera::OnLateFrame() {
@@ -32,7 +36,8 @@ void MaxCamera::OnLateFrame() {
     const float zoom = Input::Axis("Mouse ScrollWheel") * Time::Delta() * static_cast<float>(zoomRate);
     desiredDistance = Clamp(desiredDistance - zoom * std::abs(desiredDistance), minDistance, maxDistance);
     currentDistance = Lerp(currentDistance, desiredDistance, Time::Delta() * zoomDampening);
-    object->SetPosition(target->Position() - (object->Forward() * currentDistance + targetOffset));
+    position = target->Position() - (rotation * kForward * currentDistance + targetOffset);
+    object->SetPosition(position);
 }
 
 float MaxCamera::ClampAngle(float angle, float min, float max) {

@@ -11,6 +11,7 @@ public:
     float distance = 10;
     float height = 5;
     float heightDamping = 2;
+    float rotationDamping = 3;  ///< not read: the camera turns with its target at once
     bool cameraEnabled = true;
 
     /// Takes its height at once.
@@ -53,9 +54,17 @@ public:
     Vec3 targetOffset;
     float distance = 5;
     float maxDistance = 20, minDistance = 0.6f;
+    // Kept, but the camera does not orbit: only the pan and the zoom move it.
+    float xSpeed = 200, ySpeed = 200;
+    int yMinLimit = -80, yMaxLimit = 80;
     int zoomRate = 40;
     float panSpeed = 0.3f;
     float zoomDampening = 5;
+
+    float xDeg = 0, yDeg = 0;  ///< degrees from the world's right and up to the camera's
+    float currentDistance = 0, desiredDistance = 0;
+    Quat currentRotation{kNoRotation}, desiredRotation{kNoRotation}, rotation{kNoRotation};
+    Vec3 position;
 
     void Init();
     static float ClampAngle(float angle, float min, float max);
@@ -64,8 +73,6 @@ private:
     void OnEnable() override { Init(); }
     void OnStart() override { Init(); }
     void OnLateFrame() override;
-
-    float currentDistance = 0, desiredDistance = 0;
 };
 
 }  // namespace kerb

@@ -173,7 +173,7 @@ void CarColider::CreateSpark(const Collision& collision) {
 }
 
 void CarController::OnCreate() {
-    carId = StoredCarId() + 1;
+    carId = SavedCarId() + 1;
     int number = 0;
     for (const Ref<Object>& model : {car1, car2, car3}) {
         ++number;
@@ -182,8 +182,9 @@ void CarController::OnCreate() {
 }
 
 void CarUserControl::OnStart() {
-    constexpr float kPowers[]{0.7f, 0.8f, 1};
-    carPower = kPowers[StoredCarId()];
+    constexpr float kPowers[kSelectableCars]{0.7f, 0.8f, 1};
+    const int id = SavedCarId();
+    if (id >= 0 && id < kSelectableCars) carPower = kPowers[id];
 }
 
 void CarUserControl::OnStep() {

@@ -65,6 +65,8 @@ private:
 class CarColider : public Component {
 public:
     Ref<Object> sparkPrefab;
+    float power = 1, sidePower = 1;  ///< not read
+    bool test2 = false;
 
     void CreateSpark(const Collision& collision);
     void ApplyLandmineDamageLater();

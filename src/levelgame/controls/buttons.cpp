@@ -23,10 +23,10 @@ void HUD_CamSwitch::OnFrame() {
 void HUD_CamSwitch::OnDraw() {
     if (!visible) return;
     const Rect front = FromBottomRight(rect, DesignScale(), Vec2{marginRight, marginBottom} * DesignScale());
-    const Rect back{front.x - marginRight * DesignScale() - front.width, front.y, front.width, front.height};
+    rectBack = {front.x - marginRight * DesignScale() - front.width, front.y, front.width, front.height};
     DrawControl(front, frontTexture, "Camera", changeAvaliable ? 1 : 0.5f);
-    if (backAvailable) DrawControl(back, backTexture, "Rear view");
-    if (backAvailable && IsPressed(back)) showBack();
+    if (backAvailable) DrawControl(rectBack, backTexture, "Rear view");
+    if (backAvailable && IsPressed(rectBack)) showBack();
     if (IsPressed(front)) changeCamera();
 }
 

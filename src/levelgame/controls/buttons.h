@@ -13,6 +13,7 @@ class SmoothFollow;
 class HUD_CamSwitch : public Component {
 public:
     Rect rect{0, 985, 232, 174};
+    Rect rectBack{0, 985, 232, 174};  ///< laid out beside `rect`
     float marginRight = 20, marginBottom = 0;
     TexturePtr frontTexture, backTexture;
     Ref<Camera> camera1, camera2, camera3;  ///< the third is optional
@@ -29,6 +30,11 @@ public:
     Ref<Object> compass;
     Vec3 compasPosition1{0, 1.45f, -2}, compasPosition2{0, 1.56f, -2}, compasPosition3{0, 1.45f, -2};
     Vec3 compasScale1 = compasPosition1, compasScale2 = compasPosition2, compasScale3 = compasPosition3;
+    int fingerId = -1;
+
+    // Not read.
+    Vec3 cam2, cam3, cam2Back, cam3Back;
+    Vec2 size{50, 50};
 
     void changeCamera();
     void showBack();
@@ -45,7 +51,9 @@ public:
     Rect rect{0, 495, 124, 460};
     float marginRight = 20, marginBottom = 0;
     TexturePtr knob1Texture, knob2Texture;  ///< forward, reverse
+    int gearId = 1;                         ///< not read: the gear is Car::GEAR_ID
     bool visible = true;
+    int fingerId = -1;
 
     static int getGear();
     /// A lever for the screen, which no level shows.
@@ -65,6 +73,7 @@ public:
     float marginRight = 20, marginBottom = 20;  ///< pixels
     TexturePtr backTexture;
     bool visible;
+    int fingerId = -1;
 
 protected:
     TippingButton(const char* buttonName, bool isShown) : visible(isShown), name(buttonName) {}

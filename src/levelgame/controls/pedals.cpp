@@ -68,6 +68,8 @@ void HUD_AxisTouch::OnDraw() {
 Rect SteerWheel::Area() const { return FromBottomRight({75, 75, wheelSize, wheelSize}, 1, {0, 0}); }
 
 void SteerWheel::OnFrame() {
+    wheelPosition = Area();
+    wheelCenter = {wheelPosition.Center().x, Screen::Size().y - wheelPosition.Center().y};
     const Touch* mouse = Input::FindTouch(Input::kMouseFinger);
     const bool wasHeld = wheelBeingHeld;
     wheelBeingHeld = mouse && mouse->phase != TouchPhase::Ended && (wasHeld || IsPressed(Area()));
@@ -75,7 +77,7 @@ void SteerWheel::OnFrame() {
         wheelAngle = MoveToward(wheelAngle, 0, wheelFreeSpeed * Time::Delta());
         return;
     }
-    const Vec2 reach = mouse->position - Vec2{Area().Center().x, Screen::Size().y - Area().Center().y};
+    const Vec2 reach = mouse->position - wheelCenter;
     const float angle = Degrees(std::atan2(std::abs(reach.x), reach.y));
     const float turn = angle - std::exchange(wheelTempAngle, angle);
     if (!wasHeld || Length(reach) <= 20) return;

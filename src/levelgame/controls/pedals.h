@@ -11,6 +11,7 @@ class HUD_Accelerate : public Component {
 public:
     static inline float power = 0;  ///< 1, -1 or 0
     static inline float accelerate = 0;
+    static constexpr float accelerateSpeed = 5;
 
     Rect rect{0, 30, 300, 600};
     Rect top, bottom;  ///< in pixels
@@ -31,7 +32,8 @@ private:
 class HUD_Brake : public Component {
 public:
     static inline bool isDown = false;
-    static inline float power = 0, accelerate = 0;
+    static inline float power = 0, accelerate = 0;  ///< never set
+    static constexpr float accelerateSpeed = 5;
 
     Rect rect{277, 30, 308, 217};
     Rect rectFake;  ///< the pedal's square, in pixels
@@ -59,12 +61,17 @@ private:
 /// The picture of a pad in the bottom left corner.
 class HUD_AxisTouch : public Component {
 public:
-    static inline float power = 0;
+    static inline float power = 0;  ///< never set
+    static constexpr float scale = 1.5f;
+    static constexpr float accelerateSpeed = 5;
 
     Rect rect{0, 0, 1125, 510};
     float marginRight = 10, marginBottom = 0;
     TexturePtr backTexture;
     bool visible = true;
+    float axisValue = 1;
+    float responseSpeed = 3;  ///< nothing reads it
+    float returnToCentreSpeed = 3;
 
     static float GetPower() { return power / 100; }
 
@@ -84,6 +91,8 @@ public:
     TexturePtr wheelTexture;
     float wheelAngle = 0;  ///< positive is to the left
     bool wheelBeingHeld = false;
+    Rect wheelPosition;      ///< in pixels from the top left
+    Vec2 wheelCenter{0, 0};  ///< in pixels from the bottom left, as touches are
 
     static float GetAngle() { return INSTANCE ? -INSTANCE->wheelAngle / INSTANCE->maximumAngle : 0; }
 

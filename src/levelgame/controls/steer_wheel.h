@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/input/input.h"
+#include "platform/render/texture.h"
 #include "platform/scene/object.h"
 
 namespace kerb {
@@ -31,7 +32,17 @@ public:
     float marginRight = 10;     ///< pixels left of the arrows
     float marginBottom = 0;
     float responseSpeed = 0;
-    bool visible = true;
+    bool visible = true;  ///< for the level core; the wheel shows whatever it is
+    Vec2 deltaPivot{0, 0};
+
+    // Not read: the wheel steers by GameSettings::STEERING_TYPE, and the pedals have their own power.
+    int steerType = 1;
+    float axisValue = 1;
+    float returnToCentreSpeed = 3;
+    TexturePtr backTexture, wheelTexture;
+    static inline float power = 0, accelerate = 0;
+    static constexpr float scale = 1.5f;
+    static constexpr float accelerateSpeed = 5;
 
     /// Positive steers right. 0 when there is no wheel.
     static float GetAngle();

@@ -65,7 +65,7 @@ int HUD_Label::DisplayNumber(const Gui& gui, std::string_view str, int x, int y,
 }
 
 int HUD_Label::DisplayCarStars(const Gui& gui, std::string_view stars, int x, int y, float scale, bool center,
-                               bool right) const {
+                               bool /*verticalCenter*/, bool right) const {
     const std::string text = fmt::format("^{}", stars);
     const int total = center || right ? WidthOf(text, scale) : 0;
     DrawText(gui, text, x - (right ? total : 0) - (center ? total / 2 : 0), y, scale);

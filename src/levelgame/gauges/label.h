@@ -44,9 +44,10 @@ public:
     /// Returns the width.
     int DisplayNumber(const Gui& gui, std::string_view str, int x, int y, float scale, bool center,
                       bool verticalCenter) const;
-    /// A star and a number. Returns the width if it had to be measured, else 0.
+    /// A star and a number. Returns the width if it had to be measured, else 0. Every glyph stands on `y`,
+    /// whatever `verticalCenter` asks.
     int DisplayCarStars(const Gui& gui, std::string_view stars, int x, int y, float scale, bool center,
-                        bool right) const;
+                        bool verticalCenter, bool right) const;
 
 private:
     static int WidthOf(std::string_view text, float scale);

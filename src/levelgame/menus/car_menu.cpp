@@ -64,11 +64,11 @@ void HUD_CarMenu::OnDraw() {
     const Gui gui;
     DrawFrame(gui, GameCore::kSteeringMenuScene);
     DisplayCarStars(gui, std::to_string(kStarTotal), Screen::Width() - static_cast<int>(homeRect.x),
-                    static_cast<int>(homeRect.y), 1, false, true);
+                    static_cast<int>(homeRect.y), 1, false, false, true);
 
     if (const int needed = kStarsNeeded[activePage]; kStarTotal < needed) {
         DisplayCarStars(gui, std::to_string(needed), Screen::Width() / 2, Screen::Height() / 2, 1, true,
-                        false);
+                        false, false);
     } else if (PictureButton(gui, selectTextureRect, selectTexture, "Select")) {
         LoadLevel(GameSettings::SELECTED_LEVEL_ID);
     }

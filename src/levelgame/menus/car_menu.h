@@ -17,6 +17,11 @@ public:
     TexturePtr selectTexture;
     Rect selectTextureRect;
 
+    // Not drawn.
+    TexturePtr nextTexture, blockTexture, menuTexture;
+    Rect nextRect, blockTextureRect, menuTextureRect, titleRect;
+    std::string title = "Select Level";
+
     HUD_CarMenu_Setting();
 
     /// Shows the car that was chosen last.

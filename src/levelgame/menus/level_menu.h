@@ -23,6 +23,15 @@ public:
     float buttonScale = 1;  ///< of the levels' numbers
     int levelsCount = 0;
 
+    // Not drawn: the faces fill the buttons, and the caption is a picture.
+    Rect star0TextureRect, star1TextureRect, star2TextureRect, star3TextureRect;
+    TexturePtr backTexture, blockAdTexture, menuTexture;
+    Rect blockTextureRect, starsLabelRect, menuTextureRect, titleRect;
+    int selectedLevelId = 0;
+    int starsCount = 0;
+    int maxStars = 54;
+    std::string title = "Select Level";
+
     void CalculateRects();
     void updateNewValue(float newValue) override { menu_px = newValue; }
 

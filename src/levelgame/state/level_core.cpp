@@ -219,6 +219,7 @@ Sequence LevelCore::RespawnAtCheckPoint() {
         ghostObject->SetActive(true);
     }
     // Every vehicle has its origin on the road, so the checkpoint's own height is the one to stand at.
+    if (!cargoIsConnected) playerWithoutCargo->GetInChildren<Rigidbody>()->SetKinematic(false);
     TakeVehicle(cargoIsConnected ? Copy(vehiclePrefab) : playerWithoutCargo);
     player->SetPose(CHECKPOINT_POSITION, Euler(CHECKPOINT_ROTATION));
     camType1->FastShow();

@@ -72,10 +72,6 @@ public:
     Ref<SmoothFollow> camType1;
     Ref<ZoomCam> camType2;
     Ref<TopCamera> camType3;
-    Ref<class HUD> fireHUD;  ///< optional, as is the next
-    Ref<AudioSource> idleSound;
-    int live = 3;
-    bool levelEnd = false, levelFailed = false;
 
     // Found or added when the level starts.
     Ref<HUD_SteerWheel> hudSteerWheel;
@@ -90,8 +86,12 @@ public:
     Ref<HUD_Clock> hudClock;
     Ref<HUD_HealthBar> hudHealth;
     Ref<HUD_Live> hudLive;
+    Ref<class HUD> fireHUD;  ///< optional, as is `idleSound`
     Ref<LevelClock> clock;
     Ref<SceneFadeInOut> cameraFade;
+    int live = 3;
+    bool levelEnd = false, levelFailed = false;
+    Ref<AudioSource> idleSound;
 
     // Whichever of these two comes first is final.
     static void ShowEndLevel() { INSTANCE->ShowEndScreen(); }

@@ -108,6 +108,8 @@ void UserSettings::SetCamType(int camType) { Store::SetInt(CAM_NAME, camType); }
 
 int StoredCarId() { return StoredChoice(kCarKey, 0, kSelectableCars - 1, 0); }
 
+int SavedCarId() { return Store::GetInt(kCarKey, 0); }
+
 void StoreCarId(int id) { Store::SetInt(kCarKey, id); }
 
 }  // namespace kerb

@@ -45,6 +45,8 @@ public:
 /// The car menu's choice, 0 to kSelectableCars - 1.
 inline constexpr int kSelectableCars = 3;
 int StoredCarId();
+/// The choice as it was saved, which may name no car at all.
+int SavedCarId();
 void StoreCarId(int id);
 
 }  // namespace kerb
