@@ -86,10 +86,18 @@ std::vector<Vec3> StreetsTo(const Object& vehicle, Vec3 goal, std::optional<floa
     return RouteAlongStreets(Streets(), vehicle.Position(), vehicle.Euler().y, goal, yaw);
 }
 
-/// Bends the end of a route from its lane to the goal itself, unless that lies on a pavement.
+/// Whether the car could stand there, whichever way it faced, without touching a kerb.
+bool HasRoomOnAsphalt(Vec3 place) {
+    constexpr float kRoom = kHalfWidth + 0.5f;
+    const Vec3 sides[]{{kRoom, 0, 0}, {-kRoom, 0, 0}, {0, 0, kRoom}, {0, 0, -kRoom}};
+    return std::ranges::all_of(sides, [place](Vec3 side) { return Streets().IsOnAsphalt(place + side); });
+}
+
+/// Bends the end of a route from its lane to the goal itself, unless that lies on a pavement or so close to
+/// the kerb that the car would climb it: then the car stops in the lane beside the goal.
 void PullIn(std::vector<Vec3>& route, Vec3 goal, std::optional<float> yaw) {
     const bool isOnPlot = PlotAt(goal) != nullptr;
-    if (!isOnPlot && !Streets().IsOnAsphalt(goal)) return;
+    if (!isOnPlot && !HasRoomOnAsphalt(goal)) return;
 
     goal.y = route.back().y;
     const Vec3 laneEnd = route.back();
