@@ -86,10 +86,18 @@ std::vector<Vec3> StreetsTo(const Object& vehicle, Vec3 goal, std::optional<floa
     return RouteAlongStreets(Streets(), vehicle.Position(), vehicle.Euler().y, goal, yaw);
 }
 
-/// Bends the end of a route from its lane to the goal itself, unless that lies on a pavement.
+/// Whether the car could stand there, whichever way it faced, without touching a kerb.
+bool HasRoomOnAsphalt(Vec3 place) {
+    constexpr float kRoom = kHalfWidth + 0.5f;
+    const Vec3 sides[]{{kRoom, 0, 0}, {-kRoom, 0, 0}, {0, 0, kRoom}, {0, 0, -kRoom}};
+    return std::ranges::all_of(sides, [place](Vec3 side) { return Streets().IsOnAsphalt(place + side); });
+}
+
+/// Bends the end of a route from its lane to the goal itself, unless that lies on a pavement or so close to
+/// the kerb that the car would climb it: then the car stops in the lane beside the goal.
 void PullIn(std::vector<Vec3>& route, Vec3 goal, std::optional<float> yaw) {
     const bool isOnPlot = PlotAt(goal) != nullptr;
-    if (!isOnPlot && !Streets().IsOnAsphalt(goal)) return;
+    if (!isOnPlot && !HasRoomOnAsphalt(goal)) return;
 
     goal.y = route.back().y;
     const Vec3 laneEnd = route.back();
@@ -150,11 +158,7 @@ void SetControls(float steering, float throttle, bool brake) {
 }  // namespace
 
 TestDriver::TestDriver(Ref<Object> driven, Vec3 goal, std::optional<float> yaw)
-    : vehicle(driven),
-      destination(goal),
-      arrivalYaw(yaw),
-      route(PlanRoute(*driven, goal, yaw)),
-      isInAHurry(ReadState().isRiding == true) {}
+    : vehicle(driven), destination(goal), arrivalYaw(yaw), route(PlanRoute(*driven, goal, yaw)) {}
 
 TestDriver::~TestDriver() { SetControls(0, 0, false); }
 
@@ -207,7 +211,7 @@ void TestDriver::Steer() {
     const float free =
         std::min({Remaining() - kArrivalRadius - kSpacing, Clearance(), CrossTrafficClearance(traffic)});
     const float wanted = std::min(CornerSpeed(), SpeedToStopIn(free));
-    if (BackOutIfStuck(wanted)) return SetControls(-Steering(), -1, false);
+    if (BackOutIfStuck(wanted, IsWaitedForBy(traffic))) return SetControls(-Steering(), -1, false);
     const float excess = Speed() - wanted;
     SetControls(Steering(), wanted > 0 && excess < 0 ? 1 : 0, wanted == 0 || excess > 1);
 }
@@ -242,7 +246,7 @@ float TestDriver::Clearance() const {
         const auto light = Physics::Linecast(from, to, MaskOf(kLayerStopCube));
         const bool isRed =
             light && at + light->distance > committed && at + light->distance < Remaining() - StandOff();
-        if (isRed && !isInAHurry) return at + light->distance - StandOff();
+        if (isRed) return at + light->distance - StandOff();
         for (const Vec3 side : {kZero, right, -right}) {
             const auto car =
                 Physics::Linecast(from + side, to + side, MaskOf(kLayerTraffic, kLayerWreck), Triggers::Hit);
@@ -279,8 +283,23 @@ void TestDriver::SwerveRoundWreck(const std::vector<OtherCar>& traffic) {
     }
 }
 
-bool TestDriver::BackOutIfStuck(float wantedSpeed) {
-    const float patience = wantedSpeed > 0 ? 2 : 30;  // No light stays red for so long.
+bool TestDriver::IsWaitedForBy(const std::vector<OtherCar>& traffic) const {
+    constexpr float kBumperReach = 10;  // from the middle of a car to the far end of its bumper's trigger
+    constexpr float kBumperHalfWidth = 1.6f;
+    static constexpr Vec3 kCorners[]{
+        {kHalfWidth, 0, 3.5f}, {-kHalfWidth, 0, 3.5f}, {kHalfWidth, 0, -3.5f}, {-kHalfWidth, 0, -3.5f}};
+    return std::ranges::any_of(traffic, [this](const OtherCar& car) {
+        if (car.isWreck || car.speed >= 1 || vehicle->ToLocal(car.body->Position()).z < 0) return false;
+        return std::ranges::any_of(kCorners, [&](Vec3 corner) {
+            const Vec3 seen = car.body->ToLocal(vehicle->ToWorld(corner));
+            return seen.z > 0 && seen.z < kBumperReach && std::abs(seen.x) < kBumperHalfWidth;
+        });
+    });
+}
+
+bool TestDriver::BackOutIfStuck(float wantedSpeed, bool isWaitedFor) {
+    // No light stays red for so long. A car that stopped for this one goes once it is given room.
+    const float patience = wantedSpeed > 0 || isWaitedFor ? 2 : 30;
     stuckFor = std::abs(Speed()) < 0.3f ? stuckFor + static_cast<float>(Loop::kFrame) : 0;
     if ((wantedSpeed > 0) != std::exchange(wantedToGo, wantedSpeed > 0)) stuckFor = 0;
     if (stuckFor > patience) backingFor = 1.5f;

@@ -8,7 +8,8 @@
 namespace kerb {
 
 /// Drives the player's vehicle along the roads with the player's own controls. It keeps right, slows for
-/// corners, and waits for red lights and for other cars. The controls are let go when it is destroyed.
+/// corners, waits for red lights and for other cars, and backs off from a car that waits for it. The controls
+/// are let go when it is destroyed.
 class TestDriver {
 public:
     /// It will stop at `goal`, or at the kerb beside it, facing `yaw` if that is given.
@@ -41,13 +42,14 @@ private:
     float Clearance() const;
     float CrossTrafficClearance(const std::vector<OtherCar>& traffic) const;
     void SwerveRoundWreck(const std::vector<OtherCar>& traffic);
-    bool BackOutIfStuck(float wantedSpeed);
+    /// Whether a car ahead has stopped with this one before its bumper: it waits for this one to move.
+    bool IsWaitedForBy(const std::vector<OtherCar>& traffic) const;
+    bool BackOutIfStuck(float wantedSpeed, bool isWaitedFor);
 
     Ref<Object> vehicle;
     Vec3 destination;
     std::optional<float> arrivalYaw;
     std::vector<Vec3> route;  ///< evenly spaced
-    bool isInAHurry;          ///< with the meter running, a clear crossing is taken at red
     size_t passed = 0;
     float stuckFor = 0;  ///< seconds
     float backingFor = 0;
