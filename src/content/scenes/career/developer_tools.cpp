@@ -24,6 +24,7 @@
 #include "platform/scene/resources.h"
 #include "platform/time/clock.h"
 #include "screens/hud.h"
+#include "world/crossings/cross_point.h"
 
 namespace kerb {
 namespace {
@@ -183,6 +184,13 @@ Column SpeedColumn(Ref<FpsTest> toggles, Ref<HUDFPS> meter) {
              {"Stop recording", [meter] { meter->pilot->record = false; }}}};
 }
 
+/// One point further along the town's crossing graph at each press.
+void TraceCrossings(Vadu2018PathFind& path) {
+    path.FindNext();
+    const Vec3 last = path.pathPoints.back()->object->Position();
+    Log("Crossing path: {} points, the last at ({:.1f}, {:.1f})", path.pathPoints.size(), last.x, last.z);
+}
+
 Column CityColumn(const CareerScene& scene, Ref<Object> root) {
     const Ref<HeatMap> heat = root->AddChild("Heat Map", {-500, 30, -500})->Add<HeatMap>();
     heat->city = scene.city->scenery.buildings;
@@ -190,7 +198,7 @@ Column CityColumn(const CareerScene& scene, Ref<Object> root) {
     for (const uint32_t color : kHeatColors) heat->materials.push_back(MakeMaterial({.color = Rgb(color)}));
 
     const Ref<RotationFix> checks = heat->city->Add<RotationFix>();
-    return {
+    Column city{
         "City",
         {Calls("Heat map", heat, &HeatMap::Generate),
          Calls("Clear heat map", heat, &HeatMap::DestroyAllChild),
@@ -201,6 +209,9 @@ Column CityColumn(const CareerScene& scene, Ref<Object> root) {
           }},
          {"Drop bare meshes", [checks] { Log("{} meshes dropped", checks->RemoveWrongMeshFilter()); }},
          Calls("List listeners", scene.cameras->object->Add<ComponentFinder>(), &ComponentFinder::Search)}};
+    if (const Ref<Vadu2018PathFind> path = FindFirst<Vadu2018PathFind>(Inactive::Include))
+        city.actions.push_back({"Trace crossings", [path] { TraceCrossings(*path); }});
+    return city;
 }
 
 /// A copy of the player's model that stands beside the car, for the model tools to work on.
