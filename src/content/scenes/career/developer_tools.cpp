@@ -6,6 +6,7 @@
 #include "career/vehicle/gui_3d.h"
 #include "content/models/markers/car_effects.h"
 #include "content/scenes/career/career_scene.h"
+#include "content/scenes/career/opening/prototype_yard.h"
 #include "content/scenes/city/city_scenery.h"
 #include "content/scenes/city/street_navigation.h"
 #include "content/ui/widgets.h"
@@ -16,6 +17,7 @@
 #include "devtools/shortcuts.h"
 #include "devtools/toggles.h"
 #include "opening/avatar.h"
+#include "opening/prototype/prototype_scene.h"
 #include "platform/device/embedded.h"
 #include "platform/device/log.h"
 #include "platform/physics/collider.h"
@@ -260,6 +262,16 @@ Column ModelColumn(const CareerScene& scene, Ref<Object> root) {
              Calls("Remove model", bench, &ModelBench::Clear)}};
 }
 
+/// The first design of the opening, beside the car in the yard.
+Column PrototypeColumn(const CareerScene& scene, Ref<Object> root) {
+    const Ref<TaxiStartScene> prototype = AddOpeningPrototype(scene.playerCar, root);
+    const Ref<TaxiStartSceneDrivers> drivers = prototype->_drivers;
+    return {"Prototype",
+            {Calls("Passenger to car", prototype, &TaxiStartScene::GoToCar),
+             Calls("Next driver", drivers, &TaxiStartSceneDrivers::SetNextSkin),
+             Calls("Other gender", drivers, &TaxiStartSceneDrivers::SetNextGender)}};
+}
+
 /// It works while the driver is being dressed.
 DeveloperPanel::Action LoadDriversAction() {
     const Ref<PlayerCustomise> avatar = FindFirst<PlayerCustomise>(Inactive::Include);
@@ -292,8 +304,12 @@ void AddDeveloperTools(CareerScene& scene) {
                        LoadDriversAction(),
                        Calls("Reset cars, quit", scene.carManager->object->Get<Ridu2017CoveredCarsManager>(),
                              &Ridu2017CoveredCarsManager::ResetCars)}};
-    root->Add<DeveloperPanel>()->columns = {game, CityColumn(scene, root), ModelColumn(scene, root),
-                                            SpeedColumn(toggles, meter), GroupColumn(toggles)};
+    root->Add<DeveloperPanel>()->columns = {game,
+                                            CityColumn(scene, root),
+                                            ModelColumn(scene, root),
+                                            SpeedColumn(toggles, meter),
+                                            GroupColumn(toggles),
+                                            PrototypeColumn(scene, root)};
 }
 
 }  // namespace kerb
