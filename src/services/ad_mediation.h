@@ -38,9 +38,12 @@ struct AdMediationConfig {
     static std::string RewardedAdUnitId() { return {}; }
 };
 
-// Settings for a commercial ad service. Ours reads none of them.
+// Settings that a commercial ad service would take. Ours reads none of them, but the ads object carries them
+// with this edition's keys, so that one place says what the game would hand over.
 
-struct ProAdsSettings {
+/// The keys of both first games, the service's own checks, and what the player has agreed to.
+class ProAdsSettings : public Component {
+public:
     std::string taxiKey;
     std::string busKey;
     bool checkIntegration = false;
@@ -54,12 +57,16 @@ struct Ads2023Settings {
     static std::string AdKeyOf(GameName game);
 };
 
+/// Where a hosted analytics service would be set up; our statistics go to the maker's own server instead.
 class Analytics2023 : public Component {};
 class Analytics2023Settings : public Component {};
+/// Where a hosted remote configuration would be set up; ours comes from the configuration file.
 class RemoteConfig2023 : public Component {};
 class RemoteConfig2023Settings : public Component {};
 
-struct SelfBanner2023 {
+/// A banner service on the maker's analytics server, which nothing asks yet.
+class SelfBanner2023 : public Component {
+public:
     static std::string Address();
 };
 

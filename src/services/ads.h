@@ -72,6 +72,7 @@ private:
     void OnStart() override;
 };
 
+/// Sits beside the facade for the developer overlay, which shows the facade's state itself.
 class Ridu2017AdDebugger : public Component {};
 
 /// The promotion picture in the corner of the driving screen; removed before it shows anything.
@@ -100,8 +101,12 @@ private:
     void OnStart() override { INSTANCE = this; }
 };
 
+/// The ads' constant switches, and the edition as the ads and the opening scene know it.
 class Settings2023 : public Component {
 public:
+    static constexpr bool askPrivacy = false;
+    static constexpr const char* consent = "true";
+
     /// The edition as the opening scene sees it: anything but the first taxi and bus games is `Taxi_2`.
     static GameName GetGameName();
 };

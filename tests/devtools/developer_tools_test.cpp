@@ -4,6 +4,7 @@
 #include "devtools/inspection.h"
 #include "devtools/project_info.h"
 #include "devtools/scene_helpers.h"
+#include "opening/prototype/prototype_scene.h"
 #include "platform/device/application.h"
 #include "platform/physics/collider.h"
 #include "platform/render/screen.h"
@@ -82,6 +83,16 @@ TEST_F(DeveloperTools, ResettingTheCarsForgetsAPurchaseAndQuits) {
     player.Tap("Reset cars, quit");
     EXPECT_FALSE(Store::GetBool(CarBoughtKey("Express_GT"), true));
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(DeveloperTools, ThePrototypesPassengerGoesRoundTheCarToTheRearDoor) {
+    const Ref<TaxiStartScene> prototype = FindFirst<TaxiStartScene>();
+    const Vec3 door = prototype->_pathfinding->_doorBackRight->Position();
+    ASSERT_GT(Distance(prototype->_player->Position(), door), 3);
+    Use("Passenger to car");
+    player.Run(10);
+    EXPECT_LT(Distance(prototype->_player->Position(), door), 0.2f);
+    EXPECT_FALSE(prototype->_movePath->IsActive());
 }
 
 TEST_F(DeveloperTools, KeysAndMoneyButtonsChangeTheCareer) {

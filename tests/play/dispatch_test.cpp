@@ -168,6 +168,33 @@ TEST(TownTraffic, CarsCircleTheBlocksOnTheRoadAndStrollersOnFreePavement) {
     EXPECT_GE(fewestCars, 3U);
 }
 
+TEST(TownTraffic, ThePathTestFollowsTheGraphAndHoldsAtTheTarget) {
+    Player player(Edition("taxi-1"));
+    player.Run(1);
+    Vadu2018PathFind& path = *FindFirst<Vadu2018PathFind>();
+    const float northmost = path.targetPoint->object->Position().z;
+    for (int press = 0; press < 30; ++press) path.FindNext();
+    ASSERT_EQ(path.pathPoints.size(), 31U);
+    EXPECT_EQ(path.pathPoints.front(), path.startPoint);
+    for (size_t i = 1; i < path.pathPoints.size(); ++i) {
+        EXPECT_TRUE(std::ranges::count(path.pathPoints[i - 1]->nextPoints, path.pathPoints[i])) << i;
+        EXPECT_LE(path.pathPoints[i]->object->Position().z, northmost);
+    }
+
+    // A fork whose only way south of the target is the second, then a dead end.
+    const auto point = [](float z) {
+        return NewObject("Point", {0, 0, z})->Add<Vadu2018TrafficCrossPoint>();
+    };
+    const auto from = point(0), north = point(20), south = point(-10);
+    from->nextPoints = {north, south};
+    path.startPoint = from;
+    path.targetPoint = point(10);
+    path.pathPoints.clear();
+    path.FindNext();
+    path.FindNext();
+    EXPECT_EQ(path.pathPoints, (std::vector<Ref<Vadu2018TrafficCrossPoint>>{from, south}));
+}
+
 TEST(RouteScore, RoundsToFiftiesAndSurvivesAnEmptyRoute) {
     using Scores = std::array<RouteScore, 5>;
     EXPECT_EQ(

@@ -6,6 +6,7 @@
 #include "opening/car_door.h"
 #include "opening/director.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/store/store.h"
 #include "screens/car_select.h"
 #include "shared/car_shop_prefab.h"
@@ -155,6 +156,17 @@ TEST(Opening, AWalkThatIsStillGoingAtTheHandOverLeavesTheDoorShut) {
     player.Run(3);
     EXPECT_TRUE(GarageIsOpen());
     EXPECT_LT(DoorAngle(), 0.1f);
+}
+
+TEST(Opening, TheCabInTheYardShowsItsCoat) {
+    Player player;
+    player.TapWhenReady("Play");
+    const std::vector<MaterialPtr>& skins =
+        PlayerVehicle()->FindDeep("Shell")->Get<MeshRenderer>()->materials;
+    const auto body =
+        std::ranges::find_if(skins, [](const MaterialPtr& skin) { return skin->texture != nullptr; });
+    ASSERT_NE(body, skins.end());
+    EXPECT_NE((*body)->color, kWhite);
 }
 
 TEST(Opening, TheLookAndTheCarComeBackAfterARestart) {

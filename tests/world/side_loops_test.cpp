@@ -1,9 +1,11 @@
 #include "content/scenes/city/side_loops.h"
 
 #include "platform/scene/scenes.h"
+#include "world/props.h"
 #include "world/test_streets.h"
 #include "world/traffic/element_traffic.h"
 #include "world/traffic/path_traffic.h"
+#include "world/traffic/traffic_car.h"
 
 namespace kerb {
 namespace {
@@ -44,6 +46,19 @@ TEST(FreightTraffic, WaitsForThePlayer) {
     streets.player->SetPosition(kZero);
     Play(2);
     EXPECT_GT(Distance(lorry->Position(), waitingAt), 10);
+}
+
+TEST(HarbourTraffic, IsBroughtInWhenTheSceneStartsAndSails) {
+    Scenes::BuildWhole([] { AddHarbourTraffic(NewObject("Harbour"), StreetPlan::kShoreZ); });
+    PlayFrames();
+    const Ridu2017Lod& harbour = *FindFirst<Ridu2017Lod>();
+    EXPECT_TRUE(harbour.lod0->IsActive());
+    EXPECT_TRUE(harbour.city->IsActive());
+
+    const Ref<Object> boat = harbour.lod0->GetInChildren<Ridu2017TrafficCar>()->carBody;
+    const Vec3 setOut = boat->Position();
+    Play(5);
+    EXPECT_GT(Distance(boat->Position(), setOut), 5);
 }
 
 struct Park : TestStreets {

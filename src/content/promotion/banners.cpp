@@ -4,6 +4,8 @@
 #include "content/ui/theme.h"
 #include "platform/device/application.h"
 #include "platform/ui/button.h"
+#include "services/ad_mediation.h"
+#include "services/android_plugin.h"
 #include "services/level_ads.h"
 #include "services/promotion/full_screen_banner.h"
 #include "services/promotion/self_ads.h"
@@ -90,6 +92,12 @@ void AddCareerPromotion(Ref<Object> holder) {
     ads->staticCornerBannerSprite = CornerPicture(game);
     ads->staticBottomBannerGameName = ads->staticCornerBannerGameName = game.identifier;
     ads->staticBottomBannerCodeName = ads->staticCornerBannerCodeName = game.codeName;
+
+    // A banner service that has no server yet, and the one it would be fetched from.
+    holder->Add<SelfBanner2023>();
+    holder->Add<Ridu2017BannerSettings>();
+    holder->Add<Ridu2017BannerClient>();
+    holder->AddChild("Banner")->Add<Ridu2017Banner>()->imageTexture = ads->staticCornerBannerSprite;
 }
 
 Ref<SelfAdvertisementBanner> AddPromotionBanner(Ref<Object> parent, const Placement& placement,
@@ -105,6 +113,7 @@ Ref<SelfAdvertisementBanner> AddPromotionBanner(Ref<Object> parent, const Placem
 void AddTitlePromotion(Ref<Object> holder) {
     holder->Add<Server>();
     holder->Add<LocalNotification>();
+    holder->Add<AndroidPlugin>();
     holder->Add<PromoIcon>()->dep = kBannerDepth;
 
     const Ref<SelfBanner> fullScreen = holder->Add<SelfBanner>();

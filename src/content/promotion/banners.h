@@ -17,8 +17,9 @@ void AddCareerPromotion(Ref<Object> holder);
 Ref<SelfAdvertisementBanner> AddPromotionBanner(Ref<Object> parent, const Placement& placement,
                                                 SelfAdvertisementBannerScreen screen);
 
-/// What the level game's title scene carries: the server's flags, the reminder, the bottom banner and the
-/// full-screen promotion. The last two show only what a server has sent, at depths -10 and -20.
+/// What the level game's title scene carries: the server's flags, the reminder, the calls into the phone, the
+/// bottom banner and the full-screen promotion. The last two show only what a server has sent, at depths -10
+/// and -20.
 void AddTitlePromotion(Ref<Object> holder);
 /// For the object of the level game's result and pause screens.
 Ref<AdvancedSelfBanner> AddSideBanner(Ref<Object> screens);

@@ -79,13 +79,13 @@ void TaxiClientMovePath::StartAnimation() {
 }
 
 void TaxiClientMovePath::NextPoint() {
-    if (++_current >= std::ssize(_path)) return OnTarget();
+    if (++_current >= _length) return OnTarget();
     _localRotation = LookRotation(Target() - object->Position());
 }
 
 void TaxiClientMovePath::OnTarget() {
     _isActive = false;
-    _current = static_cast<int>(_path.size()) - 1;
+    _current = _length - 1;
     // A copy, since the listener may remove itself.
     if (const auto listener = _onCompletedEvent) listener();
 }

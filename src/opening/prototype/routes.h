@@ -14,6 +14,7 @@ class StartAnimation;
 
 using AnchorRoute = std::vector<Ref<Object>>;
 
+/// A waypoint round the car, with its neighbours both ways round.
 class TaxiCarPathfindingPoint : public Component {
 public:
     int _id = 0;
@@ -21,12 +22,14 @@ public:
     Ref<Object> _nextPoint;
     Ref<Object> _previousPoint;
 
+    int Id() const { return _id; }
     bool IsDoor() const { return _isDoor; }
     Ref<Object> NextPoint() const { return _nextPoint; }
     Ref<Object> PreviousPoint() const { return _previousPoint; }
     Ref<Object> GetNextPoint(bool reversal) const { return reversal ? _previousPoint : _nextPoint; }
 };
 
+/// Finds the way round a car to one of its doors.
 class TaxiCarPathfinding : public Component {
 public:
     Ref<Object> _startPoint;
@@ -53,6 +56,7 @@ private:
     void MoveDoorPoint(const Object& door);
 };
 
+/// How fast the prototype's walkers go, and under which clips.
 class TaxiClientSettings : public Component {
 public:
     static inline Ref<TaxiClientSettings> INSTANCE;
@@ -83,7 +87,10 @@ private:
 class TaxiClientMovePath : public Component {
 public:
     bool IsActive() const { return _isActive; }
-    void SetPath(AnchorRoute path) { _path = std::move(path); }
+    void SetPath(AnchorRoute path) {
+        _path = std::move(path);
+        _length = static_cast<int>(_path.size());
+    }
     Ref<Object> GetLastPoint() const { return _path.empty() ? nullptr : _path.back(); }
     float GetPathDistance() const { return TaxiCarPathfinding::RouteDistance(_path); }
 
@@ -103,6 +110,7 @@ private:
     bool _isActive = false;
     AnchorRoute _path;
     int _current = -1;
+    int _length = 0;
     Ref<kerb::StartAnimation> _animation;
     Quat _localRotation = kNoRotation;  ///< toward the current target
     float _speed = 0;

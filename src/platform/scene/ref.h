@@ -63,8 +63,9 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : handle(target ? target->Id() : detail::Handle{}) {}
-    Ref(T& target) : handle(target.Id()) {}
+    // Qualified, so that a class of the game may have an `Id` of its own.
+    Ref(T* target) : handle(target ? target->Entity::Id() : detail::Handle{}) {}
+    Ref(T& target) : handle(target.Entity::Id()) {}
     template <class Derived>
     requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>) Ref(const Ref<Derived>& other)
         : handle(other.Id()) {}

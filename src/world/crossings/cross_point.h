@@ -41,7 +41,8 @@ private:
 /// Marks the middle of a crossing's points.
 class Vadu2018TrafficCrossCore : public Component {};
 
-/// An aid for laying the graph out: follows it southward, one point at each call.
+/// An aid for laying the graph out. Each call follows the graph one point further from the start, to the
+/// first way out that stays no further north than the target.
 class Vadu2018PathFind : public Component {
 public:
     Ref<Vadu2018TrafficCrossPoint> startPoint, targetPoint;

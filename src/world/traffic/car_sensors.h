@@ -37,6 +37,7 @@ private:
     void OnTriggerExit(Collider& other) override;
 };
 
+/// Marks what would take traffic cars out of the streets. They leave by themselves when far from the player.
 class Ridu2017TrafficCarKiller : public Component {};
 
 }  // namespace kerb

@@ -8,7 +8,6 @@
 #include "content/models/vehicles/cockpit.h"
 #include "content/models/vehicles/player_lamps.h"
 #include "opening/car_door.h"
-#include "opening/walk_to_car.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -108,13 +107,6 @@ void AddRoofSign(Ridu2017CarPrefab& prefab, Coachwork& coach) {
     lamps.topLightOFF->SetActive(false);
 }
 
-/// The livery is in the material's picture, which white leaves as it was painted.
-void AddBodyTint(Ref<Object> car, const Coachwork& coach) {
-    const auto tint = car->Add<TaxiCarColor>();
-    tint->material = coach.material;
-    tint->taxiColor = tint->standardColor = kWhite;
-}
-
 }  // namespace
 
 Ref<Ridu2017CarPrefab> AddPlayerChassis(Ref<Object> root, Coachwork& coach, int exhaustPipes) {
@@ -137,7 +129,6 @@ Ref<Ridu2017CarPrefab> AddPlayerChassis(Ref<Object> root, Coachwork& coach, int 
 void BuildPlayerTaxi(Ref<Object> root, const VehicleDesign& design, int exhaustPipes) {
     Coachwork coach(design, BodyDetail::Near, MakeBodyMaterial(design, 1024));
     const auto prefab = AddPlayerChassis(root, coach, exhaustPipes);
-    AddBodyTint(prefab->object, coach);
     AddCarInterior(coach);
     AddDoors(*prefab, coach);
     root->Add<Ridu2017TaxiDoor>()->door = prefab->door.body;  // For the showroom.

@@ -6,6 +6,7 @@
 #include "career/vehicle/gui_3d.h"
 #include "content/models/markers/car_effects.h"
 #include "content/scenes/career/career_scene.h"
+#include "content/scenes/career/opening/prototype_yard.h"
 #include "content/scenes/city/city_scenery.h"
 #include "content/scenes/city/street_navigation.h"
 #include "content/ui/widgets.h"
@@ -16,6 +17,7 @@
 #include "devtools/shortcuts.h"
 #include "devtools/toggles.h"
 #include "opening/avatar.h"
+#include "opening/prototype/prototype_scene.h"
 #include "platform/device/embedded.h"
 #include "platform/device/log.h"
 #include "platform/physics/collider.h"
@@ -24,6 +26,7 @@
 #include "platform/scene/resources.h"
 #include "platform/time/clock.h"
 #include "screens/hud.h"
+#include "world/crossings/cross_point.h"
 
 namespace kerb {
 namespace {
@@ -183,6 +186,13 @@ Column SpeedColumn(Ref<FpsTest> toggles, Ref<HUDFPS> meter) {
              {"Stop recording", [meter] { meter->pilot->record = false; }}}};
 }
 
+/// One point further along the town's crossing graph at each press.
+void TraceCrossings(Vadu2018PathFind& path) {
+    path.FindNext();
+    const Vec3 last = path.pathPoints.back()->object->Position();
+    Log("Crossing path: {} points, the last at ({:.1f}, {:.1f})", path.pathPoints.size(), last.x, last.z);
+}
+
 Column CityColumn(const CareerScene& scene, Ref<Object> root) {
     const Ref<HeatMap> heat = root->AddChild("Heat Map", {-500, 30, -500})->Add<HeatMap>();
     heat->city = scene.city->scenery.buildings;
@@ -190,7 +200,7 @@ Column CityColumn(const CareerScene& scene, Ref<Object> root) {
     for (const uint32_t color : kHeatColors) heat->materials.push_back(MakeMaterial({.color = Rgb(color)}));
 
     const Ref<RotationFix> checks = heat->city->Add<RotationFix>();
-    return {
+    Column city{
         "City",
         {Calls("Heat map", heat, &HeatMap::Generate),
          Calls("Clear heat map", heat, &HeatMap::DestroyAllChild),
@@ -201,6 +211,9 @@ Column CityColumn(const CareerScene& scene, Ref<Object> root) {
           }},
          {"Drop bare meshes", [checks] { Log("{} meshes dropped", checks->RemoveWrongMeshFilter()); }},
          Calls("List listeners", scene.cameras->object->Add<ComponentFinder>(), &ComponentFinder::Search)}};
+    if (const Ref<Vadu2018PathFind> path = FindFirst<Vadu2018PathFind>(Inactive::Include))
+        city.actions.push_back({"Trace crossings", [path] { TraceCrossings(*path); }});
+    return city;
 }
 
 /// A copy of the player's model that stands beside the car, for the model tools to work on.
@@ -249,6 +262,16 @@ Column ModelColumn(const CareerScene& scene, Ref<Object> root) {
              Calls("Remove model", bench, &ModelBench::Clear)}};
 }
 
+/// The first design of the opening, beside the car in the yard.
+Column PrototypeColumn(const CareerScene& scene, Ref<Object> root) {
+    const Ref<TaxiStartScene> prototype = AddOpeningPrototype(scene.playerCar, root);
+    const Ref<TaxiStartSceneDrivers> drivers = prototype->_drivers;
+    return {"Prototype",
+            {Calls("Passenger to car", prototype, &TaxiStartScene::GoToCar),
+             Calls("Next driver", drivers, &TaxiStartSceneDrivers::SetNextSkin),
+             Calls("Other gender", drivers, &TaxiStartSceneDrivers::SetNextGender)}};
+}
+
 /// It works while the driver is being dressed.
 DeveloperPanel::Action LoadDriversAction() {
     const Ref<PlayerCustomise> avatar = FindFirst<PlayerCustomise>(Inactive::Include);
@@ -281,8 +304,12 @@ void AddDeveloperTools(CareerScene& scene) {
                        LoadDriversAction(),
                        Calls("Reset cars, quit", scene.carManager->object->Get<Ridu2017CoveredCarsManager>(),
                              &Ridu2017CoveredCarsManager::ResetCars)}};
-    root->Add<DeveloperPanel>()->columns = {game, CityColumn(scene, root), ModelColumn(scene, root),
-                                            SpeedColumn(toggles, meter), GroupColumn(toggles)};
+    root->Add<DeveloperPanel>()->columns = {game,
+                                            CityColumn(scene, root),
+                                            ModelColumn(scene, root),
+                                            SpeedColumn(toggles, meter),
+                                            GroupColumn(toggles),
+                                            PrototypeColumn(scene, root)};
 }
 
 }  // namespace kerb

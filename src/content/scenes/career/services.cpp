@@ -10,6 +10,17 @@
 namespace kerb {
 namespace {
 
+/// What a hosted ad, analytics and configuration service would be set up with; none of it is read.
+void AddServiceSettings(Ref<Object> ads) {
+    const Ref<ProAdsSettings> keys = ads->Add<ProAdsSettings>();
+    keys->taxiKey = Ads2023Settings::AdKeyOf(GameName::Taxi_1);
+    keys->busKey = Ads2023Settings::AdKeyOf(GameName::Bus_1);
+    ads->Add<Analytics2023>();
+    ads->Add<Analytics2023Settings>();
+    ads->Add<RemoteConfig2023>();
+    ads->Add<RemoteConfig2023Settings>();
+}
+
 void AddAds() {
     const Ref<Object> ads = NewObject("Ads");
     ads->Add<AdMediationCore>();
@@ -17,6 +28,8 @@ void AddAds() {
     ads->Add<Settings2023>();
     ads->Add<Ridu2017ADS>();
     ads->Add<Ridu2017AdManager>();
+    ads->Add<Ridu2017AdDebugger>();
+    AddServiceSettings(ads);
     AddCareerPromotion(ads->AddChild("Promotion"));
 }
 

@@ -16,6 +16,7 @@
 #include "world/people/shoulder.h"
 #include "world/props.h"
 #include "world/surface_effects.h"
+#include "world/traffic/car_sensors.h"
 #include "world/traffic/traffic_caller.h"
 #include "world/traffic/traffic_manager.h"
 #include "world/traffic/traffic_settings.h"
@@ -149,6 +150,7 @@ void AddStreetLife(CareerScene& scene) {
     traffic->Add<Ridu2017TrafficCounter>();
     CastWalkers(*traffic->Add<Ridu2017TrafficNPCMenager>());
     traffic->Add<Ridu2017TrafficSettings>();
+    traffic->Add<Ridu2017TrafficCarKiller>();  // The cars see to their own end, beyond sight of the player.
     AddTrash(traffic);
     AddTrafficCalls(scene.playerCar);
 

@@ -174,6 +174,9 @@ void AddHarbourTraffic(Ref<Object> parent, float shoreZ) {
     for (const auto& [kind, point] : kFleet)
         AddPlyingBoat(fleet, BoatShape(kind, dice), fairway->Children()[point]);
     fleet->Add<CastShadowManager>()->CastShadowsOff();  // Open water shows none.
+    // The level of detail brings in the fairway and the boats when the scene starts.
+    fairway->SetActive(false);
+    fleet->SetActive(false);
 }
 
 }  // namespace kerb

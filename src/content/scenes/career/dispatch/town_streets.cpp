@@ -128,6 +128,16 @@ private:
     std::map<std::tuple<size_t, Bearing, float>, Ref<Point>> points;
 };
 
+/// For whoever lays the graph out: traces it from its southernmost point, never north of its northernmost.
+void AddPathTest(Ref<Object> graph) {
+    const auto test = graph->AddChild("Path Test")->Add<Vadu2018PathFind>();
+    for (const Ref<Point>& point : graph->GetAllInChildren<Point>()) {
+        const float z = point->object->Position().z;
+        if (!test->startPoint || z < test->startPoint->object->Position().z) test->startPoint = point;
+        if (!test->targetPoint || z > test->targetPoint->object->Position().z) test->targetPoint = point;
+    }
+}
+
 Ref<CarsCreator> AddTraffic(const CareerScene& scene) {
     const Ref<Object> traffic = scene.gameSwitch->taxi1Traffic = NewObject("Town Traffic");
     const auto creator = traffic->AddChild("Crossing Points")->Add<CarsCreator>();
@@ -136,6 +146,7 @@ Ref<CarsCreator> AddTraffic(const CareerScene& scene) {
     for (const auto& [kind, speed] : kTownCars)
         creator->carPrefabs.push_back(CrossingCarTemplate(kind, speed));
     const CrossingGraph graph(creator->object);
+    AddPathTest(creator->object);
     return creator;
 }
 

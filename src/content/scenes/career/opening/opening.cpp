@@ -3,6 +3,7 @@
 #include "career/vehicle/hands.h"
 #include "content/models/city/places/home_garage.h"
 #include "content/models/people/driver.h"
+#include "content/models/vehicles/catalogue.h"
 #include "content/scenes/career/career_scene.h"
 #include "content/scenes/career/opening/dressing_panels.h"
 #include "content/scenes/city/city_scenery.h"
@@ -13,6 +14,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/resources.h"
 #include "screens/car_select.h"
 #include "services/statistics/avatar_statistics.h"
 
@@ -26,6 +29,8 @@ constexpr float kDriverYaw = -32;
 constexpr float kFieldOfView = 34;
 /// The share of the picture's height, at the bottom, that the panels take.
 constexpr float kPanelShare = 0.22f;
+/// Over the cab's own livery: a deeper yellow, and cream where it is lettered white.
+constexpr Color kCabCoat = Rgb(0xFFE4A8);
 
 /// A view of the driver, in the driver's frame.
 struct View {
@@ -118,6 +123,17 @@ void AddFillLight(Ref<Object> stage) {
     light->intensity = 0.3f;
 }
 
+/// The cab that waits in the yard is the first of the catalogue. It keeps its coat for the career.
+void PaintTheCab(Ref<Object> taxi) {
+    const Ref<Object> cab = Resources::LoadModel(std::string("Car_") + CarCatalogue().front().name);
+    const std::vector<MaterialPtr>& skins = cab->Find("Car/Shell")->Get<MeshRenderer>()->materials;
+    const auto paint = taxi->Add<TaxiCarColor>();
+    paint->material =
+        *std::ranges::find_if(skins, [](const MaterialPtr& skin) { return skin->texture != nullptr; });
+    paint->taxiColor = kCabCoat;
+    paint->standardColor = kWhite;
+}
+
 Ref<PlayerManager> AddModels(Ref<Object> stage) {
     Ref<PlayerManager> models = stage->Add<PlayerManager>();
     models->_data = stage->Add<PlayerManagerData>();
@@ -132,6 +148,7 @@ void AddOpening(CareerScene& scene) {
     const bool isBus = scene.edition == GameName::Bus_1;
     AddHomeGarage(scene.city->scenery, *scene.home, isBus ? HomeFleet::Buses : HomeFleet::Taxis);
     scene.playerCar->Add<TaxiCore>()->_car = scene.playerCar;
+    if (!isBus) PaintTheCab(scene.playerCar);
     const Ref<PlayerCustomise> avatar = AddAvatar(scene);
 
     const Ref<Object> stage =

@@ -1,0 +1,13 @@
+// The first design of the opening, for developers to try beside the game's own.
+#pragma once
+
+#include "platform/scene/object.h"
+
+namespace kerb {
+
+class TaxiStartScene;
+
+/// A passenger who walks round `car` to its rear right door when told, and the driver look switcher.
+Ref<TaxiStartScene> AddOpeningPrototype(Ref<Object> car, Ref<Object> parent);
+
+}  // namespace kerb
