@@ -55,6 +55,19 @@ Models MakeModels(const std::string& kind, size_t count, Shape (*shapeOf)(size_t
     return models;
 }
 
+/// Headphones carry both bands, and the tailor shows the one that suits the hat.
+Models MakeHeadphones() {
+    Models models(1);
+    for (size_t id = 1; id <= kHeadphonesCount; ++id) {
+        models.push_back(BuildTemplate("Headphones " + std::to_string(id), [id](Ref<Object> root) {
+            Headphones(id).AttachTo(root);
+            HeadphoneBand(id, Band::OverHead).AddTo(root, "Headband");
+            HeadphoneBand(id, Band::BehindNeck).AddTo(root, "Neckband")->SetActive(false);
+        }));
+    }
+    return models;
+}
+
 Table TableOf(const Models& models, Vec3 position, float scale = 1) {
     Table table;
     table.resize(models.size());
@@ -106,6 +119,7 @@ public:
         animator.Play(state, progress);
         PoseArm(animator, "left", Element::HAND_ITEMS);
         PoseArm(animator, "right", Element::HAND_ITEMS_R);
+        FitHeadband();
     }
 
 private:
@@ -131,6 +145,15 @@ private:
         const Ref<SkinnedMeshRenderer> arms = cockpitBody->Get<SkinnedMeshRenderer>();
         arms->mesh = HeadlessMesh(look);
         arms->materials = {MaterialOf(look)};
+    }
+
+    /// A band over the crown would show through the hat.
+    void FitHeadband() const {
+        const Ref<Object> phones = avatar->Worn(Element::HEADPHONES);
+        if (!phones) return;
+        const bool underHat = static_cast<bool>(avatar->Worn(Element::HAT));
+        phones->Find("Headband")->SetActive(!underHat);
+        phones->Find("Neckband")->SetActive(underHat);
     }
 
     void PoseArm(Animator& animator, const std::string& side, Element slot) const {
@@ -162,7 +185,7 @@ void StockWardrobe(PlayerCustomiseData& data) {
     static const Models glasses = MakeModels("Glasses ", kGlassesCount, Glasses);
     static const Models watches = MakeModels("Watch ", kWatchCount, Watch);
     static const Models items = MakeModels("Item ", kHandItemCount, HandItem);
-    static const Models headphones = MakeModels("Headphones ", kHeadphonesCount, Headphones);
+    static const Models headphones = MakeHeadphones();
 
     data._maleMaterial = LayeredMaterial(Sex::Man);
     data._famaleMaterial = LayeredMaterial(Sex::Woman);
