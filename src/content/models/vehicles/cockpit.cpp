@@ -182,6 +182,22 @@ void AddDashboard(MeshBuilder& mesh, const CabLayout& cab) {
     panel(kLicenceCell, {0.66f, -0.19f, -0.03f}, RoundedRectOutline({0.24f, 0.15f}, 0.01f));
 }
 
+/// What a wing mirror shows from the driver's seat: the street behind below, the sky above.
+void AddWingMirrorGlass(MeshBuilder& mesh, Vec3 center) {
+    constexpr float kHorizon = -0.005f;  ///< above the middle
+    const Outline glass = RoundedRectOutline({0.27f, 0.15f}, 0.04f);
+    Outline road = glass;
+    for (Vec2& point : road) point.y = std::min(point.y, kHorizon);
+    mesh.Gradient(Rgb(0x8FB4D8), center.y + kHorizon, Rgb(0xD2E6F6), center.y + 0.075f);
+    mesh.Panel(center, glass, -kForward);
+    mesh.Gradient(Rgb(0x3C4048), center.y - 0.075f, Rgb(0x6E747D), center.y + kHorizon);
+    mesh.Panel(center - kForward * 0.002f, road, -kForward);
+    mesh.Paint(Rgb(0xE8ECF0))
+        .Panel(center - kForward * 0.004f,
+               Outline{{-0.02f, -0.072f}, {0.005f, -0.072f}, {-0.03f, kHorizon}, {-0.036f, kHorizon}},
+               -kForward);
+}
+
 /// Pillars, doors, roof and floor.
 void AddCabin(MeshBuilder& mesh, const CabLayout& cab) {
     const Vec3 foot = cab.screenFoot;
@@ -211,8 +227,7 @@ void AddCabin(MeshBuilder& mesh, const CabLayout& cab) {
         mesh.Paint(kLeather)
             .BevelBox(wingMirror, {0.34f, 0.22f, 0.12f}, 0.05f)
             .Beam(wingMirror - kUp * 0.08f, foot - kForward * 0.2f, {0.08f, 0.05f});
-        mesh.Gradient(Rgb(0x69717D), wingMirror.y - 0.07f, Rgb(0xCBE6FF), wingMirror.y + 0.07f);
-        mesh.Panel(wingMirror - kForward * 0.063f, RoundedRectOutline({0.27f, 0.15f}, 0.04f), -kForward);
+        AddWingMirrorGlass(mesh, wingMirror - kForward * 0.063f);
     });
 }
 
@@ -233,7 +248,7 @@ Ref<Object> AddSteeringWheel(Ref<Object> root, const CabLayout& cab) {
     wheel.Mirrored([&] {
         wheel.Paint(kLeather).ExtrudeY({{0.08f, 0.06f}, {radius, 0.035f}, {radius, -0.025f}, {0.08f, -0.05f}},
                                        -0.025f, 0);
-        wheel.Paint(kAlloy).BevelBox({0.17f, 0, 0.006f}, {0.07f, 0.016f, 0.045f}, 0.007f);
+        wheel.Paint(kAlloy.Shaded(0.6f)).BevelBox({0.17f, 0, 0.006f}, {0.07f, 0.016f, 0.045f}, 0.007f);
         wheel.Beam({0.06f, -0.015f, -0.06f}, {0.03f, -0.01f, -radius}, {0.025f, 0.02f});
     });
     wheel.Cylinder({0, 0.025f, 0}, {0, 0.034f, 0}, 0.036f, 14)
