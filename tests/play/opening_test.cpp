@@ -157,6 +157,27 @@ TEST(Opening, AWalkThatIsStillGoingAtTheHandOverLeavesTheDoorShut) {
     EXPECT_LT(DoorAngle(), 0.1f);
 }
 
+TEST(Opening, HeadphonesRunTheirBandBehindTheNeckOnlyUnderAHat) {
+    Player player;
+    GoToLastPanel(player);
+    TapThrough(player, {"Headphones", "Next", "Select"});
+    const PlayerCustomise& avatar = *PlayerCustomise::INSTANCE;
+    const auto bandOver = [&] {
+        const Ref<Object> phones = avatar.Worn(Element::HEADPHONES);
+        return phones->Find("Headband")->IsActive() && !phones->Find("Neckband")->IsActive();
+    };
+    ASSERT_TRUE(avatar.Worn(Element::HEADPHONES));
+    EXPECT_TRUE(bandOver());
+
+    TapThrough(player, {"Hat", "Next", "Select"});
+    ASSERT_TRUE(avatar.Worn(Element::HAT));
+    EXPECT_FALSE(bandOver()) << "it would show through the hat";
+
+    TapThrough(player, {"Hat", "Previous", "Select"});
+    EXPECT_FALSE(avatar.Worn(Element::HAT));
+    EXPECT_TRUE(bandOver());
+}
+
 TEST(Opening, TheLookAndTheCarComeBackAfterARestart) {
     InAnEarlierLaunch([] {
         Player player({.dataDir = ScratchFolder()});
