@@ -6,6 +6,7 @@
 #include "opening/car_door.h"
 #include "opening/director.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/store/store.h"
 #include "screens/car_select.h"
 #include "shared/car_shop_prefab.h"
@@ -162,9 +163,10 @@ TEST(Opening, HeadphonesRunTheirBandBehindTheNeckOnlyUnderAHat) {
     GoToLastPanel(player);
     TapThrough(player, {"Headphones", "Next", "Select"});
     const PlayerCustomise& avatar = *PlayerCustomise::INSTANCE;
+    // The band over the crown reaches well above the eyes; behind the neck it stays below them.
     const auto bandOver = [&] {
         const Ref<Object> phones = avatar.Worn(Element::HEADPHONES);
-        return phones->Find("Headband")->IsActive() && !phones->Find("Neckband")->IsActive();
+        return phones->Get<MeshRenderer>()->mesh->ComputeBounds().max.y > 0.12f;
     };
     ASSERT_TRUE(avatar.Worn(Element::HEADPHONES));
     EXPECT_TRUE(bandOver());

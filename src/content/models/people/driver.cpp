@@ -55,14 +55,19 @@ Models MakeModels(const std::string& kind, size_t count, Shape (*shapeOf)(size_t
     return models;
 }
 
-/// Headphones carry both bands, and the tailor shows the one that suits the hat.
+/// On headphones: the mesh with the band over the crown, and the one with it behind the neck.
+class Headbands : public Component {
+public:
+    MeshPtr overHead, behindNeck;
+};
+
 Models MakeHeadphones() {
     Models models(1);
     for (size_t id = 1; id <= kHeadphonesCount; ++id) {
         models.push_back(BuildTemplate("Headphones " + std::to_string(id), [id](Ref<Object> root) {
-            Headphones(id).AttachTo(root);
-            HeadphoneBand(id, Band::OverHead).AddTo(root, "Headband");
-            HeadphoneBand(id, Band::BehindNeck).AddTo(root, "Neckband")->SetActive(false);
+            const Ref<Headbands> bands = root->Add<Headbands>();
+            bands->overHead = Headphones(id, Band::OverHead).AttachTo(root)->mesh;
+            bands->behindNeck = Headphones(id, Band::BehindNeck).mesh;
         }));
     }
     return models;
@@ -151,9 +156,8 @@ private:
     void FitHeadband() const {
         const Ref<Object> phones = avatar->Worn(Element::HEADPHONES);
         if (!phones) return;
-        const bool underHat = static_cast<bool>(avatar->Worn(Element::HAT));
-        phones->Find("Headband")->SetActive(!underHat);
-        phones->Find("Neckband")->SetActive(underHat);
+        const Headbands& bands = *phones->Get<Headbands>();
+        phones->Get<MeshRenderer>()->mesh = avatar->Worn(Element::HAT) ? bands.behindNeck : bands.overHead;
     }
 
     void PoseArm(Animator& animator, const std::string& side, Element slot) const {

@@ -74,6 +74,25 @@ void AddDial(MeshBuilder& watch, const WatchDesign& design) {
     }
 }
 
+void AddHeadband(MeshBuilder& phones, const HeadphonesDesign& design, Band band) {
+    const float z = kEar.z;
+    // Behind the neck it clears the nape and the hair that a hat leaves there.
+    const Polyline path =
+        band == Band::OverHead
+            ? SplineThrough({{0.132f, 0, z}, {0.122f, 0.075f, z}, {0.075f, 0.142f, z}, {0, 0.162f, z}}, 3)
+            : SplineThrough({{0.132f, 0, z},
+                             {0.124f, -0.045f, -0.05f},
+                             {0.085f, -0.078f, -0.098f},
+                             {0, -0.088f, -0.116f}},
+                            3);
+    phones.Mirrored([&] {
+        // Over the head it is a flat band, twice as wide as it is thick.
+        const bool isFlat = band == Band::OverHead;
+        const auto widened = phones.At(isFlat ? Vec3{0, 0, -z} : kZero, kZero, {1, 1, isFlat ? 2.0f : 1.0f});
+        phones.Paint(design.main).Tube(path, 0.0075f, 6);
+    });
+}
+
 }  // namespace
 
 Shape Glasses(size_t number) {
@@ -103,29 +122,10 @@ Shape Glasses(size_t number) {
     return glasses.Finish();
 }
 
-Shape HeadphoneBand(size_t number, Band band) {
-    const HeadphonesDesign& design = kHeadphones[number - 1];
-    const float z = kEar.z;
-    // Behind the neck it clears the nape and the hair that a hat leaves there.
-    const Polyline path =
-        band == Band::OverHead
-            ? SplineThrough({{0.132f, 0, z}, {0.122f, 0.075f, z}, {0.075f, 0.142f, z}, {0, 0.162f, z}}, 3)
-            : SplineThrough({{0.132f, 0, z},
-                             {0.124f, -0.045f, -0.05f},
-                             {0.085f, -0.078f, -0.098f},
-                             {0, -0.088f, -0.116f}},
-                            3);
-    MeshBuilder phones(SatinMaterial());
-    phones.Mirrored([&] {
-        const auto widened = phones.At({0, 0, -z}, kZero, {1, 1, band == Band::OverHead ? 2.0f : 1.0f});
-        phones.Paint(design.main).Tube(path, 0.0075f, 6);
-    });
-    return phones.Finish();
-}
-
-Shape Headphones(size_t number) {
+Shape Headphones(size_t number, Band band) {
     const HeadphonesDesign& design = kHeadphones[number - 1];
     MeshBuilder phones(SatinMaterial());
+    AddHeadband(phones, design, band);
     phones.Mirrored([&] {
         phones.Paint(kCoal).Ellipsoid(kEar + kRight * 0.01f, {0.018f, design.cup * 1.1f, design.cup}, 12);
         phones.Paint(design.main)
