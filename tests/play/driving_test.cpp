@@ -7,6 +7,7 @@
 #include "career/vehicle/car_clocks.h"
 #include "career/vehicle/car_damage.h"
 #include "career/vehicle/car_lights.h"
+#include "career/vehicle/cockpit.h"
 #include "career/vehicle/drift_camera.h"
 #include "career/vehicle/hands.h"
 #include "content/scenes/city/street_plan.h"
@@ -190,6 +191,36 @@ TEST_F(ProvingGround, TheHandsTurnTheWheelWithTheSteering) {
     player.Run(3);
     EXPECT_EQ(driver->steerangle, 0);
     EXPECT_TRUE(IsNear(driver->rightIkTarget->LocalPosition(), grip));
+}
+
+/// Degrees anticlockwise from upright, as the driver sees the dial.
+float NeedleTurn(const DashboardNeedles::Needle& needle) {
+    const float z = needle.hand->LocalEuler().z;
+    return z > 180 ? z - 360 : z;
+}
+
+TEST_F(ProvingGround, TheDashboardNeedlesRiseWithSpeedAndRevsAndFallBack) {
+    TakeCar(0);
+    player.Tap("Camera");
+    const Ref<DashboardNeedles> dials = TheOnly<DashboardNeedles>("DashboardNeedles");
+    player.Run(1);
+    const float idleRevs = NeedleTurn(dials->revs);
+    EXPECT_NEAR(NeedleTurn(dials->speed), dials->speed.sweep / 2, 2) << "at rest it rests on nought";
+
+    player.SetKey("Up", true);
+    player.Run(4);
+    const float shown = Ridu2017Car::GetSpeed();
+    ASSERT_GT(shown, 40);
+    // It reads what the driver is shown, to within the lag of its weight.
+    EXPECT_NEAR(NeedleTurn(dials->speed), DashboardNeedles::Turn(dials->speed, shown / dials->speed.top), 4);
+    EXPECT_LT(NeedleTurn(dials->revs), idleRevs - 20) << "the revs turn it clockwise";
+
+    player.SetKey("Up", false);
+    player.SetKey("Down", true);
+    ASSERT_TRUE(player.RunUntil([] { return Ridu2017Car::GetSpeed() < 1; }, 10));
+    player.SetKey("Down", false);
+    player.Run(1);
+    EXPECT_NEAR(NeedleTurn(dials->speed), dials->speed.sweep / 2, 2);
 }
 
 TEST_F(ProvingGround, CrashesAfterTheFirstCostConditionShakeTheCameraAndBreakLamps) {

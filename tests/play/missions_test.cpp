@@ -205,6 +205,17 @@ TEST_F(Levels, TheWagonsContactFailsTheLevel) {
     EXPECT_TRUE(player.RunUntil(HasFailed, 1));
 }
 
+TEST_F(Levels, TheWagonsRunningGearStaysLevelWhileItsBedTips) {
+    Open(kHarvest);
+    const Ref<Object> wagon = FindFirst<Wagon>()->object;
+    const Ref<Object> bed = wagon->Find("truck_top");
+    const Ref<Object> chassis = wagon->Find("Chassis");
+    ASSERT_TRUE(bed && chassis);
+    ASSERT_TRUE(PlayLevelUntil(player, [&] { return bed->Up().y < std::cos(Radians(20)); }));
+    EXPECT_GT(chassis->Up().y, std::cos(Radians(5))) << "the drawbar would dig into the road";
+    EXPECT_TRUE(bed->Find("Shell")) << "the planks tip with the load";
+}
+
 TEST_F(Levels, ALandmineFailsTheLevelAndTheScreenWaitsForTheBlast) {
     Open(kAmbulance);
     const Ref<Object> mine = FindObject("landmine");

@@ -169,6 +169,28 @@ TEST(Opening, TheCabInTheYardShowsItsCoat) {
     EXPECT_NE((*body)->color, kWhite);
 }
 
+TEST(Opening, HeadphonesRunTheirBandBehindTheNeckOnlyUnderAHat) {
+    Player player;
+    GoToLastPanel(player);
+    TapThrough(player, {"Headphones", "Next", "Select"});
+    const PlayerCustomise& avatar = *PlayerCustomise::INSTANCE;
+    // The band over the crown reaches well above the eyes; behind the neck it stays below them.
+    const auto bandOver = [&] {
+        const Ref<Object> phones = avatar.Worn(Element::HEADPHONES);
+        return phones->Get<MeshRenderer>()->mesh->ComputeBounds().max.y > 0.12f;
+    };
+    ASSERT_TRUE(avatar.Worn(Element::HEADPHONES));
+    EXPECT_TRUE(bandOver());
+
+    TapThrough(player, {"Hat", "Next", "Select"});
+    ASSERT_TRUE(avatar.Worn(Element::HAT));
+    EXPECT_FALSE(bandOver()) << "it would show through the hat";
+
+    TapThrough(player, {"Hat", "Previous", "Select"});
+    EXPECT_FALSE(avatar.Worn(Element::HAT));
+    EXPECT_TRUE(bandOver());
+}
+
 TEST(Opening, TheLookAndTheCarComeBackAfterARestart) {
     InAnEarlierLaunch([] {
         Player player({.dataDir = ScratchFolder()});

@@ -55,6 +55,24 @@ Models MakeModels(const std::string& kind, size_t count, Shape (*shapeOf)(size_t
     return models;
 }
 
+/// On headphones: the mesh with the band over the crown, and the one with it behind the neck.
+class Headbands : public Component {
+public:
+    MeshPtr overHead, behindNeck;
+};
+
+Models MakeHeadphones() {
+    Models models(1);
+    for (size_t id = 1; id <= kHeadphonesCount; ++id) {
+        models.push_back(BuildTemplate("Headphones " + std::to_string(id), [id](Ref<Object> root) {
+            const Ref<Headbands> bands = root->Add<Headbands>();
+            bands->overHead = Headphones(id, Band::OverHead).AttachTo(root)->mesh;
+            bands->behindNeck = Headphones(id, Band::BehindNeck).mesh;
+        }));
+    }
+    return models;
+}
+
 Table TableOf(const Models& models, Vec3 position, float scale = 1) {
     Table table;
     table.resize(models.size());
@@ -106,6 +124,7 @@ public:
         animator.Play(state, progress);
         PoseArm(animator, "left", Element::HAND_ITEMS);
         PoseArm(animator, "right", Element::HAND_ITEMS_R);
+        FitHeadband();
     }
 
 private:
@@ -131,6 +150,14 @@ private:
         const Ref<SkinnedMeshRenderer> arms = cockpitBody->Get<SkinnedMeshRenderer>();
         arms->mesh = HeadlessMesh(look);
         arms->materials = {MaterialOf(look)};
+    }
+
+    /// A band over the crown would show through the hat.
+    void FitHeadband() const {
+        const Ref<Object> phones = avatar->Worn(Element::HEADPHONES);
+        if (!phones) return;
+        const Headbands& bands = *phones->Get<Headbands>();
+        phones->Get<MeshRenderer>()->mesh = avatar->Worn(Element::HAT) ? bands.behindNeck : bands.overHead;
     }
 
     void PoseArm(Animator& animator, const std::string& side, Element slot) const {
@@ -162,7 +189,7 @@ void StockWardrobe(PlayerCustomiseData& data) {
     static const Models glasses = MakeModels("Glasses ", kGlassesCount, Glasses);
     static const Models watches = MakeModels("Watch ", kWatchCount, Watch);
     static const Models items = MakeModels("Item ", kHandItemCount, HandItem);
-    static const Models headphones = MakeModels("Headphones ", kHeadphonesCount, Headphones);
+    static const Models headphones = MakeHeadphones();
 
     data._maleMaterial = LayeredMaterial(Sex::Man);
     data._famaleMaterial = LayeredMaterial(Sex::Woman);

@@ -37,15 +37,43 @@ constexpr Rect kRadioCell{0, 128, 256, 128};
 constexpr Rect kVentCell{320, 0, 128, 64};
 constexpr Rect kLicenceCell{320, 128, 160, 100};
 
-void PaintDial(Painter& p, Vec2 center, const char* icon) {
-    p.Disc(center, 58, Rgb(0x8A929E))
-        .Disc(center, 54, Rgb(0x0D1016))
-        .Arc(center, 47, 3, -125, 125, Rgb(0x3FA9F5));
-    for (float angle = -120; angle <= 120; angle += 24) {
-        const Vec2 outward{std::sin(Radians(angle)), -std::cos(Radians(angle))};
-        p.Line(center + outward * 34.0f, center + outward * 43.0f, 3, angle > 90 ? Rgb(0xFF5A4F) : kWhite);
+/// A painted dial, and the needle that sweeps it.
+struct DialScale {
+    Vec2 center;       ///< in the dials' cell, pixels
+    float top;         ///< the value at the end of the sweep
+    float tick;        ///< the value between ticks
+    float number;      ///< the value between numbers
+    float shownScale;  ///< a number shows its value times this
+    float redFrom;     ///< where the ticks turn red
+    const char* unit;
+};
+
+constexpr float kDialSweep = 240;  ///< degrees, centred on straight up
+constexpr float kDialRadius = 54;  ///< pixels
+constexpr DialScale kSpeedDial{{66, 66}, 160, 10, 40, 1, kInfinity, "km/h"};
+constexpr DialScale kRevDial{{254, 66}, 6000, 500, 1000, 0.001f, 5000, "x1000"};
+
+/// From the middle of the dial toward `value`, in the picture, whose y points down.
+Vec2 Outward(const DialScale& dial, float value) {
+    const float angle = Radians((value / dial.top - 0.5f) * kDialSweep);
+    return {std::sin(angle), -std::cos(angle)};
+}
+
+void PaintDial(Painter& p, const DialScale& dial) {
+    const Vec2 center = dial.center;
+    p.Disc(center, kDialRadius + 4, Rgb(0x8A929E))
+        .Disc(center, kDialRadius, Rgb(0x0D1016))
+        .Arc(center, 50, 2.5f, -kDialSweep / 2 - 3, kDialSweep / 2 + 3, Rgb(0x3FA9F5));
+    for (float value = 0; value <= dial.top; value += dial.tick) {
+        const bool isMajor = std::fmod(value, dial.number) == 0;
+        const Vec2 out = Outward(dial, value);
+        const Color color = value >= dial.redFrom ? Rgb(0xFF5A4F) : kWhite;
+        p.Line(center + out * (isMajor ? 38.0f : 42.0f), center + out * 47.0f, isMajor ? 3.5f : 2, color);
+        if (isMajor)
+            p.Text(std::to_string(static_cast<int>(value * dial.shownScale)), center + out * 27.0f, 13,
+                   color);
     }
-    p.Icon(icon, center, 34, Rgb(0xFFC629));
+    p.Text(dial.unit, center + Vec2{0, 34}, 11, Rgb(0xAEB6C2));
 }
 
 void PaintRadio(Painter& p) {
@@ -58,8 +86,8 @@ void PaintRadio(Painter& p) {
 
 void PaintPanels(Painter& p) {
     p.Fill(Rgb(0x14171C)).Within(kDialsCell);
-    PaintDial(p, {66, 66}, "speed");
-    PaintDial(p, {254, 66}, "settings");
+    PaintDial(p, kSpeedDial);
+    PaintDial(p, kRevDial);
     p.Box({134, 40, 52, 50}, Rgb(0x0C2233), 6).Text("D", {160, 65}, 34, Rgb(0x3DDC84));
     PaintRadio(p.Within(kRadioCell));
     p.Within(kVentCell).Frame({0, 0, 128, 64}, 4, Rgb(0x7C838E), 10);
@@ -105,9 +133,17 @@ std::vector<Polyline> Across(const CabLayout& cab, float halfWidth, const Outlin
     return rows;
 }
 
+/// The dashboard's upper edge, and the plane of its face.
+float DashTop(const CabLayout& cab) { return cab.eye.y - 0.42f; }
+float DashFace(const CabLayout& cab) { return cab.eye.z + kDashFace; }
+
+/// The middle of the dials' panel, and its size.
+Vec3 DialsCentre(const CabLayout& cab) { return {cab.eye.x, DashTop(cab) - 0.09f, DashFace(cab) - 0.035f}; }
+constexpr Vec2 kDialsSize{0.66f, 0.275f};
+
 void AddDashboard(MeshBuilder& mesh, const CabLayout& cab) {
-    const float face = cab.eye.z + kDashFace;
-    const float top = cab.eye.y - 0.42f;
+    const float face = DashFace(cab);
+    const float top = DashTop(cab);
     const Vec3 foot = cab.screenFoot;
     const float half = foot.x + 0.06f;
     mesh.Gradient(kDash.Shaded(0.4f), top - 0.8f, kDash, top - 0.1f).Crease(80);
@@ -137,12 +173,29 @@ void AddDashboard(MeshBuilder& mesh, const CabLayout& cab) {
     };
     const MeshBuilder::Scope scope(mesh);
     mesh.Use(PanelMaterial()).Paint(kWhite);
-    panel(kDialsCell, {cab.eye.x, -0.09f, -0.035f}, SquircleOutline({0.66f, 0.275f}, 3.5f, 20));
+    mesh.Cell(AtlasCell(kDialsCell, kPanelAtlas))
+        .Panel(DialsCentre(cab), SquircleOutline(kDialsSize, 3.5f, 20), -kForward);
     panel(kRadioCell, {0.12f, -0.3f, -0.074f}, RoundedRectOutline({0.48f, 0.24f}, 0.02f));
     const Outline vent = RoundedRectOutline({0.22f, 0.11f}, 0.02f);
     for (const float x : {0.0f, 0.24f}) panel(kVentCell, {x, -0.1f, -0.074f}, vent);
     for (const float x : {0.2f - foot.x, foot.x - 0.2f}) panel(kVentCell, {x, -0.19f, -0.03f}, vent);
     panel(kLicenceCell, {0.66f, -0.19f, -0.03f}, RoundedRectOutline({0.24f, 0.15f}, 0.01f));
+}
+
+/// What a wing mirror shows from the driver's seat: the street behind below, the sky above.
+void AddWingMirrorGlass(MeshBuilder& mesh, Vec3 center) {
+    constexpr float kHorizon = -0.005f;  ///< above the middle
+    const Outline glass = RoundedRectOutline({0.27f, 0.15f}, 0.04f);
+    Outline road = glass;
+    for (Vec2& point : road) point.y = std::min(point.y, kHorizon);
+    mesh.Gradient(Rgb(0x8FB4D8), center.y + kHorizon, Rgb(0xD2E6F6), center.y + 0.075f);
+    mesh.Panel(center, glass, -kForward);
+    mesh.Gradient(Rgb(0x3C4048), center.y - 0.075f, Rgb(0x6E747D), center.y + kHorizon);
+    mesh.Panel(center - kForward * 0.002f, road, -kForward);
+    mesh.Paint(Rgb(0xE8ECF0))
+        .Panel(center - kForward * 0.004f,
+               Outline{{-0.02f, -0.072f}, {0.005f, -0.072f}, {-0.03f, kHorizon}, {-0.036f, kHorizon}},
+               -kForward);
 }
 
 /// Pillars, doors, roof and floor.
@@ -174,8 +227,7 @@ void AddCabin(MeshBuilder& mesh, const CabLayout& cab) {
         mesh.Paint(kLeather)
             .BevelBox(wingMirror, {0.34f, 0.22f, 0.12f}, 0.05f)
             .Beam(wingMirror - kUp * 0.08f, foot - kForward * 0.2f, {0.08f, 0.05f});
-        mesh.Gradient(Rgb(0x69717D), wingMirror.y - 0.07f, Rgb(0xCBE6FF), wingMirror.y + 0.07f);
-        mesh.Panel(wingMirror - kForward * 0.063f, RoundedRectOutline({0.27f, 0.15f}, 0.04f), -kForward);
+        AddWingMirrorGlass(mesh, wingMirror - kForward * 0.063f);
     });
 }
 
@@ -196,7 +248,7 @@ Ref<Object> AddSteeringWheel(Ref<Object> root, const CabLayout& cab) {
     wheel.Mirrored([&] {
         wheel.Paint(kLeather).ExtrudeY({{0.08f, 0.06f}, {radius, 0.035f}, {radius, -0.025f}, {0.08f, -0.05f}},
                                        -0.025f, 0);
-        wheel.Paint(kAlloy).BevelBox({0.17f, 0, 0.006f}, {0.07f, 0.016f, 0.045f}, 0.007f);
+        wheel.Paint(kAlloy.Shaded(0.6f)).BevelBox({0.17f, 0, 0.006f}, {0.07f, 0.016f, 0.045f}, 0.007f);
         wheel.Beam({0.06f, -0.015f, -0.06f}, {0.03f, -0.01f, -radius}, {0.025f, 0.02f});
     });
     wheel.Cylinder({0, 0.025f, 0}, {0, 0.034f, 0}, 0.036f, 14)
@@ -205,6 +257,31 @@ Ref<Object> AddSteeringWheel(Ref<Object> root, const CabLayout& cab) {
     const Ref<Object> object = column->AddChild("Steering Wheel");
     wheel.AttachTo(object)->castsShadow = false;
     return object;
+}
+
+/// Needles and their hubs glow as the dials do.
+const MaterialPtr& NeedleMaterial() {
+    static const MaterialPtr material = MakeMaterial({.shading = Shading::Unlit});
+    return material;
+}
+
+Cockpit::Dial AddNeedle(Ref<Object> root, const CabLayout& cab, const DialScale& dial) {
+    const Vec2 fromMiddle = dial.center - Vec2{kDialsCell.width, kDialsCell.height} / 2.0f;
+    const Vec2 perPixel = kDialsSize / Vec2{kDialsCell.width, kDialsCell.height};
+    const Vec3 hub = DialsCentre(cab) + Vec3{fromMiddle.x * perPixel.x, -fromMiddle.y * perPixel.y, -0.004f};
+    const float length = 44 * perPixel.x;
+    MeshBuilder needle(NeedleMaterial());
+    needle.Paint(Rgb(0xFF6A3D))
+        .Panel(
+            kZero,
+            Outline{
+                {-0.0045f, -0.2f * length}, {0.0045f, -0.2f * length}, {0.0012f, length}, {-0.0012f, length}},
+            -kForward)
+        .Paint(Rgb(0x2B2F37))
+        .Panel(-kForward * 0.002f, EllipseOutline(Vec2(0.024f), 12), -kForward);
+    const Ref<Object> hand = root->AddChild("Needle", hub);
+    needle.AttachTo(hand)->castsShadow = false;
+    return {hand, dial.top, kDialSweep};
 }
 
 Ref<MeshRenderer> AddRearMirror(Ref<Object> root, MeshBuilder& cabin, const CabLayout& cab) {
@@ -272,6 +349,8 @@ Cockpit AddCockpit(Ref<Object> parent, std::string name, const CabLayout& cab) {
     cockpit.seat = root->AddChild("Seat", cab.eye + Vec3{0, -1.04f, 0.1f});
     cockpit.wheel = AddSteeringWheel(root, cab);
     cockpit.rimRadius = cab.rimRadius;
+    cockpit.speedometer = AddNeedle(root, cab, kSpeedDial);
+    cockpit.revCounter = AddNeedle(root, cab, kRevDial);
     cockpit.wipers = {AddWiper(root, cab, cab.eye.x + 0.4f), AddWiper(root, cab, cab.screenFoot.x * 0.6f)};
     return cockpit;
 }

@@ -88,6 +88,19 @@ WorkModel StartModel(Ref<Object> parent, std::string name, const MeshBuilder& bo
     return model;
 }
 
+/// The running gear stays level under a tipping bed: its frame, axles and drawbar.
+MeshBuilder BuildWagonChassis(Vec3 eye) {
+    MeshBuilder chassis;
+    chassis.Mirrored([&] {
+        chassis.Paint(kIron)
+            .Box({0.7f, 0.92f, 0}, {0.18f, 0.55f, 4.6f})
+            .Beam({0.7f, kHitchHeight, 2.2f}, eye, {0.12f, 0.12f});
+    });
+    for (const float z : {kWagonAxles.front, kWagonAxles.rear})
+        chassis.Cylinder({-1.1f, 0.55f, z}, {1.1f, 0.55f, z}, 0.12f, 6);
+    return chassis;
+}
+
 }  // namespace
 
 WorkModel AddTractor(Ref<Object> parent) {
@@ -127,13 +140,9 @@ WorkModel AddWagon(Ref<Object> parent) {
     body.Mirrored([&] {
         for (const float z : {-2.62f, -0.9f, 0.9f, 2.62f})
             body.Paint(kFarmRed).Box({1.52f, 1.62f, z}, {0.1f, 0.96f, 0.18f});
-        body.Paint(kIron)
-            .Box({0.7f, 0.92f, 0}, {0.18f, 0.55f, 4.6f})
-            .Beam({0.7f, kHitchHeight, 2.2f}, kEye, {0.12f, 0.12f});
     });
-    for (const float z : {kWagonAxles.front, kWagonAxles.rear})
-        body.Paint(kIron).Cylinder({-1.1f, 0.55f, z}, {1.1f, 0.55f, z}, 0.12f, 6);
     WorkModel model = StartModel(parent, "Wagon", body, {{-1.55f, 0, -2.7f}, {1.55f, inside.max.y, 2.7f}});
+    BuildWagonChassis(kEye).AddTo(model.root, "Chassis");
     model.wheels = AddWheels(model.root, kWagonAxles);
     model.wheelRadii.fill(kWagonAxles.radius);
     model.loadSpace = inside;

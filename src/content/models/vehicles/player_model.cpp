@@ -166,9 +166,15 @@ CutDoor CutCarDoor(Coachwork& coach, size_t index, float side) {
     const Vec3 hinge = Flat(coach.On(BodyView::Right, {length.to, 1})) * Vec3{side, 1, 1};
     MeshBuilder door = coach.CutPanel(
         {side < 0 ? BodyView::Left : BodyView::Right, DoorOutline(design, index), 0.8f}, kLining);
-    const float cardX = side * (coach.bounds.max.x - 0.2f);
+    // The trim card covers the inside from the sill to the window, with an armrest along it.
+    const float cardX = side * (coach.bounds.max.x - 0.24f);
+    const Interval card{design.hulls.front().bottom + 0.3f, design.glazing.height.from - 0.2f};
     door.Paint(kUpholstery.Shaded(0.8f))
-        .BevelBox({cardX, 0.94f, length.to - 0.5f}, {0.14f, 0.68f, 0.9f}, 0.04f);
+        .BevelBox({cardX, card.Middle(), length.Middle()},
+                  {0.12f, card.to - card.from, length.to - length.from - 0.3f}, 0.04f);
+    door.Paint(kUpholstery.Shaded(0.6f))
+        .BevelBox({cardX - side * 0.08f, card.Middle() + 0.08f, length.Middle()},
+                  {0.08f, 0.1f, (length.to - length.from) * 0.6f}, 0.03f);
     MeshBuilder hinged;
     const auto scope = hinged.At(-hinge);
     return {hinge, hinged.Append(door).Finish()};

@@ -30,7 +30,9 @@ enum NamedGlasses : size_t { kSunglasses = 1, kAviators = 3 };
 Shape Glasses(size_t number);
 
 inline constexpr size_t kHeadphonesCount = 6;
-Shape Headphones(size_t number);
+/// A headband runs over the crown, or round the back of the neck when a hat takes the crown's place.
+enum class Band { OverHead, BehindNeck };
+Shape Headphones(size_t number, Band band = Band::OverHead);
 
 /// For the left wrist.
 inline constexpr size_t kWatchCount = 13;

@@ -37,6 +37,9 @@ constexpr HeadphonesDesign kHeadphones[kHeadphonesCount] = {
     {kPink, kSnow, 0.044f, false, true}, {kCobalt, kOrange, 0.034f}, {kGrass, kCoal, 0.05f, true},
 };
 
+/// The middle of the left ear, on the head bone.
+constexpr Vec3 kEar{0.104f, -0.014f, -0.012f};
+
 enum class Dial { Round, Square, None };
 struct WatchDesign {
     Dial dial;
@@ -71,6 +74,25 @@ void AddDial(MeshBuilder& watch, const WatchDesign& design) {
     }
 }
 
+void AddHeadband(MeshBuilder& phones, const HeadphonesDesign& design, Band band) {
+    const float z = kEar.z;
+    // Behind the neck it clears the nape and the hair that a hat leaves there.
+    const Polyline path =
+        band == Band::OverHead
+            ? SplineThrough({{0.132f, 0, z}, {0.122f, 0.075f, z}, {0.075f, 0.142f, z}, {0, 0.162f, z}}, 3)
+            : SplineThrough({{0.132f, 0, z},
+                             {0.124f, -0.045f, -0.05f},
+                             {0.085f, -0.078f, -0.098f},
+                             {0, -0.088f, -0.116f}},
+                            3);
+    phones.Mirrored([&] {
+        // Over the head it is a flat band, twice as wide as it is thick.
+        const bool isFlat = band == Band::OverHead;
+        const auto widened = phones.At(isFlat ? Vec3{0, 0, -z} : kZero, kZero, {1, 1, isFlat ? 2.0f : 1.0f});
+        phones.Paint(design.main).Tube(path, 0.0075f, 6);
+    });
+}
+
 }  // namespace
 
 Shape Glasses(size_t number) {
@@ -100,24 +122,19 @@ Shape Glasses(size_t number) {
     return glasses.Finish();
 }
 
-Shape Headphones(size_t number) {
+Shape Headphones(size_t number, Band band) {
     const HeadphonesDesign& design = kHeadphones[number - 1];
-    const Vec3 ear{0.104f, -0.014f, -0.012f};
-    const Polyline band = SplineThrough(
-        {{0.132f, 0, ear.z}, {0.122f, 0.075f, ear.z}, {0.075f, 0.142f, ear.z}, {0, 0.162f, ear.z}}, 3);
     MeshBuilder phones(SatinMaterial());
+    AddHeadband(phones, design, band);
     phones.Mirrored([&] {
-        {
-            const auto widened = phones.At({0, 0, -ear.z}, kZero, {1, 1, 2});
-            phones.Paint(design.main).Tube(band, 0.0075f, 6);
-        }
-        phones.Paint(kCoal).Ellipsoid(ear + kRight * 0.01f, {0.018f, design.cup * 1.1f, design.cup}, 12);
+        phones.Paint(kCoal).Ellipsoid(kEar + kRight * 0.01f, {0.018f, design.cup * 1.1f, design.cup}, 12);
         phones.Paint(design.main)
-            .Ellipsoid(ear + kRight * 0.027f, {0.02f, design.cup, design.cup * 0.9f}, 12);
+            .Ellipsoid(kEar + kRight * 0.027f, {0.02f, design.cup, design.cup * 0.9f}, 12);
         phones.Paint(design.trim)
-            .Ellipsoid(ear + kRight * 0.04f, {0.009f, design.cup * 0.55f, design.cup * 0.5f}, 10);
+            .Ellipsoid(kEar + kRight * 0.04f, {0.009f, design.cup * 0.55f, design.cup * 0.5f}, 10);
         if (design.hasCatEars)
-            phones.Paint(design.main).Cone({0.07f, 0.14f, ear.z}, {0.098f, 0.205f, ear.z}, 0.03f, 0.002f, 6);
+            phones.Paint(design.main)
+                .Cone({0.07f, 0.14f, kEar.z}, {0.098f, 0.205f, kEar.z}, 0.03f, 0.002f, 6);
     });
     if (design.hasMicrophone) {
         const Vec3 mouth{-0.042f, -0.082f, 0.122f};

@@ -24,6 +24,17 @@ void AddPlain(MeshBuilder& target, const BodySkin& piece, float lift) {
     AddFacets(target, piece, lift, [](BodyView, Vec3) { return Vec2{0, 0}; });
 }
 
+/// The facets whose middle lies above `height`, and the others.
+std::pair<BodySkin, BodySkin> SplitAt(const BodySkin& piece, float height) {
+    std::pair<BodySkin, BodySkin> parts;
+    for (const SkinFacet& facet : piece.facets) {
+        float middle = 0;
+        for (const SkinPoint& point : facet.points) middle += point.position.y / facet.points.size();
+        (middle > height ? parts.first : parts.second).facets.push_back(facet);
+    }
+    return parts;
+}
+
 Bounds BoundsOf(const Outline& outline) {
     Bounds box;
     for (const Vec2 point : outline) box.Include({point, 0});
@@ -209,7 +220,11 @@ MeshBuilder Coachwork::CutPanel(const Stencil& stencil, Color lining) {
     const BodySkin piece = skin.CutOut(stencil);
     MeshBuilder panel(material);
     AddPainted(panel, piece);
-    AddPlain(panel.Paint(lining).Texel(UvOfSheen(Sheen::Matte)), piece.InsideOut(), 0.02f);
+    // From inside, the window keeps its glass and frame, and the panel beneath it is lined.
+    const auto [window, lower] = SplitAt(piece.InsideOut(), design.glazing.height.from);
+    AddFacets(panel.Cell({0, 0, 1, 1}).Paint(skinTint), window, 0.02f,
+              [&](BodyView view, Vec3 point) { return UvOnBody(bounds, view, point); });
+    AddPlain(panel.Paint(lining).Texel(UvOfSheen(Sheen::Matte)), lower, 0.02f);
     return panel;
 }
 

@@ -15,8 +15,39 @@ constexpr float kViewMargin = 0.2f;  ///< keeps distant, blurred views from blee
 
 constexpr Color kSoot = Rgb(0x0E0F12);
 constexpr Color kChrome = Rgb(0xD4D9E0);
-constexpr Color kGlassLow = Rgb(0x0F1823);
-constexpr Color kGlassHigh = Rgb(0x34506B);
+// Tinted glass is near black where it faces the street, and mirrors the sky toward the roof.
+constexpr Color kGlassLow = Rgb(0x080C12);
+constexpr Color kGlassHigh = Rgb(0x466482);
+constexpr Color kGlassGlint = Rgb(0xB8CCDD);
+
+/// Soft streaks of light that cross a pane on a slant, as fractions of the pane's width along it.
+struct Glint {
+    float at;
+    float width;
+    float strength;
+};
+constexpr Glint kGlints[] = {{0.3f, 0.07f, 0.42f}, {0.44f, 0.025f, 0.3f}};
+
+/// Dark glass over `box`, in pixels: the sky mirrored at its top, and streaks of light across it.
+Paint GlassPaint(Rect box) {
+    return Paint([box](Vec2 point) {
+        const float up = Clamp01((box.y + box.height - point.y) / box.height);
+        const float slant = (point.x - box.x + (box.y + box.height - point.y) * 0.7f) / box.width;
+        float glint = 0;
+        for (const Glint& g : kGlints) {
+            const float d = (slant - g.at) / g.width;
+            glint += g.strength * std::exp(-d * d);
+        }
+        const Color glass = Lerp(kGlassLow, kGlassHigh, up * up * up);
+        return WithSheen(Lerp(glass, kGlassGlint, glint), Sheen::Mirror);
+    });
+}
+
+Rect BoxAround(const Outline& points) {
+    const auto [left, right] = std::ranges::minmax(points, {}, [](Vec2 point) { return point.x; });
+    const auto [top, bottom] = std::ranges::minmax(points, {}, [](Vec2 point) { return point.y; });
+    return {left.x, top.y, right.x - left.x, bottom.y - top.y};
+}
 
 Rect SheenCell(Sheen sheen) { return {12.0f + static_cast<int>(sheen), 12, 1, 4}; }
 
@@ -314,7 +345,9 @@ Livery& Livery::Icon(std::string_view name, Vec2 center, float height, Color col
 Livery& Livery::Window(const Outline& corners, Color surround, float rounding) {
     const Outline pane = RoundCorners(corners, rounding);
     const Sheen before = sheen;
-    Use(Sheen::Paint).Loop(pane, 0.07f, surround).Use(Sheen::Mirror).Shape(pane, kGlassLow, kGlassHigh);
+    Use(Sheen::Paint).Loop(pane, 0.07f, surround);
+    const Outline pixels = ToPixels(pane);
+    painter.Polygon(pixels, GlassPaint(BoxAround(pixels)));
     return Use(before);
 }
 

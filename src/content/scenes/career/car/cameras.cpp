@@ -111,6 +111,15 @@ void AddHands(const Cockpit& cockpit, Ref<VehicleControl> car) {
     grip.vc = car;
 }
 
+void AddNeedles(const Cockpit& cockpit) {
+    const auto needles = cockpit.root->Add<DashboardNeedles>();
+    const auto needle = [](const Cockpit::Dial& dial) {
+        return DashboardNeedles::Needle{.hand = dial.needle, .top = dial.top, .sweep = dial.sweep};
+    };
+    needles->speed = needle(cockpit.speedometer);
+    needles->revs = needle(cockpit.revCounter);
+}
+
 void AddCockpitView(CareerScene& scene) {
     Ridu2017CameraMenager& views = *scene.cameras;
     views.carBody = scene.carManager->playerCarBody;
@@ -122,6 +131,7 @@ void AddCockpitView(CareerScene& scene) {
     AddMirror(cockpit);
     AddHands(cockpit, scene.playerCar->Get<VehicleControl>());
     for (const Ref<Object>& wiper : cockpit.wipers) wiper->Add<Ridu2017Wiper>();
+    AddNeedles(cockpit);
 
     const auto seating = views.carInside->Add<Ridu2017CarCockpit>();
     seating->camera = cockpit.eye;
