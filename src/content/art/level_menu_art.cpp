@@ -169,8 +169,8 @@ TexturePtr LevelTile(int stars) {
         p.Disc({134, 99}, 58, Theme::kPanel).Ring({134, 99}, 58, 5, Theme::kPaper);
         for (int i = 0; i < 3; ++i) {
             const Vec2 center{134 + 64 * static_cast<float>(i - 1), 200};
-            i < stars ? PaintGoldStar(p, center, 28)
-                      : PaintStar(p, center, 26, Rgb(stars ? 0x1A4480 : 0xD18F08));
+            const Color notWon = stars ? Rgb(0x1A4480) : Rgb(0x14181F, 0.28f);
+            i < stars ? PaintGoldStar(p, center, 28) : PaintStar(p, center, 26, notWon);
         }
     });
 }
