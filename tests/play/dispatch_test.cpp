@@ -77,6 +77,30 @@ TEST(DispatchTaxi, ThePhoneRingsAgainAfterAHangUpAndAfterEitherTimeOut) {
     ASSERT_NO_FATAL_FAILURE(DoATaxiJob(player));
 }
 
+// The pause veils the calls, the countdown and the door buttons as well, and play takes up where it stopped.
+TEST(DispatchBus, APauseHidesTheRingingPhoneAndTheRouteGoesOnAfterIt) {
+    Player player(Edition("bus-1"));
+    StartShift(player);
+    ASSERT_TRUE(player.RunUntil([&] { return player.CanTap("Answer"); }, 60));
+    player.Tap("Pause");
+    player.Run(0.5f);
+    EXPECT_FALSE(player.Reads("ANSWER"));
+    player.TapWhenReady("Resume");
+    player.Run(0.5f);
+    EXPECT_TRUE(player.CanTap("Answer"));
+
+    player.Tap("Answer");
+    ASSERT_TRUE(WaitToRead(player, "GO!", 25));
+    player.SetKey("Escape", true);
+    player.Run(0.1f);
+    player.SetKey("Escape", false);
+    player.Run(2);
+    EXPECT_FALSE(player.Reads("GO!"));
+    EXPECT_FALSE(player.Reads(":")) << "the countdown shows through the pause";
+    player.TapWhenReady("Resume");
+    ASSERT_NO_FATAL_FAILURE(ServeAStop(player));
+}
+
 TEST(DispatchBus, ARouteEarnsTheNextBusAndASecondRouteFollows) {
     Player player(Edition("bus-1"));
     StartShift(player);

@@ -86,6 +86,25 @@ TEST(ParkTraffic, FillsItsBudgetInViewAndEmptiesItOutOfView) {
     EXPECT_EQ(StreetSettings::INSTANCE->count, 0);
 }
 
+// As a respawn puts the car down: what comes into view right under it must not start there, or each holds the
+// other up for good. Every spawn point in turn, so that the budget cannot hide the fault.
+TEST(ParkTraffic, NothingStartsUnderACarThatIsPutDownOnItsPath) {
+    Park park;
+    const auto spawns = FindAll<StreetSpawn>();
+    ASSERT_GE(spawns.size(), 4U);
+    for (const Ref<StreetSpawn>& spawn : spawns) {
+        park.player->SetPosition({600, 0, 0});
+        Play(0.1f);
+        ASSERT_TRUE(FindAll<PathTraveller>().empty());
+
+        park.player->SetPosition(spawn->object->Position());
+        Play(0.1f);
+        for (const Ref<StreetCar>& car : FindAll<StreetCar>())
+            EXPECT_GT(Distance(car->object->Position(), park.player->Position()), 10) << spawn->object->name;
+    }
+    EXPECT_FALSE(FindAll<StreetCar>().empty()) << "spawn points farther off should still send cars out";
+}
+
 TEST(ParkTraffic, ACarDrivesOnWhenWhatHeldItUpIsRemoved) {
     Park park;
     const auto car = FindFirst<StreetCar>();

@@ -4,6 +4,7 @@
 #include "career/state/sound_manager.h"
 #include "platform/core.h"
 #include "platform/input/input.h"
+#include "platform/ui/canvas.h"
 #include "screens/pause_screen.h"
 
 namespace kerb {
@@ -41,6 +42,7 @@ void Ridu2017Pause::SetPaused(bool paused) {
     hudGUI->SetActive(!paused);
     phoneGUI->SetActive(!paused && Ridu2017GameSwitch::GameIsEngineV2());
     clock3d->SetActive(!paused);
+    if (jobOverlays) jobOverlays->SetEnabled(!paused);
     Time::SetScale(paused ? 0 : 1);
     SetVolumes();
 }

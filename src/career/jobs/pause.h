@@ -5,6 +5,7 @@
 
 namespace kerb {
 
+class Canvas;
 class Ridu2017GUIPause;
 
 /// Stops and resumes the whole game, from the pause button or the Escape key.
@@ -17,6 +18,9 @@ public:
     Ref<Object> hudGUI;
     Ref<Object> phoneGUI;
     Ref<Object> clock3d;
+    /// The town's calls, countdown and door buttons. They are hidden rather than switched off, as the
+    /// dispatcher's timed messages must still run out once play resumes.
+    Ref<Canvas> jobOverlays;
 
     /// Toggles.
     void CheckPause();

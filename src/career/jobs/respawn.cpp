@@ -14,6 +14,7 @@
 #include "services/stats.h"
 #include "world/crossings/cars_creator.h"
 #include "world/traffic/line_generator.h"
+#include "world/traffic/path_traffic.h"
 #include "world/traffic/traffic_detector.h"
 #include "world/traffic/traffic_manager.h"
 
@@ -70,6 +71,8 @@ void Ridu2017CarRespawn::RespawnOnStart() {
 
 void Ridu2017CarRespawn::RespawnV1() {
     carsCreator->KillAllCars();
+    // A wreck on a curved street stays while it is in view, and it may lie on the lane the car is put in.
+    for (const Ref<StreetSpawn>& spawn : FindAll<StreetSpawn>()) spawn->DestroyNPCar();
     if (respawnPointsV1.empty()) return RespawnOnStart();
     const auto distanceToCar = [this](const auto& node) {
         return Distance(node->object->Position(), car->Position());

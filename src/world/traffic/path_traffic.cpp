@@ -7,6 +7,11 @@
 namespace kerb {
 namespace {
 
+/// The view reaches far, so a spawn point comes into it well ahead of the player. Only a vehicle that has
+/// just been put down, as a respawn does, finds one this close: a traveller sent out there would start inside
+/// it, and the two would hold each other up for good.
+constexpr float kClearOfThePlayer = 20;  ///< units
+
 bool IsPlayersView(const Collider& collider) { return collider.object->name == "CarViewCollider"; }
 
 }  // namespace
@@ -43,7 +48,9 @@ void PathStreet::OnStart() {
 }
 
 void PathSpawn::OnTriggerEnter(Collider& other) {
-    if (IsPlayersView(other)) CreateNPCar();
+    if (!IsPlayersView(other)) return;
+    if (Distance(other.object->Position(), object->Position()) < kClearOfThePlayer) return;
+    CreateNPCar();
 }
 
 void PathSpawn::CreateNPCar() {

@@ -4,12 +4,14 @@
 #include "career/dispatch/countdown.h"
 #include "career/dispatch/route_line.h"
 #include "career/dispatch/taxi_gameplay.h"
+#include "career/jobs/pause.h"
 #include "content/art/dispatch_art.h"
 #include "content/promotion/banners.h"
 #include "content/scenes/career/dispatch/dispatch_parts.h"
 #include "content/scenes/career/screens/screen_parts.h"
 #include "content/sounds/sounds.h"
 #include "platform/animation/animator.h"
+#include "platform/ui/canvas.h"
 #include "screens/dispatch/bus_hud.h"
 #include "screens/dispatch/call_center.h"
 #include "screens/dispatch/go_sign.h"
@@ -148,6 +150,7 @@ Ref<Ridu2017GUIHUDBus> AddBusHud(Ref<Object> canvas, Ref<Ridu2017BusV1Gameplay> 
 
 void AddJobOverlays(const CareerScene& scene, const DispatchParts& parts) {
     const Ref<Object> canvas = NewCanvas("Job overlays", CanvasOrder::kOverlay);
+    scene.pause->jobOverlays = canvas->Get<Canvas>();
     Ridu2017TaxiV1Gameplay& taxi = *parts.taxi;
     taxi.callCenter = taxi.clientGenerator->callCenter = parts.bus->callCenter =
         AddCallCenter(scene, canvas, parts);
