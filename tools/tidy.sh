@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Runs the checks of .clang-tidy over the given .cpp files, or over the whole game and its tools. That takes
-# minutes, so ./check leaves it out. JOBS limits the number of cores.
+# Runs the checks of .clang-tidy over the given .cpp files, or over the whole game, its tools and its tests. That
+# takes minutes, so ./check leaves it out. JOBS limits the number of cores. It needs clang-tidy 19, which Debian 12
+# has as a package of its own: apt-get install clang-tidy-19
 #
 #   tools/tidy.sh [FILE...]
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
 tidy=clang-tidy-19 # The older ones do not know enough C++20.
-command -v $tidy >/dev/null || { echo "This needs the package $tidy." >&2; exit 1; }
+command -v $tidy >/dev/null || { echo "This needs the package $tidy: apt-get install $tidy" >&2; exit 1; }
 
 files=("$@")
-[ $# -gt 0 ] || mapfile -t files < <(find "$root/src" "$root/tools" -name '*.cpp' | sort)
+[ $# -gt 0 ] || mapfile -t files < <(find "$root/src" "$root/tools" "$root/tests" -name '*.cpp' | sort)
 (cd "$root" && cmake --preset release --log-level=WARNING >/dev/null)
 
 # clang cannot read the header that g++ has precompiled. Going without it also shows up a missing include.

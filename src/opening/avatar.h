@@ -1,4 +1,4 @@
-// The driver's model, and what dresses it in the player's choices.
+// What dresses the driver's model in the player's choices.
 #pragma once
 
 #include <string>
@@ -199,27 +199,5 @@ private:
 
 /// "TOP", "HAND_ITEMS_R".
 std::string_view NameOf(PlayerCustomise::Element e);
-
-class PlayerManagerData : public Component {
-public:
-    Ref<Object> _womanPrefab;
-    Ref<Object> _manPrefab;
-
-    Ref<Object> FamalePrefab() const { return _womanPrefab; }
-    Ref<Object> ManPrefab() const { return _manPrefab; }
-};
-
-/// Keeps one driver model at a time.
-class PlayerManager : public Component {
-public:
-    Ref<PlayerManagerData> _data;
-
-    void CreatePlayer(bool isMale, Ref<Object> parent, Vec3 position, Quat rotation, Vec3 scale);
-    void DestroyPlayer();
-    Ref<Object> Player() const { return _player; }
-
-private:
-    Ref<Object> _player;
-};
 
 }  // namespace kerb

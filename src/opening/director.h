@@ -2,6 +2,7 @@
 #pragma once
 
 #include "opening/avatar.h"
+#include "opening/player_manager.h"
 #include "shared/enums.h"
 
 namespace kerb {

@@ -3,6 +3,7 @@
 #include "career/vehicle/car_prefab.h"
 #include "opening/avatar.h"
 #include "opening/car_door.h"
+#include "opening/player_manager.h"
 #include "platform/core.h"
 #include "shared/start_animation.h"
 #include "shared/walking.h"

@@ -1,5 +1,9 @@
 #include "content/sounds/sounds.h"
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+
 #include "support/play.h"
 
 namespace kerb {

@@ -1,19 +1,28 @@
 #include "platform/navigation/nav_mesh.h"
-#include "platform/physics/collider.h"
+
+#include <array>
+
 #include "support/play.h"
 
 namespace kerb {
 namespace {
 
+/// A flat rectangle at ground level, from one corner to the other.
+void AddGround(NavMesh& mesh, Vec2 from, Vec2 to) {
+    constexpr std::array<uint32_t, 6> kIndices{0, 1, 2, 0, 2, 3};
+    mesh.AddTriangles(std::array{Vec3{from.x, 0, from.y}, Vec3{from.x, 0, to.y}, Vec3{to.x, 0, to.y},
+                                 Vec3{to.x, 0, from.y}},
+                      kIndices);
+}
+
 /// Nine streets each way, 125 apart, and a yard that none of them reaches.
 void BuildStreetGrid() {
-    const Ref<Object> city = NewObject("City");
+    NavMesh& mesh = *NewObject("City")->Add<NavMesh>();
     for (float at = 0; at <= 1000; at += 125) {
-        city->Add<Collider>(Collider::Box{.size = {15, 1, 1015}, .center = {at, -0.5f, 500}});
-        city->Add<Collider>(Collider::Box{.size = {1015, 1, 15}, .center = {500, -0.5f, at}});
+        AddGround(mesh, {at - 7.5f, -7.5f}, {at + 7.5f, 1007.5f});
+        AddGround(mesh, {-7.5f, at - 7.5f}, {1007.5f, at + 7.5f});
     }
-    city->Add<Collider>(Collider::Box{.size = {40, 1, 40}, .center = {62, -0.5f, 62}});
-    city->Add<NavMesh>()->AddColliders(*city);
+    AddGround(mesh, {42, 42}, {82, 82});
 }
 
 TEST(NavMesh, FollowsTheStreetsAndTellsHowFarItGot) {

@@ -5,6 +5,7 @@
 #include "career/state/game_switch.h"
 #include "career/state/remote_settings.h"
 #include "career/state/settings.h"
+#include "career/state/sole_instance.h"
 #include "career/vehicle/vehicle_control.h"
 #include "platform/core.h"
 
@@ -17,11 +18,7 @@ constexpr float kNitroRefillRate = 20;
 }  // namespace
 
 void Ridu2017CarSettings::OnStart() {
-    if (INSTANCE) {
-        LogError("Ridu2017CarSettings INSTANCE ERROR!");
-    } else {
-        INSTANCE = this;
-    }
+    ClaimInstance(INSTANCE, this, "Ridu2017CarSettings");
     Ridu2017DataStore::LoadData();
     fuel = Ridu2017DataStore::FUEL;
     condition = Ridu2017DataStore::CONDITION;

@@ -10,6 +10,7 @@
 #include "career/state/data_store.h"
 #include "career/state/game_switch.h"
 #include "career/state/gameplay_manager.h"
+#include "career/state/sole_instance.h"
 #include "career/vehicle/camera_manager.h"
 #include "career/vehicle/car.h"
 #include "career/vehicle/car_lights.h"
@@ -28,11 +29,7 @@ constexpr float kDispatcherFareDistance = 1000;
 }  // namespace
 
 void Ridu2017GameCore::OnStart() {
-    if (INSTANCE) {
-        LogError("Ridu2017GameCore INSTANCE ERROR!");
-    } else {
-        INSTANCE = this;
-    }
+    ClaimInstance(INSTANCE, this, "Ridu2017GameCore");
     Ridu2017DataStore::LoadData();
     guiHUD = hud->Get<Ridu2017GUIHUD>();
     carVC = car->object->Get<VehicleControl>();

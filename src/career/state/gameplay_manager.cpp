@@ -5,6 +5,7 @@
 #include "career/jobs/spots.h"
 #include "career/state/data_store.h"
 #include "career/state/game_switch.h"
+#include "career/state/sole_instance.h"
 #include "platform/device/log.h"
 #include "screens/hud.h"
 #include "world/people/shoulder.h"
@@ -12,11 +13,7 @@
 namespace kerb {
 
 void Ridu2017GameplayMenager::OnStart() {
-    if (INSTANCE) {
-        LogError("Ridu2017GameplayMenager INSTANCE ERROR!");
-    } else {
-        INSTANCE = this;
-    }
+    ClaimInstance(INSTANCE, this, "Ridu2017GameplayMenager");
     clientMenager = object->Get<Ridu2017ClientMenager>();
     shoulderManager = object->Get<Ridu2017ShoulderNPCManager>();
 }

@@ -1,4 +1,5 @@
-// The painting kit: smooth-edged shapes, gradients, noise and lettering, painted into a picture.
+// The painting kit: smooth-edged shapes, gradients and lettering, painted into a picture, with the noise
+// of noise.h for blotches and grit.
 //
 //     const TexturePtr sign = PaintTexture(256, 64, [](Painter& p) {
 //         p.Fill(kBlack).Frame({4, 4, 248, 56}, 3, kWhite, 10).Text("TAXI", {128, 32}, 40, Rgb(0xFFC629));
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/art/noise.h"
 #include "platform/math/color.h"
 #include "platform/render/texture.h"
 #include "platform/ui/font.h"
@@ -27,12 +29,6 @@ struct Paint {
 
 Paint LinearGradient(Vec2 from, Color fromColor, Vec2 to, Color toColor);
 Paint RadialGradient(Vec2 center, float radius, Color inner, Color outer);
-
-/// Soft blotches, 0 to 1 around a mean of 0.5, `cells` of them across. Repeats every 1 in `uv`.
-/// Each further octave adds detail of half the size.
-float TileNoise(Vec2 uv, int cells, int octaves = 1, uint32_t seed = 0);
-/// A fixed random value, 0 to 1, for a pair of whole numbers: the shade of a brick, whether a window is lit.
-float CellNoise(int x, int y, uint32_t seed = 0);
 
 /// How new paint meets what is there.
 enum class Brush {

@@ -7,7 +7,6 @@
 
 #include "platform/device/log.h"
 #include "platform/navigation/nav_bake.h"
-#include "platform/physics/collider.h"
 
 namespace kerb {
 namespace {
@@ -16,22 +15,6 @@ namespace {
 constexpr int kSearchNodes = 4096;
 constexpr int kLongestCorridor = 1024;
 constexpr int kMostCorners = 256;
-
-/// Of the corners numbered by their bits: x is 1, y is 2 and z is 4.
-constexpr std::array<uint32_t, 36> kBoxIndices{0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
-                                               2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
-
-std::vector<Vec3> CornersOf(const Collider::Box& box) {
-    std::vector<Vec3> corners;
-    for (int i = 0; i < 8; ++i)
-        corners.push_back(box.center + (Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f) * box.size);
-    return corners;
-}
-
-std::vector<Vec3> InWorld(std::vector<Vec3> points, const Object& object) {
-    for (Vec3& point : points) point = object.ToWorld(point);
-    return points;
-}
 
 }  // namespace
 
@@ -118,19 +101,6 @@ float NavPath::Length() const {
 
 void NavMesh::AddTriangles(std::span<const Vec3> vertices, std::span<const uint32_t> indices) {
     for (uint32_t index : indices) triangles.push_back(vertices[index]);
-}
-
-void NavMesh::AddColliders(const Object& root, LayerMask layers) {
-    for (const Ref<Collider>& collider : root.GetAllInChildren<Collider>(Inactive::Include)) {
-        const Object& holder = *collider->object;
-        if (collider->IsTrigger() || (MaskOf(holder.Layer()) & layers) == 0) continue;
-        if (const auto* box = std::get_if<Collider::Box>(&collider->GetShape())) {
-            AddTriangles(InWorld(CornersOf(*box), holder), kBoxIndices);
-        } else if (const auto* mesh = std::get_if<Collider::Mesh>(&collider->GetShape());
-                   mesh && mesh->triangles) {
-            AddTriangles(InWorld(mesh->triangles->vertices, holder), mesh->triangles->indices);
-        }
-    }
 }
 
 NavPath NavMesh::FindPath(Vec3 from, Vec3 to) {

@@ -34,8 +34,6 @@ public:
 
     /// World-space triangles, three indices each, wound either way.
     void AddTriangles(std::span<const Vec3> vertices, std::span<const uint32_t> indices);
-    /// The solid box and mesh colliders of a tree that lie on those layers, as they stand now.
-    void AddColliders(const Object& root, LayerMask layers = kAllLayers);
 
     /// Asks the mesh that was last enabled; without one every path is invalid. Cheap enough for every step.
     static NavPath FindPath(Vec3 from, Vec3 to);

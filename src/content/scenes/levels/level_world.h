@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/scenes/city/street_plan.h"
+#include "content/scenes/square_grid.h"
 #include "platform/scene/object.h"
 
 namespace kerb {
@@ -24,12 +25,9 @@ struct LevelSite {
     }
 };
 
-struct LevelWorld {
-    static constexpr int kNodesAcross = 6;
+/// Town streets have four lanes. Country roads have two, with level verges that make them just as wide.
+struct LevelWorld : SquareGrid<6, 120.0f, 30.0f> {
     static constexpr int kLastTownRow = 3;  ///< of nodes; the roads beyond it are country roads
-    static constexpr float kPitch = 120;    ///< from one crossing to the next
-    /// Town streets have four lanes. Country roads have two, with level verges that make them just as wide.
-    static constexpr float kStreetWidth = 30;
     static constexpr float kCountryRoadWidth = 15;
     static constexpr float kCornerRadius = 10;
 
@@ -40,17 +38,6 @@ struct LevelWorld {
 
     /// Halfway along each town street, the pavements are bare for so far either way: room for a stop.
     static constexpr float kStopRoom = 14;
-
-    static constexpr Vec3 Node(int column, int row) {
-        constexpr float kMiddle = (kNodesAcross - 1) / 2.0f;
-        return {(column - kMiddle) * kPitch, 0, (row - kMiddle) * kPitch};
-    }
-    /// The kerbs of the block north-east of a node.
-    static constexpr Rect Block(int column, int row) {
-        const Vec3 corner = Node(column, row);
-        return {corner.x + kStreetWidth / 2, corner.z + kStreetWidth / 2, kPitch - kStreetWidth,
-                kPitch - kStreetWidth};
-    }
 
     static constexpr LevelSite kDepot{4, 0};  ///< warehouses, to set on fire
     static constexpr LevelSite kHospital{3, 1};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/city/street_plan.h"
+#include "content/scenes/square_grid.h"
 
 namespace kerb {
 
@@ -16,11 +17,8 @@ struct TownBusStop {
     Vec3 WaitingPlace() const;
 };
 
-struct TownPlan {
-    static constexpr int kNodesAcross = 8;
-    static constexpr float kPitch = 116;  ///< from one crossing to the next
-    /// Kerb to kerb: a lane and a cycle lane each way, and a strip of setts between them.
-    static constexpr float kStreetWidth = 26;
+/// Each street has a lane and a cycle lane each way, and a strip of setts between them.
+struct TownPlan : SquareGrid<8, 116.0f, 26.0f> {
     static constexpr float kLaneOffset = 7;  ///< from the centre line to the middle of a lane
     static constexpr float kCornerRadius = 8;
     /// From a crossing's centre to where its streets begin.
@@ -33,17 +31,6 @@ struct TownPlan {
     static constexpr float kNodeScale = 30;
     /// From a crossing to the client who waits east of it; the one to the west stands opposite.
     static constexpr Vec3 kClientOffset{1.6107f * kNodeScale, 0, -0.5133f * kNodeScale};
-
-    static constexpr Vec3 Node(int column, int row) {
-        constexpr float kMiddle = (kNodesAcross - 1) / 2.0f;
-        return {(column - kMiddle) * kPitch, 0, (row - kMiddle) * kPitch};
-    }
-    /// The kerbs of the block north-east of a node.
-    static constexpr Rect Block(int column, int row) {
-        const Vec3 corner = Node(column, row);
-        return {corner.x + kStreetWidth / 2, corner.z + kStreetWidth / 2, kPitch - kStreetWidth,
-                kPitch - kStreetWidth};
-    }
 
     /// On a pier, in line with the northbound lane of a street.
     static PlanPlot Home();
