@@ -62,7 +62,9 @@ private:
 
     Rect FootprintOf(const Bounds& box) const;
     Mat4 Projection(Vec2 corner, float span) const;
-    void DrawTiles(Level& level, Scenery& scenery, Stream& stream);
+    /// Leaves nothing in the way of the sun, until the tiles are drawn.
+    void ClearMap() const;
+    void DrawTiles(Level& level, Scenery& scenery, Stream& stream, size_t mostTiles);
     /// False if there is no more room for the tiles under `area`.
     bool StashTiles(const Rect& area);
     void RestoreTiles();
@@ -79,6 +81,7 @@ private:
     std::vector<int> stashedSlots;
     Vec3 toSun = kUp;
     Vec2 slant{0, 0};
+    int64_t lastFrame = -2;
 };
 
 }  // namespace kerb::gl
