@@ -4,7 +4,6 @@
 
 #include "platform/render/environment.h"
 #include "platform/render/gl/gpu_texture.h"
-#include "platform/time/clock.h"
 
 namespace kerb::gl {
 namespace {
@@ -15,9 +14,9 @@ constexpr float kLookAhead = 36;  ///< from the camera to the fine level's focus
 constexpr float kLowestSun = 0.15f;
 constexpr float kSmallestMover = 0.25f;
 constexpr size_t kTilesDrawnAhead = 2;  ///< for each level and frame
-/// For each level and frame, when it follows the last one. A scene's first frame would draw them all, over a
-/// hundred thousand triangles; this way the farther shadows come in over the next few frames, nearest first.
-/// A frame drawn after a pause, such as a picture taken now and then, is whole.
+/// For each level and frame, when it follows the last one drawn. A scene's first frame would draw them all,
+/// over a hundred thousand triangles; this way the farther shadows come in over the next few frames, nearest
+/// first. A frame drawn after a pause, such as a picture taken now and then, is whole.
 constexpr size_t kMostTilesDrawn = 16;
 
 constexpr const char* kVertexShader = R"(
@@ -106,7 +105,7 @@ void Shadows::Level::Forget(const Rect& area) {
 }
 
 void Shadows::Update(const View& view, Vec3 sunDirection, Scenery& scenery, std::vector<Mover>& movers,
-                     Stream& stream) {
+                     Stream& stream, bool followsLastFrame) {
     if (Distance(sunDirection, toSun) > 0.002f) {
         toSun = sunDirection;
         slant = Vec2(toSun.x, toSun.z) / std::max(toSun.y, kLowestSun);
@@ -129,8 +128,6 @@ void Shadows::Update(const View& view, Vec3 sunDirection, Scenery& scenery, std:
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 2);
     RestoreTiles();
-    const bool followsLastFrame = Time::FrameCount() == lastFrame + 1;
-    lastFrame = Time::FrameCount();
     const size_t mostTiles = followsLastFrame ? kMostTilesDrawn : SIZE_MAX;
     DrawTiles(coarse, scenery, stream, mostTiles);
     DrawTiles(fine, scenery, stream, mostTiles);

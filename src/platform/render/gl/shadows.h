@@ -24,8 +24,9 @@ public:
     static constexpr float kTop = 400;  ///< the heights that the map can hold
     static constexpr float kBottom = -112;
 
+    /// A frame that follows the last one draws a few tiles, nearest first; any other draws all that it lacks.
     void Update(const View& view, Vec3 sunDirection, Scenery& scenery, std::vector<Mover>& movers,
-                Stream& stream);
+                Stream& stream, bool followsLastFrame);
 
     uint32_t Texture() const { return map.texture; }
     /// How far a ray moves over the ground for each unit of height.
@@ -81,7 +82,6 @@ private:
     std::vector<int> stashedSlots;
     Vec3 toSun = kUp;
     Vec2 slant{0, 0};
-    int64_t lastFrame = -2;
 };
 
 }  // namespace kerb::gl
