@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <climits>
+
 #include "platform/render/environment.h"
 #include "platform/render/gl/gpu_texture.h"
 
@@ -18,6 +20,8 @@ constexpr size_t kTilesDrawnAhead = 2;  ///< for each level and frame
 /// over a hundred thousand triangles; this way the farther shadows come in over the next few frames, nearest
 /// first. A frame drawn after a pause, such as a picture taken now and then, is whole.
 constexpr size_t kMostTilesDrawn = 16;
+/// Held by a slot that has been cleared: no tile of the world, so it is still to be drawn.
+constexpr glm::ivec2 kCleared{INT_MIN, INT_MIN};
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
@@ -109,8 +113,9 @@ void Shadows::Update(const View& view, Vec3 sunDirection, Scenery& scenery, std:
     if (Distance(sunDirection, toSun) > 0.002f) {
         toSun = sunDirection;
         slant = Vec2(toSun.x, toSun.z) / std::max(toSun.y, kLowestSun);
-        fine.held = coarse.held = {};
         ClearMap();
+        fine.held.fill(kCleared);
+        coarse.held.fill(kCleared);
     }
     for (const Bounds& changed : scenery.TakeShadowChanges()) {
         fine.Forget(FootprintOf(changed));
@@ -158,10 +163,10 @@ void Shadows::DrawTiles(Level& level, Scenery& scenery, Stream& stream, size_t m
         const glm::ivec2 texel = CornerOf(slot) + glm::ivec2(isFine ? 0 : kTexels, 0);
         const bool isLater = drawn++ >= mostTiles;
         // A tile left for later casts nothing meanwhile, rather than the shadows of the place it held.
-        if (isLater && !level.held[slot]) continue;
+        if (isLater && level.held[slot] == kCleared) continue;
         glScissor(texel.x, texel.y, kTileTexels, kTileTexels);
         glClear(GL_DEPTH_BUFFER_BIT);
-        level.held[slot] = isLater ? std::nullopt : std::optional(tile);
+        level.held[slot] = isLater ? kCleared : tile;
         if (isLater) continue;
 
         if (drawn % kTiles == 0) glFinish();  // After a cut, software GL would queue tens of megabytes.

@@ -46,7 +46,8 @@ private:
         float span;
         float smallestCaster;  ///< radius
         Vec2 focus{0, 0};
-        /// For each slot of the texture, the tile of the world that it holds.
+        /// For each slot of the texture, the tile of the world that it holds; none if its shadows are out of
+        /// date.
         std::array<std::optional<glm::ivec2>, kTiles * kTiles> held{};
 
         float TileSize() const { return span / kTiles; }
