@@ -204,6 +204,7 @@ Json Bench(Player& player, Words& words) {
     const BenchFigures figures = player.Bench(words.Duration(), [&] { cruise.Steer(); });
     return {{"frame_ms", {{"median", Tidy(figures.medianMs)}, {"p99", Tidy(figures.p99Ms)}}},
             {"floor_ms", Tidy(figures.floorMs)},
+            {"cpu_ms", Tidy(figures.processorMs)},
             {"triangles", figures.triangles},
             {"draws", figures.draws}};
 }

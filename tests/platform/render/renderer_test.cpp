@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include <numeric>
+
 #include "platform/render/batch_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
@@ -116,6 +118,39 @@ TEST_P(AnyMesh, CastsAShadowThatGoesWithIt) {
         roof->SetEnabled(false);
         EXPECT_EQ(Seen(shaded).r, sunny);
     }
+}
+
+TEST_F(Picture, ShadowsOfAWholeSceneComeInOverItsFirstFramesNearestFirst) {
+    NewObject("Sun", kZero, {45, 90, 0})->Add<Light>(LightKind::Sun);
+    AddSquare(kZero, kFacingUp, 2000, MakeMaterial({}), true);
+    camera->object->SetPose({-4, 12, -20}, Euler(30, 0, 0));
+    Renderer::WarmUp();
+    // A roof by the spot in sight, and a field of them out to where shadows end.
+    const MaterialPtr roof = MakeMaterial({});
+    for (int x = -400; x <= 400; x += 20) {
+        for (int z = -400; z <= 400; z += 20)
+            AddSquare(Vec3(x, x == 0 && z == 0 ? 5 : 3, z), kFacingUp, 4, roof, true);
+    }
+    PlayFrames(1);
+
+    const auto redAt = [&](Vec3 point) {
+        const Vec3 at = camera->WorldToScreen(point);
+        return Renderer::Capture()
+            .At(static_cast<int>(at.x), Screen::Height() - 1 - static_cast<int>(at.y))
+            .r;
+    };
+    Renderer::DrawFrame();
+    EXPECT_LT(redAt({5, 0, 0}), redAt({-8, 0, 0}) - 40) << "the nearest shadow is in at once";
+    std::vector<int> triangles{Renderer::LastFrameCost().triangles};
+    for (int frame = 1; frame < 40; ++frame) {
+        PlayFrames(1);
+        Renderer::DrawFrame();
+        triangles.push_back(Renderer::LastFrameCost().triangles);
+    }
+    const int steady = *std::ranges::min_element(triangles.end() - 10, triangles.end());
+    int later = 0;
+    for (size_t frame = 1; frame < triangles.size(); ++frame) later += triangles[frame] - steady;
+    EXPECT_LT(triangles[0] - steady, later) << "most come in over the next frames";
 }
 
 TEST_P(AnyMesh, IsLitByALampAtNight) {

@@ -40,7 +40,7 @@ Pipeline* Pipeline::Current() { return current; }
 void Pipeline::DrawFrame(const std::function<void()>& drawInterface) {
     std::vector<const Camera*> cameras(TheStage().cameras.begin(), TheStage().cameras.end());
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
-    if (!cameras.empty()) scene.Prepare(ViewerAmong(cameras));
+    if (!cameras.empty()) scene.Prepare(ViewerAmong(cameras), Time::FrameCount() == lastFrame + 1);
     DrawTargets(cameras);
     DrawScreen(cameras);
 
@@ -52,7 +52,7 @@ void Pipeline::DrawFrame(const std::function<void()>& drawInterface) {
 }
 
 void Pipeline::DrawInto(const Texture& target, const Camera& camera) {
-    scene.Prepare(nullptr);
+    scene.Prepare(nullptr, false);
     // Halving a picture of twice the size smooths its edges.
     const Surface& surface = GpuTexture::SurfaceOf(target);
     const Surface large(surface.Size() * 2, Depth::Buffer);

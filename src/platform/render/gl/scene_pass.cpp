@@ -55,7 +55,7 @@ Vec2 Ramp(float start, float end) { return Vec2(1, -start) / std::max(end - star
 
 }  // namespace
 
-void ScenePass::Prepare(const Camera* viewer) {
+void ScenePass::Prepare(const Camera* viewer, bool followsLastFrame) {
     stream.Rewind();
     warmUp.Plan();
     scenery.Update();
@@ -66,7 +66,7 @@ void ScenePass::Prepare(const Camera* viewer) {
     const bool wantsShadows = Graphics().hasShadows && daylight.shadowStrength > 0;
     if (wantsShadows && viewer) {
         if (!shadows) shadows = std::make_unique<Shadows>();
-        shadows->Update(View(*viewer, 1), daylight.toSun, scenery, movers, stream);
+        shadows->Update(View(*viewer, 1), daylight.toSun, scenery, movers, stream, followsLastFrame);
     } else if (!wantsShadows) {
         shadows.reset();
         scenery.TakeShadowChanges();

@@ -15,7 +15,8 @@ namespace kerb::gl {
 class ScenePass {
 public:
     /// Takes in the scene as it is now, with the shadows that `viewer` sees; null leaves them as they are.
-    void Prepare(const Camera* viewer);
+    /// Shadows that are new to a frame which follows the last one drawn may take a few frames to come in.
+    void Prepare(const Camera* viewer, bool followsLastFrame);
     void DrawCamera(const Camera& camera, const Surface& surface);
     bool IsWarm() const { return warmUp.IsDone(); }
 

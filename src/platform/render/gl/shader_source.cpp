@@ -242,7 +242,10 @@ float Stars(vec3 sight) {
 
 void main() {
     vec3 sight = normalize(uRays * vec3(vScreen * 2.0 - 1.0, 1.0));
-    vec3 color = SkyGradient(sight.y) + Stars(sight) * uStars;
+    vec3 color = SkyGradient(sight.y);
+#ifdef STARS
+    color += Stars(sight) * uStars;
+#endif
 
     float nearSun = Saturate(dot(sight, uToSun.xyz));
     float halo = nearSun * nearSun;

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <climits>
+
 #include "platform/render/environment.h"
 #include "platform/render/gl/gpu_texture.h"
 
@@ -14,6 +16,12 @@ constexpr float kLookAhead = 36;  ///< from the camera to the fine level's focus
 constexpr float kLowestSun = 0.15f;
 constexpr float kSmallestMover = 0.25f;
 constexpr size_t kTilesDrawnAhead = 2;  ///< for each level and frame
+/// For each level and frame, when it follows the last one drawn. A scene's first frame would draw them all,
+/// over a hundred thousand triangles; this way the farther shadows come in over the next few frames, nearest
+/// first. A frame drawn after a pause, such as a picture taken now and then, is whole.
+constexpr size_t kMostTilesDrawn = 16;
+/// Held by a slot that has been cleared: no tile of the world, so it is still to be drawn.
+constexpr glm::ivec2 kCleared{INT_MIN, INT_MIN};
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
@@ -64,6 +72,9 @@ Shadows::DepthMap::DepthMap(int width, int height)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 Shadows::Program::Program(bool isCutout)
@@ -98,11 +109,13 @@ void Shadows::Level::Forget(const Rect& area) {
 }
 
 void Shadows::Update(const View& view, Vec3 sunDirection, Scenery& scenery, std::vector<Mover>& movers,
-                     Stream& stream) {
+                     Stream& stream, bool followsLastFrame) {
     if (Distance(sunDirection, toSun) > 0.002f) {
         toSun = sunDirection;
         slant = Vec2(toSun.x, toSun.z) / std::max(toSun.y, kLowestSun);
-        fine.held = coarse.held = {};
+        ClearMap();
+        fine.held.fill(kCleared);
+        coarse.held.fill(kCleared);
     }
     for (const Bounds& changed : scenery.TakeShadowChanges()) {
         fine.Forget(FootprintOf(changed));
@@ -120,8 +133,9 @@ void Shadows::Update(const View& view, Vec3 sunDirection, Scenery& scenery, std:
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 2);
     RestoreTiles();
-    DrawTiles(coarse, scenery, stream);
-    DrawTiles(fine, scenery, stream);
+    const size_t mostTiles = followsLastFrame ? kMostTilesDrawn : SIZE_MAX;
+    DrawTiles(coarse, scenery, stream, mostTiles);
+    DrawTiles(fine, scenery, stream, mostTiles);
     glDisable(GL_SCISSOR_TEST);
     DrawMovers(view, movers, stream);
 }
@@ -139,19 +153,24 @@ Mat4 Shadows::Projection(Vec2 corner, float span) const {
             Vec4(-corner * across - 1.0f, kTop * down - 1, 1)};
 }
 
-void Shadows::DrawTiles(Level& level, Scenery& scenery, Stream& stream) {
+void Shadows::DrawTiles(Level& level, Scenery& scenery, Stream& stream, size_t mostTiles) {
     const bool isFine = &level == &fine;
     glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     glEnable(GL_SCISSOR_TEST);
-    int drawn = 0;
+    size_t drawn = 0;
     for (const glm::ivec2 tile : level.TilesToDraw()) {
-        if (++drawn % kTiles == 0) glFinish();  // After a cut, software GL would queue tens of megabytes.
         const int slot = SlotOf(tile);
-        level.held[slot] = tile;
         const glm::ivec2 texel = CornerOf(slot) + glm::ivec2(isFine ? 0 : kTexels, 0);
-        glViewport(texel.x, texel.y, kTileTexels, kTileTexels);
+        const bool isLater = drawn++ >= mostTiles;
+        // A tile left for later casts nothing meanwhile, rather than the shadows of the place it held.
+        if (isLater && level.held[slot] == kCleared) continue;
         glScissor(texel.x, texel.y, kTileTexels, kTileTexels);
         glClear(GL_DEPTH_BUFFER_BIT);
+        level.held[slot] = isLater ? kCleared : tile;
+        if (isLater) continue;
+
+        if (drawn % kTiles == 0) glFinish();  // After a cut, software GL would queue tens of megabytes.
+        glViewport(texel.x, texel.y, kTileTexels, kTileTexels);
 
         const float size = level.TileSize();
         const Vec2 corner = Vec2(tile) * size;
@@ -163,6 +182,13 @@ void Shadows::DrawTiles(Level& level, Scenery& scenery, Stream& stream) {
         DrawCasters(draws, Projection(corner, size));
         stream.Rewind();
     }
+}
+
+void Shadows::ClearMap() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 bool Shadows::StashTiles(const Rect& area) {

@@ -24,8 +24,9 @@ public:
     static constexpr float kTop = 400;  ///< the heights that the map can hold
     static constexpr float kBottom = -112;
 
+    /// A frame that follows the last one draws a few tiles, nearest first; any other draws all that it lacks.
     void Update(const View& view, Vec3 sunDirection, Scenery& scenery, std::vector<Mover>& movers,
-                Stream& stream);
+                Stream& stream, bool followsLastFrame);
 
     uint32_t Texture() const { return map.texture; }
     /// How far a ray moves over the ground for each unit of height.
@@ -45,7 +46,8 @@ private:
         float span;
         float smallestCaster;  ///< radius
         Vec2 focus{0, 0};
-        /// For each slot of the texture, the tile of the world that it holds.
+        /// For each slot of the texture, the tile of the world that it holds; none if its shadows are out of
+        /// date.
         std::array<std::optional<glm::ivec2>, kTiles * kTiles> held{};
 
         float TileSize() const { return span / kTiles; }
@@ -62,7 +64,9 @@ private:
 
     Rect FootprintOf(const Bounds& box) const;
     Mat4 Projection(Vec2 corner, float span) const;
-    void DrawTiles(Level& level, Scenery& scenery, Stream& stream);
+    /// Leaves nothing in the way of the sun, until the tiles are drawn.
+    void ClearMap() const;
+    void DrawTiles(Level& level, Scenery& scenery, Stream& stream, size_t mostTiles);
     /// False if there is no more room for the tiles under `area`.
     bool StashTiles(const Rect& area);
     void RestoreTiles();

@@ -63,23 +63,28 @@ Bitmap PaintNoise() {
 }  // namespace
 
 SkyDome::SkyDome()
-    : program(LinkProgram(kFullScreenVertexShader, ViewPrelude() + kSkyFragmentShader)),
+    : programs{.day = LinkProgram(kFullScreenVertexShader, ViewPrelude() + kSkyFragmentShader),
+               .night = LinkProgram(kFullScreenVertexShader,
+                                    "#define STARS\n" + ViewPrelude() + kSkyFragmentShader)},
       noise(NewTexture(PaintNoise(), {})) {
-    ConnectToView(program);
+    ConnectToView(programs.day);
+    ConnectToView(programs.night);
 }
 
 void SkyDome::Draw(const View& view, const Daylight& daylight) const {
     const float halfHeight = std::tan(Radians(view.camera.fieldOfView / 2));
     const float halfWidth = halfHeight * view.camera.Aspect() * (view.camera.isMirrored ? -1 : 1);
     const glm::mat3 rays(view.right * halfWidth, view.up * halfHeight, view.forward);
-    const auto uniform = [this](const char* name) { return glGetUniformLocation(program, name); };
+    const float stars = SmoothStep(0.6f, 1, daylight.night);
+    const uint32_t program = stars > 0 ? programs.night : programs.day;
+    const auto uniform = [program](const char* name) { return glGetUniformLocation(program, name); };
     glUseProgram(program);
     glUniformMatrix3fv(uniform("uRays"), 1, GL_FALSE, &rays[0][0]);
     glUniform3fv(uniform("uCloudLit"), 1, &daylight.cloudLit.x);
     glUniform3fv(uniform("uCloudShade"), 1, &daylight.cloudShade.x);
     glUniform3fv(uniform("uGlare"), 1, &daylight.glare.x);
     glUniform1f(uniform("uCloudCover"), daylight.cloudCover);
-    glUniform1f(uniform("uStars"), SmoothStep(0.6f, 1, daylight.night));
+    glUniform1f(uniform("uStars"), stars);
     glDisable(GL_BLEND);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_FALSE);

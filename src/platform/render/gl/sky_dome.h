@@ -15,7 +15,13 @@ public:
     uint32_t Noise() const { return noise; }
 
 private:
-    Name program;
+    /// Software GL works out the stars in every pixel, shining or not, so the day has a program without them.
+    struct Programs {
+        Name day;
+        Name night;
+    };
+
+    Programs programs;
     Name noise;
 };
 
