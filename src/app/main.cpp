@@ -2,6 +2,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/game.h"
+#include "app/heap_keeper.h"
 #include "platform/audio/audio.h"
 #include "platform/device/application.h"
 #include "platform/input/event_pump.h"
@@ -15,6 +16,7 @@ namespace {
 
 void PlayUntilClosed(Window& window) {
     FramePacer pacer;
+    HeapKeeper heap;
     while (!Application::IsQuitRequested()) {
         const double seconds = pacer.NextFrame();
         const WindowNews news = PumpEvents();
@@ -25,6 +27,7 @@ void PlayUntilClosed(Window& window) {
             Renderer::DrawFrame(Interface::Draw);
             window.Present();
         });
+        heap.Follow(seconds);
     }
 }
 

@@ -12,15 +12,22 @@ namespace kerb {
 namespace {
 
 constexpr size_t kMostVoices = 64;
+constexpr auto kVoiceRoom = static_cast<ALCint>(kMostVoices);
 /// A voice that is cut off is first turned down for this long, which the mixer does without a click.
 constexpr double kFadeSeconds = 0.06;
 /// A sound that comes this late, because its clip was not made yet, is still played from its start.
 constexpr double kLateStartSeconds = 0.25;
 constexpr double kLastStretchFrames = 2;
 
+// The library readies a voice, with mixing room of its own, for every source it is told may be wanted; by
+// default that is 256 of them and 8 MB. The game never plays more than kMostVoices, all mono and dry.
 // clang-format off
-constexpr ALCint kCardFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+constexpr ALCint kCardFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+                                  ALC_MONO_SOURCES, kVoiceRoom, ALC_STEREO_SOURCES, 0,
+                                  ALC_MAX_AUXILIARY_SENDS, 0, 0};
 constexpr ALCint kRecordingFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+                                       ALC_MONO_SOURCES, kVoiceRoom, ALC_STEREO_SOURCES, 0,
+                                       ALC_MAX_AUXILIARY_SENDS, 0,
                                        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                        ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                        ALC_FREQUENCY, kSampleRate, 0};
