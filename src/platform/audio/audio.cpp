@@ -25,6 +25,10 @@ std::vector<float> Audio::TakeRecording() {
     return speakers ? speakers->TakeRecording() : std::vector<float>();
 }
 
+std::map<std::string, double> Audio::TakeHeard() {
+    return speakers ? speakers->TakeHeard() : std::map<std::string, double>();
+}
+
 void Audio::Close() { speakers.reset(); }
 
 void Audio::Update(double realSeconds) {

@@ -18,6 +18,8 @@ constexpr double kFadeSeconds = 0.06;
 /// A sound that comes this late, because its clip was not made yet, is still played from its start.
 constexpr double kLateStartSeconds = 0.25;
 constexpr double kLastStretchFrames = 2;
+/// Quieter than this, 60 dB down, a voice does not count as heard.
+constexpr float kHeardGain = 0.001f;
 
 // The library readies a voice, with mixing room of its own, for every source it is told may be wanted; by
 // default that is 256 of them and 8 MB. The game never plays more than kMostVoices, all mono and dry.
@@ -88,10 +90,12 @@ void Speakers::Follow(const std::vector<Cue>& cues, double frameSeconds) {
         const bool isOver = !std::exchange(voice.isCued, false) && WindDown(voice, frameSeconds);
         entry = isOver ? voices.erase(entry) : std::next(entry);
     }
-    if (kind == Kind::Recording) Record(frameSeconds);
+    if (kind == Kind::Recording) Record(cues, frameSeconds);
 }
 
 std::vector<float> Speakers::TakeRecording() { return std::exchange(recording, {}); }
+
+std::map<std::string, double> Speakers::TakeHeard() { return std::exchange(heard, {}); }
 
 void Speakers::Upload(const ClipWorkshop::Product& product) {
     ALuint& buffer = buffers[product.clip];
@@ -151,7 +155,10 @@ bool Speakers::WindDown(Voice& voice, double frameSeconds) {
     return true;
 }
 
-void Speakers::Record(double seconds) {
+void Speakers::Record(const std::vector<Cue>& cues, double seconds) {
+    for (const Cue& cue : cues) {
+        if (cue.gain > kHeardGain) heard[cue.clip->name] += seconds;
+    }
     samplesOwed += seconds * kSampleRate;
     const auto count = static_cast<ALCsizei>(std::lround(samplesOwed));
     samplesOwed -= count;
