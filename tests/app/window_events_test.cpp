@@ -3,6 +3,7 @@
 
 #include "app/options.h"
 #include "app/window_events.h"
+#include "levelgame/state/level_core.h"
 #include "platform/input/input.h"
 #include "playtest/probe.h"
 #include "support/level_run.h"
@@ -118,6 +119,9 @@ TEST(WindowFocus, LosingItMidLevelLetsGoAndPausesTheLevel) {
     const Vec3 parked = PlayerVehicle()->Position();
     player.Run(2);
     EXPECT_TRUE(IsNear(PlayerVehicle()->Position(), parked, 0.05f));
+    EXPECT_TRUE(LevelCore::PAUSE);
+    player.TapWhenReady("Resume");
+    EXPECT_FALSE(LevelCore::PAUSE);
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace kerb {
@@ -35,6 +39,33 @@ constexpr ALCint kRecordingFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
                                        ALC_FREQUENCY, kSampleRate, 0};
 // clang-format on
 
+/// While it lives, what is written to stderr goes nowhere. The sound library, and the system's below it, tell
+/// of every device they try and fail to open in lines of their own; the game says it once, in its own words.
+class QuietStderr {
+public:
+    QuietStderr() : saved(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved >= 0) dup2(saved, STDERR_FILENO);
+        if (saved >= 0) close(saved);
+    }
+
+private:
+    int saved;
+};
+
+ALCdevice* OpenCard() {
+    const QuietStderr quiet;
+    return alcOpenDevice(nullptr);
+}
+
 bool IsSounding(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -45,7 +76,7 @@ bool IsSounding(ALuint source) {
 
 std::unique_ptr<Speakers> Speakers::Open(Kind kind) {
     const bool isCard = kind == Kind::SoundCard;
-    ALCdevice* device = isCard ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
+    ALCdevice* device = isCard ? OpenCard() : alcLoopbackOpenDeviceSOFT(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, isCard ? kCardFormat : kRecordingFormat);
     if (!context) {
