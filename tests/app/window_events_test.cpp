@@ -30,10 +30,10 @@ void PushKey(SDL_Scancode key, bool isDown) {
     Push(event);
 }
 
-void PushMouseDown(Vec2 pixel) {
-    SDL_Event event{.type = SDL_MOUSEBUTTONDOWN};
+void PushMouse(Vec2 pixel, bool isDown) {
+    SDL_Event event{.type = static_cast<Uint32>(isDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP)};
     event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = SDL_PRESSED;
+    event.button.state = isDown ? SDL_PRESSED : SDL_RELEASED;
     event.button.x = static_cast<int>(pixel.x);
     event.button.y = static_cast<int>(pixel.y);
     Push(event);
@@ -72,7 +72,8 @@ Away LeaveMidDrive(Player& player, std::string_view pedal) {
     const Ref<PauseWitness> witness = NewObject("Witness")->Add<PauseWitness>();
     EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     PushKey(SDL_SCANCODE_UP, true);
-    PushMouseDown(player.WhereIs(pedal));
+    const Vec2 pedalPixel = player.WhereIs(pedal);
+    PushMouse(pedalPixel, true);
     for (int frame = 0; frame < 180; ++frame) PlayWindowFrame(player);
     away.wasHeldBefore = IsHoldingAnything();
     away.speedBefore = ReadState().car->speed;
@@ -81,7 +82,11 @@ Away LeaveMidDrive(Player& player, std::string_view pedal) {
     for (int frame = 0; frame < 180; ++frame) PlayWindowFrame(player);
     away.wasHeldAway = IsHoldingAnything();
 
+    // The button and the key come up only after the focus is back, and find nothing left to let go.
     PushFocus(true);
+    PushMouse(pedalPixel, false);
+    PushKey(SDL_SCANCODE_UP, false);
+    PlayWindowFrame(player);
     PlayWindowFrame(player);
     away.heard = witness->heard;
     return away;
