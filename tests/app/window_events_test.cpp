@@ -58,7 +58,7 @@ bool IsHoldingAnything() {
 }
 
 /// Holds the throttle by key and by finger until the car goes, then takes the focus away for a while and
-/// brings it back. Answers what was held and how fast the car went before and during, and what the hooks
+/// brings it back. Answers what was held before and while away, how fast the car went, and what the hooks
 /// heard.
 struct Away {
     float speedBefore = 0;
