@@ -18,7 +18,7 @@ private:
     /// made.
     static constexpr double kSettledTimes[] = {4, 20};
     /// Seconds between trims after that, for what a long ride makes and drops.
-    static constexpr double kPeriod = 60;
+    static constexpr double kPeriod = 20;
 
     bool IsDue(double before) const;
 
