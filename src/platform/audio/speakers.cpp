@@ -25,8 +25,8 @@ constexpr double kLastStretchFrames = 2;
 /// Quieter than this, 60 dB down, a voice does not count as heard.
 constexpr float kHeardGain = 0.001f;
 
-// The library readies a voice, with mixing room of its own, for every source it is told may be wanted; by
-// default that is 256 of them and 8 MB. The game never plays more than kMostVoices, all mono and dry.
+// The game plays at most kMostVoices, all mono and dry. Asking for no effect sends saves the library 1 MB; it
+// still readies 256 voices, 8 MB, whatever it is told.
 // clang-format off
 constexpr ALCint kCardFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
                                   ALC_MONO_SOURCES, kVoiceRoom, ALC_STEREO_SOURCES, 0,
