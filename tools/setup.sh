@@ -23,8 +23,18 @@ install_packages() {
         command -v sudo >/dev/null || { echo "That takes root, and there is no sudo here." >&2; exit 1; }
         as_root=(sudo)
     fi
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # The package tools tell of every file they unpack; that is kept out of sight unless something fails.
+    local log
+    log=$(mktemp)
+    if ! { "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}"; } >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        echo "Installing failed; the lines above say why." >&2
+        exit 1
+    fi
+    rm -f "$log"
 }
 
 # build PRESET [TARGET...]

@@ -2,9 +2,10 @@
 
 #include "app/frame_pacer.h"
 #include "app/game.h"
+#include "app/heap_keeper.h"
+#include "app/window_events.h"
 #include "platform/audio/audio.h"
 #include "platform/device/application.h"
-#include "platform/input/event_pump.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
 #include "platform/time/loop.h"
@@ -15,16 +16,16 @@ namespace {
 
 void PlayUntilClosed(Window& window) {
     FramePacer pacer;
+    HeapKeeper heap;
     while (!Application::IsQuitRequested()) {
         const double seconds = pacer.NextFrame();
-        const WindowNews news = PumpEvents();
-        if (news.wasClosed) return;
-        if (news.isAway) Loop::SetPaused(*news.isAway);
+        if (!FollowWindowEvents()) return;
         window.SyncScreen();
         Loop::Frame(seconds, [&] {
             Renderer::DrawFrame(Interface::Draw);
             window.Present();
         });
+        heap.Follow(seconds);
     }
 }
 

@@ -15,6 +15,10 @@ namespace {
 constexpr int kSmallestSide = 240;
 constexpr int kLargestSide = 8192;
 
+constexpr const char* kControls =
+    "In the game the mouse is a finger on the buttons and pedals on the screen. On the keyboard the arrows\n"
+    "drive and steer; in a taxi or a bus Escape pauses. Leaving the window pauses any drive.";
+
 template <class Number>
 std::optional<Number> ParseWhole(std::string_view text) {
     Number number{};
@@ -60,14 +64,19 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
     std::string size = "1280x720";
     std::string seed;
 
-    CLI::App line("Kerbside: drive a taxi or a bus through a living city.");
+    CLI::App line("Kerbside: drive a taxi or a bus through a living city.", "kerbside");
+    line.footer(kControls);
     line.set_version_flag("--version", Application::productName + " " + Application::version);
     line.add_option("--edition", options.edition,
                     "taxi-2 (the default), driving-simulator, taxi-1, bus-1 or levels");
     line.add_option("--size", size, "The window's size; 1280x720 by default")->type_name("WxH");
     line.add_flag("--fullscreen", options.isFullscreen, "Fill the screen");
-    line.add_option("--data-dir", options.dataDir, "Where progress is saved")->type_name("DIR");
-    line.add_option("--config", options.configFile, "The configuration file")->type_name("FILE");
+    line.add_option("--data-dir", options.dataDir,
+                    "Where progress is saved; $XDG_DATA_HOME/kerbside by default")
+        ->type_name("DIR");
+    line.add_option("--config", options.configFile,
+                    "The configuration file; $XDG_CONFIG_HOME/kerbside/config.json if there is one")
+        ->type_name("FILE");
     line.add_option("--seed", seed, "The same seed and inputs give the same game")->type_name("N");
     line.add_flag("--dev", options.isDevelopment, "Show the log and the developer tools");
     try {

@@ -4,12 +4,15 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/audio/audio.h"
+#include "platform/audio/clip.h"
 #include "platform/net/analytics.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/time/clock.h"
 #include "playtest/player.h"
 #include "playtest/test_driver.h"
+#include "playtest/wave_file.h"
 #include "playtest/wild_player.h"
 
 namespace kerb {
@@ -209,16 +212,34 @@ Json Bench(Player& player, Words& words) {
             {"draws", figures.draws}};
 }
 
+Json Listen(Player& /*player*/, Words& /*words*/) {
+    Audio::OpenRecording();
+    return Json::object();
+}
+
+Json Hear(Player& /*player*/, Words& words) {
+    const std::string file = words.Name();
+    const std::vector<float> mix = Audio::TakeRecording();
+    WriteWaveFile(file, mix);
+    float peak = 0;
+    for (const float sample : mix) peak = std::max(peak, std::abs(sample));
+    Json heard = Json::object();
+    for (const auto& [clip, seconds] : Audio::TakeHeard()) heard[clip] = Tidy(seconds);
+    return {{"seconds", Tidy(static_cast<double>(mix.size()) / 2 / kSampleRate)},
+            {"peak", Tidy(peak)},
+            {"heard", heard}};
+}
+
 struct Command {
     std::string_view name;
     Json (*run)(Player&, Words&);
 };
 
 constexpr Command kCommands[] = {
-    {"run", Run},       {"key", Key},     {"touch", Finger},    {"tilt", Tilt},
-    {"resize", Resize}, {"ui", Ui},       {"tap", Tap},         {"press", TapWhenReady},
-    {"place", Place},   {"state", State}, {"objects", Objects}, {"events", Events},
-    {"shot", Shot},     {"bench", Bench}, {"drive", Drive},     {"wild", Wild},
+    {"run", Run},         {"key", Key},       {"touch", Finger},       {"tilt", Tilt},   {"resize", Resize},
+    {"ui", Ui},           {"tap", Tap},       {"press", TapWhenReady}, {"place", Place}, {"state", State},
+    {"objects", Objects}, {"events", Events}, {"shot", Shot},          {"bench", Bench}, {"drive", Drive},
+    {"wild", Wild},       {"listen", Listen}, {"hear", Hear},
 };
 
 Json Answer(Player& player, const std::string& line) {

@@ -18,6 +18,13 @@ void Ridu2017Pause::OnFrame() {
     }
 }
 
+void Ridu2017Pause::OnApplicationPause(bool paused) {
+    if (!paused || pause || !hudGUI->IsActiveSelf()) return;
+    Log("Paused while the window is away");
+    pauseGUI->Show();
+    SetPaused(true);
+}
+
 void Ridu2017Pause::CheckPause() {
     Log("CheckPause");
     pause ? TurnOffPause() : TurnOnPause();

@@ -8,7 +8,8 @@ namespace kerb {
 class Canvas;
 class Ridu2017GUIPause;
 
-/// Stops and resumes the whole game, from the pause button or the Escape key.
+/// Stops and resumes the whole game, from the pause button or the Escape key. A window that loses the focus
+/// pauses it too, and it waits there for the player to come back and resume.
 class Ridu2017Pause : public Component {
 public:
     bool pause = false;
@@ -30,6 +31,7 @@ public:
 private:
     void OnStart() override { SetVolumes(); }
     void OnFrame() override;
+    void OnApplicationPause(bool paused) override;
     void SetPaused(bool paused);
     void SetVolumes() const;
 };

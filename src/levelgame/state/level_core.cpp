@@ -98,6 +98,10 @@ void LevelCore::ShowPause() {
     if (level.fireHUD) isPausing ? level.fireHUD->HideControllers() : level.fireHUD->ResumeControllers();
 }
 
+void LevelCore::OnApplicationPause(bool paused) {
+    if (paused && !PAUSE && !isPauseShown) ShowPause();
+}
+
 void LevelCore::ShowDrivingWidgets(bool isShown) {
     hudSteerWheel->visible = hudAccelerate->visible = hudBreake->visible = isShown;
     hudCam->visible = hudGearbox->visible = hudClock->visible = hudLive->visible = isShown;

@@ -136,6 +136,8 @@ private:
     void OnStart() override;
     void OnStep() override { ChangeHealtClock(); }
     bool OnMessage(const Message& message) override;
+    /// A window that loses the focus during a run pauses it, as the pause button does.
+    void OnApplicationPause(bool paused) override;
     void ResetStatics();
     void FindWidgets();
 

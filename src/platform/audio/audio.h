@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace kerb {
@@ -13,6 +15,9 @@ public:
     static void OpenRecording();
     /// What was mixed since the last call: left and right in turn, at kSampleRate.
     static std::vector<float> TakeRecording();
+    /// Of a recording: for how many seconds each clip was heard since the last call, by the clip's name. A
+    /// clip that two sources play at once counts twice.
+    static std::map<std::string, double> TakeHeard();
     static void Close();
 
     /// For the loop: moves every source on by a frame, and makes the speakers follow.

@@ -5,26 +5,66 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace kerb {
 namespace {
 
 constexpr size_t kMostVoices = 64;
+constexpr auto kVoiceRoom = static_cast<ALCint>(kMostVoices);
 /// A voice that is cut off is first turned down for this long, which the mixer does without a click.
 constexpr double kFadeSeconds = 0.06;
 /// A sound that comes this late, because its clip was not made yet, is still played from its start.
 constexpr double kLateStartSeconds = 0.25;
 constexpr double kLastStretchFrames = 2;
+/// Quieter than this, 60 dB down, a voice does not count as heard.
+constexpr float kHeardGain = 0.001f;
 
+// The game plays at most kMostVoices, all mono and dry. Asking for no effect sends saves the library 1 MB; it
+// still readies 256 voices, 8 MB, whatever it is told.
 // clang-format off
-constexpr ALCint kCardFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+constexpr ALCint kCardFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+                                  ALC_MONO_SOURCES, kVoiceRoom, ALC_STEREO_SOURCES, 0,
+                                  ALC_MAX_AUXILIARY_SENDS, 0, 0};
 constexpr ALCint kRecordingFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+                                       ALC_MONO_SOURCES, kVoiceRoom, ALC_STEREO_SOURCES, 0,
+                                       ALC_MAX_AUXILIARY_SENDS, 0,
                                        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                        ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                        ALC_FREQUENCY, kSampleRate, 0};
 // clang-format on
+
+/// While it lives, what is written to stderr goes nowhere. The sound library, and the system's below it, tell
+/// of every device they try and fail to open in lines of their own; the game says it once, in its own words.
+class QuietStderr {
+public:
+    QuietStderr() : saved(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved >= 0) dup2(saved, STDERR_FILENO);
+        if (saved >= 0) close(saved);
+    }
+
+private:
+    int saved;
+};
+
+ALCdevice* OpenCard() {
+    const QuietStderr quiet;
+    return alcOpenDevice(nullptr);
+}
 
 bool IsSounding(ALuint source) {
     ALint state = AL_STOPPED;
@@ -36,7 +76,7 @@ bool IsSounding(ALuint source) {
 
 std::unique_ptr<Speakers> Speakers::Open(Kind kind) {
     const bool isCard = kind == Kind::SoundCard;
-    ALCdevice* device = isCard ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
+    ALCdevice* device = isCard ? OpenCard() : alcLoopbackOpenDeviceSOFT(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, isCard ? kCardFormat : kRecordingFormat);
     if (!context) {
@@ -81,10 +121,12 @@ void Speakers::Follow(const std::vector<Cue>& cues, double frameSeconds) {
         const bool isOver = !std::exchange(voice.isCued, false) && WindDown(voice, frameSeconds);
         entry = isOver ? voices.erase(entry) : std::next(entry);
     }
-    if (kind == Kind::Recording) Record(frameSeconds);
+    if (kind == Kind::Recording) Record(cues, frameSeconds);
 }
 
 std::vector<float> Speakers::TakeRecording() { return std::exchange(recording, {}); }
+
+std::map<std::string, double> Speakers::TakeHeard() { return std::exchange(heard, {}); }
 
 void Speakers::Upload(const ClipWorkshop::Product& product) {
     ALuint& buffer = buffers[product.clip];
@@ -144,7 +186,10 @@ bool Speakers::WindDown(Voice& voice, double frameSeconds) {
     return true;
 }
 
-void Speakers::Record(double seconds) {
+void Speakers::Record(const std::vector<Cue>& cues, double seconds) {
+    for (const Cue& cue : cues) {
+        if (cue.gain > kHeardGain) heard[cue.clip->name] += seconds;
+    }
     samplesOwed += seconds * kSampleRate;
     const auto count = static_cast<ALCsizei>(std::lround(samplesOwed));
     samplesOwed -= count;

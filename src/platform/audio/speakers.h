@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/audio/clip_workshop.h"
@@ -34,6 +35,7 @@ public:
     void Prepare(const ClipPtr& clip);
     void Follow(const std::vector<Cue>& cues, double frameSeconds);
     std::vector<float> TakeRecording();
+    std::map<std::string, double> TakeHeard();
 
 private:
     struct Voice {
@@ -50,7 +52,7 @@ private:
     void Start(const Cue& cue);
     static void Steer(Voice& voice, const Cue& cue, double frameSeconds);
     static bool WindDown(Voice& voice, double frameSeconds);
-    void Record(double seconds);
+    void Record(const std::vector<Cue>& cues, double seconds);
 
     Kind kind;
     void* device;
@@ -59,6 +61,7 @@ private:
     std::map<ClipPtr, unsigned> buffers;   ///< 0 while the clip is being made
     std::map<uint64_t, Voice> voices;
     std::vector<float> recording;
+    std::map<std::string, double> heard;  ///< seconds, by clip name
     double samplesOwed = 0;
 };
 

@@ -132,5 +132,24 @@ TEST(Audio, CuttingInAndOutDoesNotClickAndAPileOfSoundsDoesNotClip) {
     EXPECT_LT(ListenOnceSettled().left, 1e-4f);
 }
 
+TEST(Audio, ARecordingTellsWhichClipsWereHeardAndForHowLong) {
+    Audio::OpenRecording();
+    for (const Ref<AudioSource>& hum : {NewHum(), NewHum()}) {
+        hum->loop = true;
+        hum->Play();
+    }
+    const Ref<AudioSource> muted = NewHum();
+    muted->clip = std::make_shared<Clip>("muted", 1, muted->clip->synthesise);
+    muted->mixer = std::make_shared<Mixer>(Mixer({"vol"}));
+    muted->mixer->SetVolume("vol", Mixer::kSilence);
+    muted->loop = true;
+    muted->Play();
+    Play(2);
+    const std::map<std::string, double> heard = Audio::TakeHeard();
+    EXPECT_NEAR(heard.at("hum"), 2 * 2, 0.05);
+    EXPECT_FALSE(heard.contains("muted"));
+    EXPECT_TRUE(Audio::TakeHeard().empty());
+}
+
 }  // namespace
 }  // namespace kerb
