@@ -207,7 +207,7 @@ TEST_P(AfterWildPlay, TheEditionsWorkCanStillBeFinished) {
 
 INSTANTIATE_TEST_SUITE_P(Every, AfterWildPlay, testing::ValuesIn(kEditions));
 
-/// A long spell of wild play, a minute of it at a time, on one of the dice's seeds.
+/// A long spell of wild play, a minute of it at a time, from one of the dice's seeds.
 struct Spell {
     const EditionPlay* play;
     int minutes;
@@ -240,8 +240,10 @@ struct LongWildPlay : testing::TestWithParam<Spell> {};
 TEST_P(LongWildPlay, DISABLED_LeavesTheEditionsWorkStillToBeFinished) {
     const Spell& spell = GetParam();
     Player player({.edition = spell.play->edition, .seed = spell.seed});
-    const std::string minute = fmt::format("wild 60 {}", spell.seed);
+    // Each minute has dice of its own: on the same dice every minute the player does the same few things,
+    // and may never get past the menus.
     for (int played = 0; played < spell.minutes; ++played) {
+        const std::string minute = fmt::format("wild 60 {}", spell.seed * 1000 + played);
         ASSERT_EQ(RunCommand(player, minute), R"({"faults":0})") << "in minute " << played;
     }
     std::cout << "after wild play: " << RunCommand(player, "state") << "\n";
