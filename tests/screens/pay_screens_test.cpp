@@ -158,8 +158,8 @@ TEST_F(PayScreens, ABillThatDropsInWhileTheWindowChangesSizeLandsOnTheScreen) {
     };
     for (const Opening& opening : openings) {
         SCOPED_TRACE(opening.canvas->name);
-        opening.open();
         Screen::SetSize(2560, 1080);
+        opening.open();
         ASSERT_TRUE(player.RunUntil([&] { return opening.canvas->IsActive(); }, 5));
         for (const Vec2 size : {Vec2{1280, 720}, Vec2{720, 1280}, Vec2{640, 360}, Vec2{720, 1280}}) {
             player.Run(0.3f);
