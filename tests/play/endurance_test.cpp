@@ -168,9 +168,9 @@ Keepsakes Read(const EditionPlay& play) {
     return kept;
 }
 
-/// What a player at the wheel does when nothing comes: puts the car back on the road, out of the garden or
-/// off the pavement that wild play left it in, and tours the town. A caller who was let down stands where
-/// they were, and the phone stays quiet until the car has left them behind.
+/// What a player at the wheel with nowhere to go does when nothing comes: puts the car back on the road, out
+/// of the garden or off the pavement that wild play left it in, and tours the town. A caller who was let down
+/// stands where they were, and the phone stays quiet until the car has left them behind.
 void DriveOn(Player& player) {
     if (player.CanTap("Respawn")) player.Tap("Respawn");
     player.Cruise(20);
@@ -187,7 +187,7 @@ void FindTheWayBack(Player& player, const EditionPlay& play) {
         for (const char* button : kOnwards) {
             if (player.CanTap(button)) player.Tap(button);
         }
-        idle = PlayerHasControl() ? idle + 1 : 0;
+        idle = PlayerHasControl() && !ReadState().target ? idle + 1 : 0;
         if (idle > kPatience) {
             DriveOn(player);
             idle = 0;
