@@ -47,16 +47,18 @@ void GUITimedRun::OnFrame() {
 }
 
 void GUIMove::SetData(Vec2 startValue, Vec2 targetValue, float timeValue, float delayValue, bool autoStart) {
-    start = startValue;
-    target = targetValue;
-    object->SetPosition(Vec3(start, 0));
+    const Ref<Widget> widget = object->Get<Widget>();
+    object->SetPosition(Vec3(targetValue, 0));
+    target = widget->AnchoredPosition();
+    object->SetPosition(Vec3(startValue, 0));
+    start = widget->AnchoredPosition();
     Schedule(timeValue, delayValue, autoStart);
 }
 
 float GUIMove::EaseOutBack(float t, float b, float c, float d) { return b + c * Eased(Ease::OutBack, t / d); }
 
 void GUIMove::Apply(float elapsed) {
-    object->SetPosition(Vec3(start + (target - start) * EaseOutBack(elapsed, 0, 1, time), 0));
+    object->Get<Widget>()->SetAnchoredPosition(start + (target - start) * EaseOutBack(elapsed, 0, 1, time));
 }
 
 void GUICounter::SetData(float startValue, float targetValue, float timeValue, float delayValue,

@@ -32,19 +32,22 @@ private:
     virtual void Apply(float elapsed) = 0;
 };
 
-/// Moves its object between two points of the screen, overshooting a little.
+/// Moves a widget between two points of the screen, overshooting a little. The points keep to the widget's
+/// anchors, so that a window that changes size on the way changes where the move ends as it does the rest
+/// of the screen.
 class GUIMove : public GUITimedRun {
 public:
-    Vec2 start{0, 0};
-    Vec2 target{0, 0};
-
-    /// Puts the object at the start at once.
+    /// Puts the object at the start at once. The points are in pixels, on the screen as it is now.
     void SetData(Vec2 startValue, Vec2 targetValue, float timeValue, float delayValue, bool autoStart);
     /// The value after `t` of `d` seconds, of a change by `c` from `b`.
     static float EaseOutBack(float t, float b, float c, float d);
 
 private:
     void Apply(float elapsed) override;
+
+    // Anchored positions, in canvas units.
+    Vec2 start{0, 0};
+    Vec2 target{0, 0};
 };
 
 /// Counts the text on its object from one number to another.

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <iostream>
 #include <random>
 
 #include "career/dispatch/bus_routes.h"
@@ -167,15 +168,29 @@ Keepsakes Read(const EditionPlay& play) {
     return kept;
 }
 
+/// What a player at the wheel with nowhere to go does when nothing comes: puts the car back on the road, out
+/// of the garden or off the pavement that wild play left it in, and tours the town. A caller who was let down
+/// stands where they were, and the phone stays quiet until the car has left them behind.
+void DriveOn(Player& player) {
+    if (player.CanTap("Respawn")) player.Tap("Respawn");
+    player.Cruise(20);
+}
+
 /// Taps whatever leads back to the wheel: out of the pause, past the bills and summaries, through the
-/// menus and the garage.
+/// menus and the garage; and drives on when that is all there is to do.
 void FindTheWayBack(Player& player, const EditionPlay& play) {
     constexpr const char* kOnwards[] = {"Resume", "Collect", "Pay",          "Exit",  "Next",
                                         "Play",   "Arrows",  "Start engine", "Select"};
-    for (int second = 0; !play.isReady(player); ++second) {
+    constexpr int kPatience = 30;
+    for (int second = 0, idle = 0; !play.isReady(player); ++second) {
         ASSERT_LT(second, 300) << "stuck at " << RunCommand(player, "ui");
         for (const char* button : kOnwards) {
             if (player.CanTap(button)) player.Tap(button);
+        }
+        idle = PlayerHasControl() && !ReadState().target ? idle + 1 : 0;
+        if (idle > kPatience) {
+            DriveOn(player);
+            idle = 0;
         }
         player.Run(1);
     }
@@ -191,6 +206,54 @@ TEST_P(AfterWildPlay, TheEditionsWorkCanStillBeFinished) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, AfterWildPlay, testing::ValuesIn(kEditions));
+
+/// A long spell of wild play, a minute of it at a time, from one of the dice's seeds.
+struct Spell {
+    const EditionPlay* play;
+    int minutes;
+    uint64_t seed;
+};
+
+void PrintTo(const Spell& spell, std::ostream* out) {
+    *out << spell.play->edition << ", " << spell.minutes << " min, seed " << spell.seed;
+}
+
+std::vector<Spell> Spells(int minutes, std::initializer_list<uint64_t> seeds) {
+    std::vector<Spell> spells;
+    for (const EditionPlay& play : kEditions) {
+        for (const uint64_t seed : seeds) spells.push_back({&play, minutes, seed});
+    }
+    return spells;
+}
+
+std::string SpellName(const testing::TestParamInfo<Spell>& info) {
+    std::string name =
+        fmt::format("{}_{}min_seed{}", info.param.play->edition, info.param.minutes, info.param.seed);
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
+/// Too long for every build: run by hand, the hour in the release build and the ten minutes under the
+/// sanitizers, with --gtest_also_run_disabled_tests.
+struct LongWildPlay : testing::TestWithParam<Spell> {};
+
+TEST_P(LongWildPlay, DISABLED_LeavesTheEditionsWorkStillToBeFinished) {
+    const Spell& spell = GetParam();
+    Player player({.edition = spell.play->edition, .seed = spell.seed});
+    // Each minute has dice of its own: on the same dice every minute the player does the same few things,
+    // and may never get past the menus.
+    for (int played = 0; played < spell.minutes; ++played) {
+        const std::string minute = fmt::format("wild 60 {}", spell.seed * 1000 + played);
+        ASSERT_EQ(RunCommand(player, minute), R"({"faults":0})") << "in minute " << played;
+    }
+    std::cout << "after wild play: " << RunCommand(player, "state") << "\n";
+    ASSERT_NO_FATAL_FAILURE(FindTheWayBack(player, *spell.play));
+    spell.play->finish(player);
+    std::cout << "finished: " << RunCommand(player, "state") << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(AnHour, LongWildPlay, testing::ValuesIn(Spells(60, {11, 12})), SpellName);
+INSTANTIATE_TEST_SUITE_P(TenMinutes, LongWildPlay, testing::ValuesIn(Spells(10, {21, 22})), SpellName);
 
 /// Tells the pipe what the game holds as it comes back; then gains something each frame, and tells what it
 /// holds before the frame ends and saves it.

@@ -8,6 +8,7 @@
 #include "career/state/gameplay_manager.h"
 #include "career/vehicle/car_manager.h"
 #include "platform/net/analytics.h"
+#include "platform/render/screen.h"
 #include "platform/store/store.h"
 #include "screens/controller.h"
 #include "screens/pay/fuel_screen.h"
@@ -136,6 +137,38 @@ TEST_F(PayScreens, AssistanceKeepsItsBillThroughASecondCallAndMayOverdrawTheWall
     EXPECT_NEAR(CarSettings::FuelPercent(), 1, 0.01f);
     EXPECT_EQ(Analytics::TakeNames(),
               (std::vector<std::string>{"Screen - Assistance - Pay", "Screen - Assistance - Pay - NoFuel"}));
+}
+
+/// The bill drops in from above the screen, and the window may change its size on the way: the button on
+/// the bill must still land where a finger can reach it.
+TEST_F(PayScreens, ABillThatDropsInWhileTheWindowChangesSizeLandsOnTheScreen) {
+    struct Opening {
+        const char* button;
+        Ref<Object> canvas;
+        std::function<void()> open;
+    };
+    const Opening openings[] = {
+        {"Pay", screens->assistanceCanvas, [] { CarSettings::SetFuelPercent(0); }},
+        {"Exit", screens->fuelCanvas, [&] { screens->ShowFuel(false); }},
+        {"Pay", screens->serviceCanvas,
+         [] {
+             CarSettings::SetConditionPercent(0.4f);
+             Ridu2017GameCore::StartCarService(FindFirst<Ridu2017Service>());
+         }},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.canvas->name);
+        Screen::SetSize(2560, 1080);
+        opening.open();
+        ASSERT_TRUE(player.RunUntil([&] { return opening.canvas->IsActive(); }, 5));
+        for (const Vec2 size : {Vec2{1280, 720}, Vec2{720, 1280}, Vec2{640, 360}, Vec2{720, 1280}}) {
+            player.Run(0.3f);
+            Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        }
+        EXPECT_TRUE(player.RunUntil([&] { return player.CanTap(opening.button); }, 3));
+        DoubleTap(opening.button);
+        player.Run(3);
+    }
 }
 
 TEST_F(PayScreens, AFineWhileATicketShowsIsTakenButNotShown) {
