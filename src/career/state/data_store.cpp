@@ -40,7 +40,8 @@ void Ridu2017DataStore::ResetMoney() {
 
 void Ridu2017DataStore::SaveFuel() { Store::SetFloat(kFuelKey, Ridu2017CarSettings::GetFuel()); }
 
-void Ridu2017DataStore::SaveMoney() { Store::SetFloat(kWalletKey, WALLET); }
+// Shared, so that what a second copy of the game earns at the same time is kept.
+void Ridu2017DataStore::SaveMoney() { Store::SetSharedFloat(kWalletKey, WALLET, kFirstWallet); }
 
 void Ridu2017DataStore::SaveCondition() {
     Store::SetFloat(kConditionKey, Ridu2017CarSettings::GetCondition());

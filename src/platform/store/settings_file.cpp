@@ -55,6 +55,14 @@ public:
         sqlite3_reset(statement);
     }
 
+    void RunWith(const std::string& key, double first, double second) {
+        Bind(1, key);
+        Bind(2, first);
+        Bind(3, second);
+        NextRow();
+        sqlite3_reset(statement);
+    }
+
     int Type(int column) const { return sqlite3_column_type(statement, column); }
     int64_t Int(int column) const { return sqlite3_column_int64(statement, column); }
     double Float(int column) const { return sqlite3_column_double(statement, column); }
@@ -148,6 +156,13 @@ void SettingsFile::Write(const StoreChanges& changes, Patience patience) {
         if (changes.removeAllFirst) Run("DELETE FROM settings");
         Statement put(database.get(), "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
         for (const auto& [key, value] : changes.values) put.RunWith(key, value);
+        // A key that holds no number by now takes this copy's result.
+        Statement add(
+            database.get(),
+            "INSERT INTO settings(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
+            "CASE WHEN typeof(value) IN ('integer', 'real') THEN value + ?3 ELSE ?2 END");
+        for (const auto& [key, addition] : changes.additions)
+            add.RunWith(key, addition.result, addition.change);
         Run("COMMIT");
     } catch (const StoreError&) {
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);

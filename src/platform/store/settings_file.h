@@ -17,10 +17,18 @@ using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
 /// Writes that reach the file together or not at all.
 struct StoreChanges {
+    /// What an amount is to become, and by how much this copy of the game changed it since it last saved.
+    struct Addition {
+        double result = 0;
+        double change = 0;
+    };
+
     bool removeAllFirst = false;
     StoredValues values;
+    /// Added to what the file holds by then, so that what another copy of the game added is kept.
+    std::map<std::string, Addition, std::less<>> additions;
 
-    bool IsEmpty() const { return !removeAllFirst && values.empty(); }
+    bool IsEmpty() const { return !removeAllFirst && values.empty() && additions.empty(); }
 };
 
 class StoreError : public std::runtime_error {

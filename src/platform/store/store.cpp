@@ -38,6 +38,8 @@ void Set(std::string_view key, const StoredValue& value) {
     if (found != state.values.end() && found->second == value) return;
     state.values.insert_or_assign(std::string(key), value);
     state.unsaved.values.insert_or_assign(std::string(key), value);
+    const auto added = state.unsaved.additions.find(key);
+    if (added != state.unsaved.additions.end()) state.unsaved.additions.erase(added);
 }
 
 void TellFailure(const StoreError& error) {
@@ -118,6 +120,17 @@ void Store::SetFloat(std::string_view key, float value) {
     }
 }
 
+void Store::SetSharedFloat(std::string_view key, float value, float fallback) {
+    if (!std::isfinite(value)) return ReportProblem("{} is not saved as \"{}\"", value, key);
+    const float known = GetFloat(key, fallback);
+    if (value == known) return;
+    if (state.unsaved.values.contains(key) || state.unsaved.removeAllFirst) return Set(key, double{value});
+    state.values.insert_or_assign(std::string(key), double{value});
+    StoreChanges::Addition& addition = state.unsaved.additions[std::string(key)];
+    addition.result = value;
+    addition.change += double{value} - double{known};
+}
+
 void Store::SetText(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 void Store::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
@@ -125,6 +138,7 @@ void Store::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 
 void Store::RemoveAll() {
     state.values.clear();
     state.unsaved.values.clear();
+    state.unsaved.additions.clear();
     state.unsaved.removeAllFirst = true;
 }
 

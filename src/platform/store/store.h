@@ -23,6 +23,10 @@ public:
     static void SetInt(std::string_view key, int value);
     /// A value that is infinite or not a number is refused, and the key keeps what it had.
     static void SetFloat(std::string_view key, float value);
+    /// Sets an amount that two copies of the game may change at once: the file gains the difference from
+    /// what this copy last read or set, so that what the other added is kept. A key that holds no number
+    /// counts as `fallback`.
+    static void SetSharedFloat(std::string_view key, float value, float fallback = 0);
     static void SetText(std::string_view key, std::string_view value);
     static void SetBool(std::string_view key, bool value);
     static void RemoveAll();

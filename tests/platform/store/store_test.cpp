@@ -156,6 +156,38 @@ TEST(Store, SharesTheFileWithASecondCopyOfTheGame) {
     EXPECT_EQ(Store::GetInt("stars"), 3);
 }
 
+TEST(Store, AmountsChangedByTwoCopiesAtOnceKeepBothChanges) {
+    Restart();
+    Store::SetFloat("wallet", 100);
+    Store::SetText("spoilt", "lots");
+    PlayFrames();
+
+    const OtherProgram other;
+    other.Run("UPDATE settings SET value = value + 50 WHERE key = 'wallet'");
+    Store::SetSharedFloat("wallet", 130);
+    Store::SetSharedFloat("wallet", 120);
+    Store::SetSharedFloat("spoilt", 5);
+    Store::SetSharedFloat("new", 7, 7);  // Its fallback: nothing to save.
+    Store::SetSharedFloat("other new", 8, 7);
+    EXPECT_EQ(Store::GetFloat("wallet"), 120) << "this copy sees only its own";
+    Store::SetFloat("wallet", 120);  // An autosave of the same amount.
+    PlayFrames();
+
+    Restart();
+    EXPECT_EQ(Store::GetFloat("wallet"), 170);
+    EXPECT_EQ(Store::GetFloat("spoilt"), 5);
+    EXPECT_FALSE(Store::Has("new"));
+    EXPECT_EQ(Store::GetFloat("other new"), 8);
+
+    // What is set outright in the same frame wins.
+    Store::SetFloat("wallet", 0);
+    Store::SetSharedFloat("wallet", 4);
+    other.Run("UPDATE settings SET value = 1000 WHERE key = 'wallet'");
+    PlayFrames();
+    Restart();
+    EXPECT_EQ(Store::GetFloat("wallet"), 4);
+}
+
 /// Each frame writes its number under every key, and then tells it through the pipe.
 [[noreturn]] void WriteUntilKilled(const std::string& file, int keyCount, int pipe) {
     Store::Open(file);
