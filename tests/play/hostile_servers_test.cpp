@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "playtest/commands.h"
+#include "support/dispatch.h"
 #include "support/level_run.h"
 #include "support/loopback_server.h"
 #include "support/shift.h"
@@ -61,7 +62,7 @@ constexpr Hostility kHostilities[] = {{"hangs", HangUp},
                                       {"sends broken pictures", SendBrokenPictures},
                                       {"hangs on its pictures", HangOnPictures}};
 
-/// A ride in the open city, or the first level after a look at the title.
+/// A ride in the open city, a job on the phone, a bus route, or the first level after a look at the title.
 struct Stretch {
     const char* edition;
     void (*play)(Player&);
@@ -75,6 +76,16 @@ void GiveARide(Player& player) {
     player.Run(2);
 }
 
+void DoAJobOnThePhone(Player& player) {
+    StartShift(player);
+    DoATaxiJob(player);
+}
+
+void DriveABusRoute(Player& player) {
+    StartShift(player);
+    DriveARoute(player);
+}
+
 void WinTheFirstLevel(Player& player) {
     player.Run(20);
     OpenLevel(player, 0);
@@ -84,7 +95,11 @@ void WinTheFirstLevel(Player& player) {
 void PrintTo(const Stretch& stretch, std::ostream* out) { *out << stretch.edition; }
 void PrintTo(const Hostility& hostility, std::ostream* out) { *out << hostility.name; }
 
-constexpr Stretch kStretches[] = {{"taxi-2", GiveARide}, {"levels", WinTheFirstLevel}};
+constexpr Stretch kStretches[] = {{"taxi-2", GiveARide},
+                                  {"driving-simulator", GiveARide},
+                                  {"taxi-1", DoAJobOnThePhone},
+                                  {"bus-1", DriveABusRoute},
+                                  {"levels", WinTheFirstLevel}};
 
 /// Each launch starts from a store of its own.
 std::string PlayServedBy(const Stretch& stretch, const std::string& address, const char* folder) {
