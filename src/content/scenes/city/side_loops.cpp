@@ -9,6 +9,7 @@
 #include "world/props.h"
 #include "world/surface_effects.h"
 #include "world/traffic/element_traffic.h"
+#include "world/traffic/engine_hum.h"
 #include "world/traffic/lane.h"
 #include "world/traffic/path_traffic.h"
 #include "world/traffic/rolling_wheels.h"
@@ -161,7 +162,7 @@ void AddFreightTraffic(Ref<Object> parent, const PlanLoop& loop) {
     bumper->SetLayer(kLayerBumper);
     bumper->Add<Collider>(Collider::Box{{7, 2, 6}}, Collider::kTrigger);
     bumper->Add<AxisBumper>()->axis = road->axis;
-    AddSound(lorry, Sound::TrafficEngine);
+    lorry->Add<EngineHum>()->engine = AddSound(lorry, Sound::TrafficEngine);
 }
 
 void AddHarbourTraffic(Ref<Object> parent, float shoreZ) {

@@ -21,6 +21,7 @@
 #include "world/traffic/car_lamps.h"
 #include "world/traffic/car_liveries.h"
 #include "world/traffic/car_sensors.h"
+#include "world/traffic/engine_hum.h"
 #include "world/traffic/path_traffic.h"
 #include "world/traffic/rolling_wheels.h"
 #include "world/traffic/traffic_car.h"
@@ -185,7 +186,7 @@ Ref<Object> LaneCarTemplate(TrafficKind kind, float speed) {
         car->wheelBackRight = model.wheels[3];
         car->lights = root->Add<Ridu2017TrafficCarLights>();
         car->lights->FindLights();
-        AddSound(body, Sound::TrafficEngine);
+        body->Add<EngineHum>()->engine = AddSound(body, Sound::TrafficEngine);
 
         AddWreckage(body, model.bounds, kind);
         AddBox(body, "Body Collider", kLayerTraffic, Around(model.bounds), Collider::kTrigger)
@@ -205,7 +206,7 @@ Ref<Object> PathCarTemplate(TrafficKind kind) {
         root->Add<RollingWheels>()->wheels = model.wheels;
         car->lodCollider = AddWreckage(root, model.bounds, kind);
         car->collisionLights = AddHazardFlares(root, model.bounds);
-        AddSound(root, Sound::TrafficEngine);
+        root->Add<EngineHum>()->engine = AddSound(root, Sound::TrafficEngine);
         AddViewSensor(root);
         AddBox(root, "Crash Sensor", kLayerTraffic, Around(model.bounds), Collider::kTrigger)
             ->Add<StreetCarCollider>();
