@@ -43,9 +43,11 @@ private:
 
     void RoundBox(Rect area, float radius, float outline, float blur, Shading shading);
     void Line(std::u32string_view line, Vec2 start, float size, const TextLook& look, Color ink);
-    void Quad(const TexturePtr& texture, Rect area, Rect uv, Shading shading);
-    void Emit(const TexturePtr& texture, std::span<const Vertex2D> polygon) const;
+    void Quad(const TexturePtr& texture, Rect area, Rect uv, Shading shading,
+              Texels texels = Texels::Filtered);
+    void Emit(const TexturePtr& texture, std::span<const Vertex2D> polygon, Texels texels) const;
     Vec2 Snapped(Vec2 point) const;
+    bool IsOnPixel(Vec2 point) const;
 
     Affine transform;
     Color color;

@@ -279,5 +279,36 @@ TEST_F(Picture, TheInterfaceIsClippedAndFollowsItsTextureAndTheScreen) {
     EXPECT_EQ(frame.At(75, 75), ToPixel(kBlack));
 }
 
+TEST_F(Picture, InterfaceTexelsMarkedOnPixelsAreReadUnfilteredAndOthersStayFiltered) {
+    const TexturePtr stripes = Texture::FromBitmap(
+        [] {
+            Bitmap bitmap(2, 1, kRed);
+            bitmap.At(1, 0) = ToPixel(kGreen);
+            return bitmap;
+        }(),
+        {.wrap = Wrap::Clamp, .filter = Filter::Linear});
+    // Two texels stretched over four columns, full height.
+    const auto quad = [&](float left, float width, Texels texels) {
+        const auto corner = [&](float x, float y) { return Vertex2D{{left + width * x, 120 * y}, {x, y}}; };
+        Batch2D::Triangles(
+            stripes,
+            std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(0, 0), corner(1, 1), corner(1, 0)},
+            texels);
+    };
+    Renderer::DrawFrame([&] {
+        quad(0, 2, Texels::OnPixels);
+        quad(10, 4, Texels::OnPixels);
+        quad(20, 4, Texels::Filtered);
+    });
+
+    const Bitmap frame = Renderer::Capture();
+    EXPECT_EQ(frame.At(0, 60), ToPixel(kRed));
+    EXPECT_EQ(frame.At(1, 60), ToPixel(kGreen));
+    EXPECT_EQ(frame.At(11, 60), ToPixel(kRed));
+    const Pixel blended = frame.At(21, 60);
+    EXPECT_GT(blended.r, 100);
+    EXPECT_GT(blended.g, 30);
+}
+
 }  // namespace
 }  // namespace kerb

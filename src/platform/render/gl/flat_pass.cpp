@@ -45,7 +45,13 @@ void SetAttribute(GLuint attribute, GLint floats, size_t offset) {
 
 FlatPass::FlatPass()
     : plainProgram(LinkProgram(kVertexShader, kPlainShader)),
-      texturedProgram(LinkProgram(kVertexShader, kTexturedShader)) {}
+      texturedProgram(LinkProgram(kVertexShader, kTexturedShader)),
+      unfiltered(Kind::Sampler) {
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(unfiltered, filter, GL_NEAREST);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(unfiltered, wrap, GL_CLAMP_TO_EDGE);
+}
 
 void FlatPass::Begin(const Surface& surface) {
     screen = &surface;
@@ -69,10 +75,11 @@ void FlatPass::ReleaseIdleBackdrops() {
     std::erase_if(backdrops, [](const auto& entry) { return entry.second.idleFrames >= kMostIdleFrames; });
 }
 
-void FlatPass::Add(const TexturePtr& picture, std::span<const Vertex2D> triangles) {
+void FlatPass::Add(const TexturePtr& picture, std::span<const Vertex2D> triangles, Texels reading) {
     if (!screen) return;
-    if (picture != texture) Flush();
+    if (picture != texture || (picture && reading != texels)) Flush();
     texture = picture;
+    texels = reading;
     if (picture && picture->Width() * picture->Height() >= kBackdropPixels)
         backdrops[picture.get()] = {picture};
     vertices.insert(vertices.end(), triangles.begin(), triangles.end());
@@ -102,6 +109,8 @@ void FlatPass::Flush() {
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "uScale"), scale.x, scale.y);
     if (texture) GpuTexture::Bind(*texture, 0);
+    const bool isUnfiltered = texture && texels == Texels::OnPixels;
+    if (isUnfiltered) glBindSampler(0, unfiltered);
 
     stream.Vertices(vertices);
     SetAttribute(0, 2, offsetof(Vertex2D, position));
@@ -109,6 +118,7 @@ void FlatPass::Flush() {
     SetAttribute(2, 4, offsetof(Vertex2D, color));
     glDisableVertexAttribArray(3);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    if (isUnfiltered) glBindSampler(0, 0);
     CountDraw(vertices.size() / 3);
     vertices.clear();
 }

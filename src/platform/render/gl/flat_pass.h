@@ -15,7 +15,7 @@ public:
     void Begin(const Surface& surface);
     void End();
 
-    void Add(const TexturePtr& picture, std::span<const Vertex2D> triangles);
+    void Add(const TexturePtr& picture, std::span<const Vertex2D> triangles, Texels texels);
     void SetClip(std::optional<Rect> area);
 
 private:
@@ -29,9 +29,11 @@ private:
 
     Name plainProgram;
     Name texturedProgram;
+    Name unfiltered;  ///< a sampler, bound over the texture's own filter for Texels::OnPixels
     Stream stream;
     const Surface* screen = nullptr;
     TexturePtr texture;
+    Texels texels = Texels::Filtered;
     std::optional<Rect> clip;
     std::vector<Vertex2D> vertices;
     std::unordered_map<const Texture*, Backdrop> backdrops;  ///< the large pictures that have been drawn
