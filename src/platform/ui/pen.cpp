@@ -63,6 +63,11 @@ std::vector<std::u32string_view> BreakLines(std::u32string_view rest, const Text
     return lines;
 }
 
+bool IsWithin(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 /// Along one axis, where the three slices of a box begin and end, and where in the corner stamp that is.
 struct Slices {
     std::array<float, 4> at;
@@ -125,7 +130,11 @@ void Pen::Plate(Rect area, const PlateLook& look) {
 
     if (look.shadow > 0) {
         const Rect beneath{box.x, box.y - look.shadow * 0.4f, box.width, box.height};
-        RoundBox(beneath, radius, 0, look.shadow, {look.shadowColor, look.shadowColor});
+        // An opaque fill hides most of its shadow: all of it between the left and right corners.
+        const bool isOpaque = fill.top.a >= 1 && fill.bottom.a >= 1 && color.a >= 1 && shown.empty();
+        const Rect betweenCorners{box.x + radius, box.y, box.width - 2 * radius, box.height};
+        RoundBox(beneath, radius, 0, look.shadow, {look.shadowColor, look.shadowColor},
+                 isOpaque ? std::optional(betweenCorners) : std::nullopt);
     }
     if (radius <= 0 && isUpright) {
         Quad(nullptr, box, {}, fill);
@@ -136,7 +145,8 @@ void Pen::Plate(Rect area, const PlateLook& look) {
 }
 
 /// Nine slices, all from the one corner stamp.
-void Pen::RoundBox(Rect area, float radius, float outline, float blur, Shading shading) {
+void Pen::RoundBox(Rect area, float radius, float outline, float blur, Shading shading,
+                   std::optional<Rect> hidden) {
     if (shading.top.a <= 0 && shading.bottom.a <= 0) return;
     const float density = std::min(pixelsPerUnit, kLargestStamp / std::max({radius, outline, blur, 1e-3f}));
     const float outlinePixels = outline > 0 ? std::max(1.0f, Quantized(outline * density, 0.5f)) : 0;
@@ -159,8 +169,10 @@ void Pen::RoundBox(Rect area, float radius, float outline, float blur, Shading s
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (outline > 0 && row == 1 && column == 1) continue;
-            Quad(stamp.texture,
-                 {x.at[column], y.at[row], x.at[column + 1] - x.at[column], y.at[row + 1] - y.at[row]},
+            const Rect slice{x.at[column], y.at[row], x.at[column + 1] - x.at[column],
+                             y.at[row + 1] - y.at[row]};
+            if (hidden && IsWithin(slice, *hidden)) continue;
+            Quad(stamp.texture, slice,
                  {x.uv[column], y.uv[row], x.uv[column + 1] - x.uv[column], y.uv[row + 1] - y.uv[row]},
                  {shadeAt(y.at[row + 1]), shadeAt(y.at[row])}, texelsOf(row, column));
         }

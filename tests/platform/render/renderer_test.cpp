@@ -9,6 +9,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
+#include "platform/ui/pen.h"
 #include "support/play.h"
 
 namespace kerb {
@@ -308,6 +309,37 @@ TEST_F(Picture, InterfaceTexelsMarkedOnPixelsAreReadUnfilteredAndOthersStayFilte
     const Pixel blended = frame.At(21, 60);
     EXPECT_GT(blended.r, 100);
     EXPECT_GT(blended.g, 30);
+}
+
+TEST_F(Picture, InterfaceTrianglesThatReachIntoTheScreenOrTheClipStillShow) {
+    camera->backgroundColor = kWhite;
+    Renderer::DrawFrame([] {
+        Batch2D::Quad(nullptr, {150, 50, 100, 20}, kRed);
+        Batch2D::Quad(nullptr, {-100, -100, 50, 50}, kRed);
+        Batch2D::SetClip(Rect{0, 0, 50, 120});
+        Batch2D::Quad(nullptr, {40, 80, 100, 10}, kGreen);
+        Batch2D::Quad(nullptr, {60, 20, 10, 10}, kGreen);
+    });
+    const Bitmap frame = Renderer::Capture();
+    const auto at = [&](int x, int y) { return frame.At(x, frame.height - 1 - y); };
+    EXPECT_EQ(at(155, 60), ToPixel(kRed));
+    EXPECT_EQ(at(45, 85), ToPixel(kGreen));
+    EXPECT_EQ(at(55, 85), ToPixel(kWhite));
+    EXPECT_EQ(at(65, 25), ToPixel(kWhite));
+}
+
+TEST_F(Picture, AnOpaquePlateKeepsTheShadowAroundIt) {
+    camera->backgroundColor = kWhite;
+    Renderer::DrawFrame([] {
+        Pen(Affine{}, kWhite).Plate({40, 40, 80, 40}, {.fill = kRed, .radius = 8, .shadow = 10});
+    });
+    const Bitmap frame = Renderer::Capture();
+    const auto at = [&](int x, int y) { return frame.At(x, frame.height - 1 - y); };
+    EXPECT_EQ(at(80, 60), ToPixel(kRed));
+    EXPECT_EQ(at(80, 41), ToPixel(kRed));
+    for (const auto [x, y] : {std::pair{80, 37}, {122, 60}, {38, 60}, {80, 81}})
+        EXPECT_LT(at(x, y).g, 250) << x << ", " << y << " is in the shadow";
+    EXPECT_EQ(at(80, 110), ToPixel(kWhite));
 }
 
 }  // namespace

@@ -76,13 +76,27 @@ void FlatPass::ReleaseIdleBackdrops() {
 }
 
 void FlatPass::Add(const TexturePtr& picture, std::span<const Vertex2D> triangles, Texels reading) {
-    if (!screen) return;
+    if (!screen || !IsInSight(triangles)) return;
     if (picture != texture || (picture && reading != texels)) Flush();
     texture = picture;
     texels = reading;
     if (picture && picture->Width() * picture->Height() >= kBackdropPixels)
         backdrops[picture.get()] = {picture};
     vertices.insert(vertices.end(), triangles.begin(), triangles.end());
+}
+
+// Panels wait beyond the screen's edges to slide in, and would cost a draw each.
+bool FlatPass::IsInSight(std::span<const Vertex2D> triangles) const {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vertex2D& vertex : triangles) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    const Rect shown = clip.value_or(Rect{0, 0, Vec2(screen->Size()).x, Vec2(screen->Size()).y});
+    return high.x > std::max(shown.x, 0.0f) && high.y > std::max(shown.y, 0.0f) &&
+           low.x < std::min(shown.x + shown.width, Vec2(screen->Size()).x) &&
+           low.y < std::min(shown.y + shown.height, Vec2(screen->Size()).y);
 }
 
 void FlatPass::SetClip(std::optional<Rect> area) {

@@ -24,6 +24,8 @@ private:
         int idleFrames = 0;
     };
 
+    /// Whether any of the triangles' bounds lies on the screen and within the clip.
+    bool IsInSight(std::span<const Vertex2D> triangles) const;
     void Flush();
     void ReleaseIdleBackdrops();
 
