@@ -262,6 +262,30 @@ TEST_F(Picture, CamerasDrawInOrderAndIntoTextures) {
     }
 }
 
+TEST_F(Picture, EdgesAreSmoothedAndEvenAreasKeptExactly) {
+    // A red square turned a little, so that its edges step across the rows and columns.
+    AddSquare({0, 0, 10}, {0, 0, 8}, 4, Unlit(kRed), false);
+    const auto shades = [&] {
+        PlayFrames(2);
+        Renderer::DrawFrame();
+        const Bitmap frame = Renderer::Capture();
+        int between = 0;
+        int otherColors = 0;
+        for (const Pixel& pixel : frame.pixels) {
+            between += pixel.r > 0 && pixel.r < 255;
+            otherColors += pixel.g > 0 || pixel.b > 0;
+        }
+        EXPECT_EQ(otherColors, 0);
+        EXPECT_EQ(frame.At(80, 60), ToPixel(kRed));
+        EXPECT_EQ(frame.At(4, 4), ToPixel(kBlack));
+        return between;
+    };
+    Graphics().hasSmoothEdges = false;
+    EXPECT_EQ(shades(), 0);
+    Graphics().hasSmoothEdges = true;
+    EXPECT_GT(shades(), 250);  // about one for each pixel of its outline, 320 of them
+}
+
 TEST_F(Picture, TheInterfaceIsClippedAndFollowsItsTextureAndTheScreen) {
     const TexturePtr texture = Texture::FromBitmap(Bitmap(1, 2, kRed), {.filter = Filter::Nearest});
     const auto draw = [&] {
