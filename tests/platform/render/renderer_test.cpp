@@ -352,6 +352,19 @@ TEST_F(Picture, InterfaceTrianglesThatReachIntoTheScreenOrTheClipStillShow) {
     EXPECT_EQ(at(65, 25), ToPixel(kWhite));
 }
 
+TEST_F(Picture, APictureWaitingBeyondTheScreenIsPaintedBeforeItSlidesIn) {
+    int paintings = 0;
+    const TexturePtr art = Texture::Painted(8, 8, [&] {
+        ++paintings;
+        return Bitmap(8, 8, kRed);
+    });
+    Renderer::DrawFrame([&] { Batch2D::Quad(art, {-50, 10, 20, 20}); });
+    EXPECT_EQ(paintings, 1);
+    Renderer::DrawFrame([&] { Batch2D::Quad(art, {10, 10, 20, 20}); });
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(Renderer::Capture().At(20, 100), ToPixel(kRed));
+}
+
 TEST_F(Picture, AnOpaquePlateKeepsTheShadowAroundIt) {
     camera->backgroundColor = kWhite;
     Renderer::DrawFrame([] {

@@ -76,12 +76,17 @@ void FlatPass::ReleaseIdleBackdrops() {
 }
 
 void FlatPass::Add(const TexturePtr& picture, std::span<const Vertex2D> triangles, Texels reading) {
-    if (!screen || !IsInSight(triangles)) return;
+    if (!screen) return;
+    if (picture && picture->Width() * picture->Height() >= kBackdropPixels)
+        backdrops[picture.get()] = {picture};
+    if (!IsInSight(triangles)) {
+        // Painted all the same, so that what waits beyond the screen slides in without a hitch.
+        if (picture) GpuTexture::Bind(*picture, 0);
+        return;
+    }
     if (picture != texture || (picture && reading != texels)) Flush();
     texture = picture;
     texels = reading;
-    if (picture && picture->Width() * picture->Height() >= kBackdropPixels)
-        backdrops[picture.get()] = {picture};
     vertices.insert(vertices.end(), triangles.begin(), triangles.end());
 }
 
