@@ -4,8 +4,8 @@
 
 namespace kerb {
 
-void Batch2D::Triangles(const TexturePtr& texture, std::span<const Vertex2D> vertices) {
-    if (gl::Pipeline* pipeline = gl::Pipeline::Current()) pipeline->flat.Add(texture, vertices);
+void Batch2D::Triangles(const TexturePtr& texture, std::span<const Vertex2D> vertices, Texels texels) {
+    if (gl::Pipeline* pipeline = gl::Pipeline::Current()) pipeline->flat.Add(texture, vertices, texels);
 }
 
 void Batch2D::Quad(const TexturePtr& texture, Rect area, Color color, Rect uv) {

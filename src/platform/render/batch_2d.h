@@ -13,12 +13,21 @@ struct Vertex2D {
     Color color = kWhite;
 };
 
+/// How the texture of 2D triangles is to be read.
+enum class Texels {
+    Filtered,
+    /// Each texel covers one pixel exactly, or the triangle reads one texel that its neighbours equal. Such
+    /// triangles look the same unfiltered, and software GL reads an unfiltered texel four times as fast.
+    OnPixels,
+};
+
 /// Flat, alpha-blended triangles, drawn in the order given. Use it only within Renderer::DrawFrame()'s
-/// `drawInterface`. Calls in a row with the same texture and clip share one draw.
+/// `drawInterface`. Calls in a row with the same texture, texels and clip share one draw.
 class Batch2D {
 public:
     /// Three vertices for each triangle, in either winding. No texture is plain white.
-    static void Triangles(const TexturePtr& texture, std::span<const Vertex2D> vertices);
+    static void Triangles(const TexturePtr& texture, std::span<const Vertex2D> vertices,
+                          Texels texels = Texels::Filtered);
     static void Quad(const TexturePtr& texture, Rect area, Color color = kWhite, Rect uv = {0, 0, 1, 1});
 
     /// What follows shows only within these pixels; nothing lifts the clip.

@@ -63,6 +63,11 @@ std::vector<std::u32string_view> BreakLines(std::u32string_view rest, const Text
     return lines;
 }
 
+bool IsWithin(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 /// Along one axis, where the three slices of a box begin and end, and where in the corner stamp that is.
 struct Slices {
     std::array<float, 4> at;
@@ -125,7 +130,11 @@ void Pen::Plate(Rect area, const PlateLook& look) {
 
     if (look.shadow > 0) {
         const Rect beneath{box.x, box.y - look.shadow * 0.4f, box.width, box.height};
-        RoundBox(beneath, radius, 0, look.shadow, {look.shadowColor, look.shadowColor});
+        // An opaque fill hides most of its shadow: all of it between the left and right corners.
+        const bool isOpaque = fill.top.a >= 1 && fill.bottom.a >= 1 && color.a >= 1 && shown.empty();
+        const Rect betweenCorners{box.x + radius, box.y, box.width - 2 * radius, box.height};
+        RoundBox(beneath, radius, 0, look.shadow, {look.shadowColor, look.shadowColor},
+                 isOpaque ? std::optional(betweenCorners) : std::nullopt);
     }
     if (radius <= 0 && isUpright) {
         Quad(nullptr, box, {}, fill);
@@ -136,7 +145,8 @@ void Pen::Plate(Rect area, const PlateLook& look) {
 }
 
 /// Nine slices, all from the one corner stamp.
-void Pen::RoundBox(Rect area, float radius, float outline, float blur, Shading shading) {
+void Pen::RoundBox(Rect area, float radius, float outline, float blur, Shading shading,
+                   std::optional<Rect> hidden) {
     if (shading.top.a <= 0 && shading.bottom.a <= 0) return;
     const float density = std::min(pixelsPerUnit, kLargestStamp / std::max({radius, outline, blur, 1e-3f}));
     const float outlinePixels = outline > 0 ? std::max(1.0f, Quantized(outline * density, 0.5f)) : 0;
@@ -147,6 +157,11 @@ void Pen::RoundBox(Rect area, float radius, float outline, float blur, Shading s
     const float uvPerUnit = stamp.uv.width / stamp.pixels.width * density;
     const Slices x(area.x, area.width, margin, reach, stamp.uv.x, uvPerUnit);
     const Slices y(area.y, area.height, margin, reach, stamp.uv.y, uvPerUnit);
+    // The middle reads one texel of the stamp's even inside wherever it lies.
+    const bool isOnPixels = isUpright && density == pixelsPerUnit && IsOnPixel({area.x, area.y});
+    const auto texelsOf = [&](int row, int column) {
+        return isOnPixels || (row == 1 && column == 1) ? Texels::OnPixels : Texels::Filtered;
+    };
     const auto shadeAt = [&](float height) {
         return Lerp(shading.bottom, shading.top, (height - area.y) / area.height);
     };
@@ -154,10 +169,12 @@ void Pen::RoundBox(Rect area, float radius, float outline, float blur, Shading s
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (outline > 0 && row == 1 && column == 1) continue;
-            Quad(stamp.texture,
-                 {x.at[column], y.at[row], x.at[column + 1] - x.at[column], y.at[row + 1] - y.at[row]},
+            const Rect slice{x.at[column], y.at[row], x.at[column + 1] - x.at[column],
+                             y.at[row + 1] - y.at[row]};
+            if (hidden && IsWithin(slice, *hidden)) continue;
+            Quad(stamp.texture, slice,
                  {x.uv[column], y.uv[row], x.uv[column + 1] - x.uv[column], y.uv[row + 1] - y.uv[row]},
-                 {shadeAt(y.at[row + 1]), shadeAt(y.at[row])});
+                 {shadeAt(y.at[row + 1]), shadeAt(y.at[row])}, texelsOf(row, column));
         }
     }
 }
@@ -200,13 +217,13 @@ void Pen::Line(std::u32string_view line, Vec2 start, float size, const TextLook&
             const Rect& shape = stamp.pixels;
             Quad(stamp.texture,
                  {at.x + shape.x * unit, at.y + shape.y * unit, shape.width * unit, shape.height * unit},
-                 stamp.uv, {ink, ink});
+                 stamp.uv, {ink, ink}, isExact ? Texels::OnPixels : Texels::Filtered);
         }
         pen.x += (GlyphAdvance(look.font, character) + look.tracking) * size;
     }
 }
 
-void Pen::Quad(const TexturePtr& texture, Rect area, Rect uv, Shading shading) {
+void Pen::Quad(const TexturePtr& texture, Rect area, Rect uv, Shading shading, Texels texels) {
     if (area.width == 0 || area.height == 0 || (shading.top.a <= 0 && shading.bottom.a <= 0)) return;
     const auto corner = [&](float x, float y, Color shade) {
         return Vertex2D{{area.x + x * area.width, area.y + y * area.height},
@@ -216,20 +233,25 @@ void Pen::Quad(const TexturePtr& texture, Rect area, Rect uv, Shading shading) {
     const std::array corners{corner(0, 0, shading.bottom), corner(1, 0, shading.bottom),
                              corner(1, 1, shading.top), corner(0, 1, shading.top)};
 
-    if (shown.empty()) Emit(texture, corners);
+    if (shown.empty()) Emit(texture, corners, texels);
     for (const std::vector<HalfPlane>& region : shown) {
         std::vector<Vertex2D> polygon(corners.begin(), corners.end());
         for (const HalfPlane& side : region) polygon = Cut(polygon, side.normal, side.offset);
-        Emit(texture, polygon);
+        Emit(texture, polygon, texels);
     }
 }
 
-void Pen::Emit(const TexturePtr& texture, std::span<const Vertex2D> polygon) const {
+void Pen::Emit(const TexturePtr& texture, std::span<const Vertex2D> polygon, Texels texels) const {
     for (size_t i = 2; i < polygon.size(); ++i) {
         std::array triangle{polygon[0], polygon[i - 1], polygon[i]};
         for (Vertex2D& vertex : triangle) vertex.position = transform(vertex.position);
-        Batch2D::Triangles(texture, triangle);
+        Batch2D::Triangles(texture, triangle, texels);
     }
+}
+
+bool Pen::IsOnPixel(Vec2 point) const {
+    const Vec2 pixel = transform(point);
+    return Distance(pixel, glm::round(pixel)) < 1e-3f;
 }
 
 Vec2 Pen::Snapped(Vec2 point) const {

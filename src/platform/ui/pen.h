@@ -41,11 +41,15 @@ private:
         Color bottom;
     };
 
-    void RoundBox(Rect area, float radius, float outline, float blur, Shading shading);
+    /// Leaves out the slices that lie within `hidden`, which something opaque is about to cover.
+    void RoundBox(Rect area, float radius, float outline, float blur, Shading shading,
+                  std::optional<Rect> hidden = std::nullopt);
     void Line(std::u32string_view line, Vec2 start, float size, const TextLook& look, Color ink);
-    void Quad(const TexturePtr& texture, Rect area, Rect uv, Shading shading);
-    void Emit(const TexturePtr& texture, std::span<const Vertex2D> polygon) const;
+    void Quad(const TexturePtr& texture, Rect area, Rect uv, Shading shading,
+              Texels texels = Texels::Filtered);
+    void Emit(const TexturePtr& texture, std::span<const Vertex2D> polygon, Texels texels) const;
     Vec2 Snapped(Vec2 point) const;
+    bool IsOnPixel(Vec2 point) const;
 
     Affine transform;
     Color color;

@@ -9,6 +9,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
+#include "platform/ui/pen.h"
 #include "support/play.h"
 
 namespace kerb {
@@ -261,6 +262,30 @@ TEST_F(Picture, CamerasDrawInOrderAndIntoTextures) {
     }
 }
 
+TEST_F(Picture, EdgesAreSmoothedAndEvenAreasKeptExactly) {
+    // A red square turned a little, so that its edges step across the rows and columns.
+    AddSquare({0, 0, 10}, {0, 0, 8}, 4, Unlit(kRed), false);
+    const auto shades = [&] {
+        PlayFrames(2);
+        Renderer::DrawFrame();
+        const Bitmap frame = Renderer::Capture();
+        int between = 0;
+        int otherColors = 0;
+        for (const Pixel& pixel : frame.pixels) {
+            between += pixel.r > 0 && pixel.r < 255;
+            otherColors += pixel.g > 0 || pixel.b > 0;
+        }
+        EXPECT_EQ(otherColors, 0);
+        EXPECT_EQ(frame.At(80, 60), ToPixel(kRed));
+        EXPECT_EQ(frame.At(4, 4), ToPixel(kBlack));
+        return between;
+    };
+    Graphics().hasSmoothEdges = false;
+    EXPECT_EQ(shades(), 0);
+    Graphics().hasSmoothEdges = true;
+    EXPECT_GT(shades(), 250);  // about one for each pixel of its outline, 320 of them
+}
+
 TEST_F(Picture, TheInterfaceIsClippedAndFollowsItsTextureAndTheScreen) {
     const TexturePtr texture = Texture::FromBitmap(Bitmap(1, 2, kRed), {.filter = Filter::Nearest});
     const auto draw = [&] {
@@ -277,6 +302,81 @@ TEST_F(Picture, TheInterfaceIsClippedAndFollowsItsTextureAndTheScreen) {
     EXPECT_EQ(frame.At(25, 25), ToPixel(kGreen));
     EXPECT_EQ(frame.At(25, 75), ToPixel(kRed));
     EXPECT_EQ(frame.At(75, 75), ToPixel(kBlack));
+}
+
+TEST_F(Picture, InterfaceTexelsMarkedOnPixelsAreReadUnfilteredAndOthersStayFiltered) {
+    const TexturePtr stripes = Texture::FromBitmap(
+        [] {
+            Bitmap bitmap(2, 1, kRed);
+            bitmap.At(1, 0) = ToPixel(kGreen);
+            return bitmap;
+        }(),
+        {.wrap = Wrap::Clamp, .filter = Filter::Linear});
+    // Two texels stretched over four columns, full height.
+    const auto quad = [&](float left, float width, Texels texels) {
+        const auto corner = [&](float x, float y) { return Vertex2D{{left + width * x, 120 * y}, {x, y}}; };
+        Batch2D::Triangles(
+            stripes,
+            std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(0, 0), corner(1, 1), corner(1, 0)},
+            texels);
+    };
+    Renderer::DrawFrame([&] {
+        quad(0, 2, Texels::OnPixels);
+        quad(10, 4, Texels::OnPixels);
+        quad(20, 4, Texels::Filtered);
+    });
+
+    const Bitmap frame = Renderer::Capture();
+    EXPECT_EQ(frame.At(0, 60), ToPixel(kRed));
+    EXPECT_EQ(frame.At(1, 60), ToPixel(kGreen));
+    EXPECT_EQ(frame.At(11, 60), ToPixel(kRed));
+    const Pixel blended = frame.At(21, 60);
+    EXPECT_GT(blended.r, 100);
+    EXPECT_GT(blended.g, 30);
+}
+
+TEST_F(Picture, InterfaceTrianglesThatReachIntoTheScreenOrTheClipStillShow) {
+    camera->backgroundColor = kWhite;
+    Renderer::DrawFrame([] {
+        Batch2D::Quad(nullptr, {150, 50, 100, 20}, kRed);
+        Batch2D::Quad(nullptr, {-100, -100, 50, 50}, kRed);
+        Batch2D::SetClip(Rect{0, 0, 50, 120});
+        Batch2D::Quad(nullptr, {40, 80, 100, 10}, kGreen);
+        Batch2D::Quad(nullptr, {60, 20, 10, 10}, kGreen);
+    });
+    const Bitmap frame = Renderer::Capture();
+    const auto at = [&](int x, int y) { return frame.At(x, frame.height - 1 - y); };
+    EXPECT_EQ(at(155, 60), ToPixel(kRed));
+    EXPECT_EQ(at(45, 85), ToPixel(kGreen));
+    EXPECT_EQ(at(55, 85), ToPixel(kWhite));
+    EXPECT_EQ(at(65, 25), ToPixel(kWhite));
+}
+
+TEST_F(Picture, APictureWaitingBeyondTheScreenIsPaintedBeforeItSlidesIn) {
+    int paintings = 0;
+    const TexturePtr art = Texture::Painted(8, 8, [&] {
+        ++paintings;
+        return Bitmap(8, 8, kRed);
+    });
+    Renderer::DrawFrame([&] { Batch2D::Quad(art, {-50, 10, 20, 20}); });
+    EXPECT_EQ(paintings, 1);
+    Renderer::DrawFrame([&] { Batch2D::Quad(art, {10, 10, 20, 20}); });
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(Renderer::Capture().At(20, 100), ToPixel(kRed));
+}
+
+TEST_F(Picture, AnOpaquePlateKeepsTheShadowAroundIt) {
+    camera->backgroundColor = kWhite;
+    Renderer::DrawFrame([] {
+        Pen(Affine{}, kWhite).Plate({40, 40, 80, 40}, {.fill = kRed, .radius = 8, .shadow = 10});
+    });
+    const Bitmap frame = Renderer::Capture();
+    const auto at = [&](int x, int y) { return frame.At(x, frame.height - 1 - y); };
+    EXPECT_EQ(at(80, 60), ToPixel(kRed));
+    EXPECT_EQ(at(80, 41), ToPixel(kRed));
+    for (const auto [x, y] : {std::pair{80, 37}, {122, 60}, {38, 60}, {80, 81}})
+        EXPECT_LT(at(x, y).g, 250) << x << ", " << y << " is in the shadow";
+    EXPECT_EQ(at(80, 110), ToPixel(kWhite));
 }
 
 }  // namespace

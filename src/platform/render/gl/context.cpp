@@ -93,6 +93,7 @@ Name::Name(Kind objectKind) : kind(objectKind), generation(Current().generation)
         case Kind::Framebuffer: glGenFramebuffers(1, &id); break;
         case Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
         case Kind::Program: id = glCreateProgram(); break;
+        case Kind::Sampler: glGenSamplers(1, &id); break;
     }
 }
 
@@ -104,6 +105,7 @@ Name::~Name() {
         case Kind::Framebuffer: glDeleteFramebuffers(1, &id); break;
         case Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
         case Kind::Program: glDeleteProgram(id); break;
+        case Kind::Sampler: glDeleteSamplers(1, &id); break;
     }
 }
 

@@ -27,7 +27,7 @@ void Close();
 void CountDraw(size_t triangles);
 FrameCost TakeCost();
 
-enum class Kind { Buffer, Texture, Framebuffer, Renderbuffer, Program };
+enum class Kind { Buffer, Texture, Framebuffer, Renderbuffer, Program, Sampler };
 
 /// Owns one GL object. It may outlive its context, as assets do.
 class Name {

@@ -7,7 +7,8 @@ namespace {
 
 // Finds the neighbour across the strongest edge, follows that edge both ways to where it steps to the next
 // row, and blends in as much of the neighbour as a straight line between the steps would cover. All samples
-// are unfiltered: on software GL four of those cost less than one that is filtered.
+// are unfiltered: on software GL four of those cost less than one that is filtered. The pixel and its four
+// neighbours are read at fixed offsets, which costs less than offsets that differ from pixel to pixel.
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D uPicture;
 uniform vec2 uPixel;
@@ -16,6 +17,7 @@ out vec4 oColor;
 
 float Brightness(vec3 color) { return color.g + color.r * 0.5; }
 vec3 At(vec2 offset) { return texture(uPicture, vScreen + offset).rgb; }
+#define BESIDE(x, y) textureOffset(uPicture, vScreen, ivec2(x, y)).rgb
 
 // x: the distance to the end of the edge; y: 1 if it ends by stepping into this pixel's row.
 vec2 Follow(vec2 along, vec2 across, float next, float sum, float perContrast) {
@@ -33,7 +35,11 @@ void main() {
     vec2 up = vec2(0.0, uPixel.y);
     vec3 color = At(vec2(0.0));
     float here = Brightness(color);
-    vec4 around = vec4(Brightness(At(right)), Brightness(At(-right)), Brightness(At(up)), Brightness(At(-up)));
+    vec3 toRight = BESIDE(1, 0);
+    vec3 toLeft = BESIDE(-1, 0);
+    vec3 toUp = BESIDE(0, 1);
+    vec3 toDown = BESIDE(0, -1);
+    vec4 around = vec4(Brightness(toRight), Brightness(toLeft), Brightness(toUp), Brightness(toDown));
     vec4 contrasts = abs(around - here);
 
     bool isLevel = contrasts.z + contrasts.w >= contrasts.x + contrasts.y;
@@ -52,7 +58,8 @@ void main() {
     // Slanting edges and lone pixels have no run to follow.
     float lone = min(abs(dot(around, vec4(0.25)) - here) / (contrast + 0.0001), 1.0);
     float blend = max(covered, min(lone * lone, 0.4)) * clamp(contrast * 16.0 - 0.7, 0.0, 1.0);
-    oColor = vec4(mix(color, At(across), blend), 1.0);
+    vec3 beyond = isLevel ? (isAhead ? toUp : toDown) : (isAhead ? toRight : toLeft);
+    oColor = vec4(mix(color, beyond, blend), 1.0);
 })";
 
 }  // namespace

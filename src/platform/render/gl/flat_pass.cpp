@@ -45,7 +45,13 @@ void SetAttribute(GLuint attribute, GLint floats, size_t offset) {
 
 FlatPass::FlatPass()
     : plainProgram(LinkProgram(kVertexShader, kPlainShader)),
-      texturedProgram(LinkProgram(kVertexShader, kTexturedShader)) {}
+      texturedProgram(LinkProgram(kVertexShader, kTexturedShader)),
+      unfiltered(Kind::Sampler) {
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(unfiltered, filter, GL_NEAREST);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(unfiltered, wrap, GL_CLAMP_TO_EDGE);
+}
 
 void FlatPass::Begin(const Surface& surface) {
     screen = &surface;
@@ -69,13 +75,33 @@ void FlatPass::ReleaseIdleBackdrops() {
     std::erase_if(backdrops, [](const auto& entry) { return entry.second.idleFrames >= kMostIdleFrames; });
 }
 
-void FlatPass::Add(const TexturePtr& picture, std::span<const Vertex2D> triangles) {
+void FlatPass::Add(const TexturePtr& picture, std::span<const Vertex2D> triangles, Texels reading) {
     if (!screen) return;
-    if (picture != texture) Flush();
-    texture = picture;
     if (picture && picture->Width() * picture->Height() >= kBackdropPixels)
         backdrops[picture.get()] = {picture};
+    if (!IsInSight(triangles)) {
+        // Painted all the same, so that what waits beyond the screen slides in without a hitch.
+        if (picture) GpuTexture::Bind(*picture, 0);
+        return;
+    }
+    if (picture != texture || (picture && reading != texels)) Flush();
+    texture = picture;
+    texels = reading;
     vertices.insert(vertices.end(), triangles.begin(), triangles.end());
+}
+
+// Panels wait beyond the screen's edges to slide in, and would cost a draw each.
+bool FlatPass::IsInSight(std::span<const Vertex2D> triangles) const {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vertex2D& vertex : triangles) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    const Rect shown = clip.value_or(Rect{0, 0, Vec2(screen->Size()).x, Vec2(screen->Size()).y});
+    return high.x > std::max(shown.x, 0.0f) && high.y > std::max(shown.y, 0.0f) &&
+           low.x < std::min(shown.x + shown.width, Vec2(screen->Size()).x) &&
+           low.y < std::min(shown.y + shown.height, Vec2(screen->Size()).y);
 }
 
 void FlatPass::SetClip(std::optional<Rect> area) {
@@ -102,6 +128,8 @@ void FlatPass::Flush() {
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "uScale"), scale.x, scale.y);
     if (texture) GpuTexture::Bind(*texture, 0);
+    const bool isUnfiltered = texture && texels == Texels::OnPixels;
+    if (isUnfiltered) glBindSampler(0, unfiltered);
 
     stream.Vertices(vertices);
     SetAttribute(0, 2, offsetof(Vertex2D, position));
@@ -109,6 +137,7 @@ void FlatPass::Flush() {
     SetAttribute(2, 4, offsetof(Vertex2D, color));
     glDisableVertexAttribArray(3);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    if (isUnfiltered) glBindSampler(0, 0);
     CountDraw(vertices.size() / 3);
     vertices.clear();
 }
