@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace kerb {
@@ -10,6 +12,15 @@ namespace kerb {
 /// 2 ms.
 class HeapKeeper {
 public:
+    /// How the game's memory is measured and handed back; the process's own by default.
+    struct System {
+        std::function<size_t()> residentBytes;
+        std::function<void()> trim;
+    };
+
+    HeapKeeper();
+    explicit HeapKeeper(System system);
+
     /// Called once a frame with the seconds it covered.
     void Follow(double seconds);
 
@@ -19,11 +30,20 @@ private:
     static constexpr double kSettledTimes[] = {4, 20};
     /// Seconds between trims after that, for what a long ride makes and drops.
     static constexpr double kPeriod = 20;
+    /// Seconds between looks at the resident size. A look costs a few microseconds.
+    static constexpr double kLookPeriod = 1;
+    /// Growth since the last trim that calls for one at once. A picture painted or a sound made in between
+    /// the times above leaves more than this behind; a frame's own work reuses less.
+    static constexpr size_t kMostGrowth = size_t{4} << 20;
 
     bool IsDue(double before) const;
+    bool HasGrown(double before);
+    void Trim();
 
+    System system;
     std::string scene;
     double secondsInScene = 0;
+    size_t residentAfterTrim = 0;
 };
 
 }  // namespace kerb
