@@ -25,7 +25,10 @@ size_t OwnResidentBytes() {
 
 }  // namespace
 
-HeapKeeper::HeapKeeper() : HeapKeeper({.residentBytes = OwnResidentBytes, .trim = [] { malloc_trim(0); }}) {}
+HeapKeeper::HeapKeeper()
+    : HeapKeeper({.residentBytes = OwnResidentBytes,
+                  .bytesInUse = [] { return mallinfo2().uordblks; },
+                  .trim = [] { malloc_trim(0); }}) {}
 
 HeapKeeper::HeapKeeper(System own) : system(std::move(own)) {}
 
@@ -35,7 +38,7 @@ void HeapKeeper::Follow(double seconds) {
         secondsInScene = 0;
     }
     const double before = std::exchange(secondsInScene, secondsInScene + seconds);
-    if (IsDue(before) || HasGrown(before)) Trim();
+    if (IsDue(before) || HasFreedMuch(before)) Trim();
 }
 
 bool HeapKeeper::IsDue(double before) const {
@@ -49,17 +52,24 @@ bool HeapKeeper::IsDue(double before) const {
            std::floor((secondsInScene - lastSettled) / kPeriod);
 }
 
-bool HeapKeeper::HasGrown(double before) {
+// Pages freed since the last trim stay resident, and so do those that the heap grew by and gave back. The
+// first look after a trim sets the mark, once the frames have taken back what they reuse.
+bool HeapKeeper::HasFreedMuch(double before) {
     if (std::floor(before / kLookPeriod) == std::floor(secondsInScene / kLookPeriod)) return false;
+    const size_t slack = Slack();
+    if (!slackAfterTrim) slackAfterTrim = slack;
+    return slack > *slackAfterTrim + kMostFreed;
+}
+
+size_t HeapKeeper::Slack() const {
     const size_t resident = system.residentBytes();
-    // What stays after a trim is in use: growth is counted from there, as the first look finds it.
-    if (residentAfterTrim == 0 || resident < residentAfterTrim) residentAfterTrim = resident;
-    return resident > residentAfterTrim + kMostGrowth;
+    const size_t inUse = system.bytesInUse();
+    return resident > inUse ? resident - inUse : 0;
 }
 
 void HeapKeeper::Trim() {
     system.trim();
-    residentAfterTrim = system.residentBytes();
+    slackAfterTrim.reset();
 }
 
 }  // namespace kerb

@@ -10,18 +10,20 @@ namespace {
 constexpr size_t kMegabyte = size_t{1} << 20;
 constexpr double kFrame = 1.0 / 60;
 
-/// A process whose resident size the test sets, and which a trim brings down to what is in use.
+/// A process whose memory the test sets, and which a trim brings down to what is in use and its code.
 struct FakeProcess {
+    static constexpr size_t kCode = 70 * kMegabyte;
     size_t inUse = 200 * kMegabyte;
-    size_t resident = 200 * kMegabyte;
+    size_t resident = inUse + kCode;
     std::vector<double> trims;  ///< the times of the trims
     double now = 0;
 
     HeapKeeper::System System() {
         return {.residentBytes = [this] { return resident; },
+                .bytesInUse = [this] { return inUse; },
                 .trim =
                     [this] {
-                        resident = inUse;
+                        resident = inUse + kCode;
                         trims.push_back(now);
                     }};
     }
@@ -46,32 +48,40 @@ TEST(HeapKeeper, TrimsOnceTheSceneIsSettledAndThenNowAndThen) {
 TEST(HeapKeeper, TrimsWithinASecondWhatIsFreedInBetween) {
     FakeProcess process;
     HeapKeeper keeper(process.System());
-    process.Play(keeper, 5);
+    process.Play(keeper, 5.5);
     process.trims.clear();
 
     // A picture painted: its scratch pixels are freed but stay resident.
     process.resident += 30 * kMegabyte;
     process.Play(keeper, 1.5);
     ASSERT_EQ(process.trims.size(), 1u);
-    EXPECT_EQ(process.resident, process.inUse);
+    EXPECT_EQ(process.resident, process.inUse + FakeProcess::kCode);
 
     // A frame's own work, reused from frame to frame, is left alone.
     process.resident += 3 * kMegabyte;
     process.Play(keeper, 5);
     EXPECT_EQ(process.trims.size(), 1u);
+
+    // Scene parts let go: the heap does not grow, but what it freed stays resident.
+    process.inUse -= 20 * kMegabyte;
+    process.Play(keeper, 1.5);
+    EXPECT_EQ(process.trims.size(), 2u);
 }
 
-TEST(HeapKeeper, DoesNotTrimAgainAndAgainForMemoryInUse) {
+TEST(HeapKeeper, DoesNotTrimForMemoryInUse) {
     FakeProcess process;
     HeapKeeper keeper(process.System());
     process.Play(keeper, 5);
     process.trims.clear();
 
-    // A scene part that is kept: one trim finds nothing to hand back, and the next looks count from there.
+    // A scene part that is kept, and the heap's first look at a scene that is big from the start.
     process.inUse += 40 * kMegabyte;
-    process.resident = process.inUse;
+    process.resident += 40 * kMegabyte;
     process.Play(keeper, 10);
-    EXPECT_EQ(process.trims.size(), 1u);
+    EXPECT_TRUE(process.trims.empty());
+    HeapKeeper fresh(process.System());
+    process.Play(fresh, 3);
+    EXPECT_TRUE(process.trims.empty());
 }
 
 }  // namespace
