@@ -27,6 +27,9 @@ constexpr float kHeardGain = 0.001f;
 /// A clip that nothing has played or readied for this long is let go; each second of it holds 88 kB. What
 /// a long ride passes by, a rain shower or the harbour, is made again when it comes back.
 constexpr double kForgetSeconds = 60;
+/// Shorter clips, such as the click of a button, are kept: they hold little, and one made again would sound
+/// a frame or two late.
+constexpr float kShortestForgotten = 1;
 
 // The game plays at most kMostVoices, all mono and dry. Asking for no effect sends saves the library 1 MB; it
 // still readies 256 voices, 8 MB, whatever it is told.
@@ -201,7 +204,8 @@ void Speakers::ForgetIdleClips(const std::vector<Cue>& cues, double frameSeconds
     for (auto entry = clips.begin(); entry != clips.end();) {
         Held& held = entry->second;
         held.idleSeconds += frameSeconds;
-        const bool isForgotten = held.buffer != 0 && held.idleSeconds >= kForgetSeconds;
+        const bool isForgotten = held.buffer != 0 && held.idleSeconds >= kForgetSeconds &&
+                                 entry->first->seconds >= kShortestForgotten;
         if (isForgotten) alDeleteBuffers(1, &held.buffer);
         entry = isForgotten ? clips.erase(entry) : std::next(entry);
     }

@@ -167,10 +167,15 @@ TEST(Audio, AClipIsLetGoOnceNothingHasPlayedItForAMinuteAndMadeAgainWhenItIs) {
     Play(2);
     EXPECT_EQ(timesSynthesised, 2) << "within the minute, the clip is still held";
 
+    const Ref<AudioSource> click = NewHum();
+    click->clip = std::make_shared<Clip>("click", 0.1f, click->clip->synthesise);
+    click->Play();
     Play(70);
     hum->Play();
+    click->Play();
     EXPECT_GT(Listen(0.5f).left, 0.2f);
-    EXPECT_EQ(timesSynthesised, 3) << "the loop that went on is held; the clip played long ago is made again";
+    EXPECT_EQ(timesSynthesised, 4)
+        << "the loop that went on and the short click are held; the clip played long ago is made again";
 }
 
 }  // namespace
