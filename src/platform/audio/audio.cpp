@@ -34,11 +34,12 @@ void Audio::Close() { speakers.reset(); }
 void Audio::Update(double realSeconds) {
     if (speakers) {
         std::vector<Cue> cues;
-        // A clip is made once something is about to play it: a scene holds many sources that may never sound,
-        // such as the thunder of a dry day, and each second of a clip keeps 88 kB. A sound that comes this
-        // way a frame late still plays from its start.
+        // A clip is made once something is about to play it where it can be heard: a scene holds many
+        // sources that may never sound, such as the thunder of a dry day or the birds of a park across the
+        // town, and each second of a clip keeps 88 kB. A sound that comes this way a frame late still plays
+        // from its start.
         for (const Ref<AudioSource>& source : AudioSource::Enabled()) {
-            if (source->clip && source->IsPlaying()) speakers->Prepare(source->clip);
+            if (source->clip && source->MayBeHeard()) speakers->Prepare(source->clip);
             source->AddCues(cues);
         }
         speakers->Follow(cues, realSeconds);

@@ -12,6 +12,9 @@ namespace {
 constexpr float kLowestPitch = 0.05f;
 constexpr float kHighestPitch = 4;
 constexpr float kFaintest = 0.001f;
+/// A ranged source's clip is made once the ear is this much nearer than its range, for it to be ready in
+/// time.
+constexpr float kReadyReach = 1.25f;
 /// Sources nearer than about this drift to the middle, instead of leaping from ear to ear as they pass.
 constexpr float kHeadRoom = 8;
 
@@ -72,14 +75,27 @@ float AudioSource::UsablePitch() const {
     return std::isfinite(pitch) ? Clamp(pitch, kLowestPitch, kHighestPitch) : 1;
 }
 
+float AudioSource::Gain() const { return Clamp01(volume) * (mixer ? mixer->Gain() : 1); }
+
+/// 1 at the ear, falling to 0 at `reach` times the range.
+float AudioSource::Nearness(Vec3 offset, float reach) const {
+    return Clamp01(1 - Length(offset) / (range * reach));
+}
+
+bool AudioSource::MayBeHeard() const {
+    if (!IsPlaying() || !(Gain() >= kFaintest)) return false;
+    if (range <= 0 || enabledListeners.empty()) return true;
+    return Nearness(object->Position() - enabledListeners.back()->object->Position(), kReadyReach) > 0;
+}
+
 void AudioSource::AddCues(std::vector<Cue>& cues) const {
     if (!IsPlaying()) return;
-    float gain = Clamp01(volume) * (mixer ? mixer->Gain() : 1);
+    float gain = Gain();
     float pan = 0;
     if (range > 0 && !enabledListeners.empty()) {
         const Ref<Object> ear = enabledListeners.back()->object;
         const Vec3 offset = object->Position() - ear->Position();
-        const float nearness = Clamp01(1 - Length(offset) / range);
+        const float nearness = Nearness(offset, 1);
         gain *= nearness * nearness;
         pan = Dot(offset, ear->Right()) / (Length(offset) + kHeadRoom);
     }

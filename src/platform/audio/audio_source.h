@@ -5,6 +5,7 @@
 
 #include "platform/audio/clip.h"
 #include "platform/audio/mixer.h"
+#include "platform/math/math.h"
 #include "platform/scene/component.h"
 
 namespace kerb {
@@ -58,6 +59,10 @@ private:
 
     static const std::vector<Ref<AudioSource>>& Enabled();
     bool CanSound() const;
+    /// Playing, and loud and near enough to be heard soon.
+    bool MayBeHeard() const;
+    float Gain() const;
+    float Nearness(Vec3 offset, float reach) const;
     bool Loops(const Playback& playback) const { return loop && !playback.isOneShot; }
     float UsablePitch() const;
     void AddCues(std::vector<Cue>& cues) const;

@@ -24,6 +24,12 @@ constexpr double kLateStartSeconds = 0.25;
 constexpr double kLastStretchFrames = 2;
 /// Quieter than this, 60 dB down, a voice does not count as heard.
 constexpr float kHeardGain = 0.001f;
+/// A clip that nothing has played or readied for this long is let go; each second of it holds 88 kB. What
+/// a long ride passes by, a rain shower or the harbour, is made again when it comes back.
+constexpr double kForgetSeconds = 60;
+/// Shorter clips, such as the click of a button, are kept: they hold little, and one made again would sound
+/// a frame or two late.
+constexpr float kShortestForgotten = 1;
 
 // The game plays at most kMostVoices, all mono and dry. Asking for no effect sends saves the library 1 MB; it
 // still readies 256 voices, 8 MB, whatever it is told.
@@ -95,14 +101,17 @@ Speakers::Speakers(Kind speakersKind, void* openDevice, void* currentContext)
 
 Speakers::~Speakers() {
     for (const auto& [id, voice] : voices) alDeleteSources(1, &voice.source);
-    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    for (const auto& [clip, held] : clips) alDeleteBuffers(1, &held.buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(context));
     alcCloseDevice(static_cast<ALCdevice*>(device));
 }
 
 void Speakers::Prepare(const ClipPtr& clip) {
-    if (workshop && buffers.try_emplace(clip, 0).second) workshop->Order(clip);
+    if (!workshop) return;
+    const auto [entry, isNew] = clips.try_emplace(clip);
+    entry->second.idleSeconds = 0;
+    if (isNew) workshop->Order(clip);
 }
 
 void Speakers::Follow(const std::vector<Cue>& cues, double frameSeconds) {
@@ -122,6 +131,7 @@ void Speakers::Follow(const std::vector<Cue>& cues, double frameSeconds) {
         entry = isOver ? voices.erase(entry) : std::next(entry);
     }
     if (kind == Kind::Recording) Record(cues, frameSeconds);
+    ForgetIdleClips(cues, frameSeconds);
 }
 
 std::vector<float> Speakers::TakeRecording() { return std::exchange(recording, {}); }
@@ -129,7 +139,7 @@ std::vector<float> Speakers::TakeRecording() { return std::exchange(recording, {
 std::map<std::string, double> Speakers::TakeHeard() { return std::exchange(heard, {}); }
 
 void Speakers::Upload(const ClipWorkshop::Product& product) {
-    ALuint& buffer = buffers[product.clip];
+    ALuint& buffer = clips[product.clip].buffer;
     alGenBuffers(1, &buffer);
     const auto bytes = static_cast<ALsizei>(product.samples.size() * sizeof(int16_t));
     alBufferData(buffer, AL_FORMAT_MONO16, product.samples.data(), bytes, kSampleRate);
@@ -137,14 +147,14 @@ void Speakers::Upload(const ClipWorkshop::Product& product) {
 
 unsigned Speakers::BufferOf(const ClipPtr& clip) {
     Prepare(clip);
-    if (buffers[clip] == 0) {
+    if (clips[clip].buffer == 0) {
         if (workshop) {
             workshop->Hurry(clip);
         } else {
             Upload(ClipWorkshop::Make(clip));
         }
     }
-    return buffers[clip];
+    return clips[clip].buffer;
 }
 
 void Speakers::Start(const Cue& cue) {
@@ -184,6 +194,21 @@ bool Speakers::WindDown(Voice& voice, double frameSeconds) {
     if (IsSounding(voice.source) && voice.silentSeconds <= kFadeSeconds + frameSeconds) return false;
     alDeleteSources(1, &voice.source);
     return true;
+}
+
+// A voice is cued in each frame that it sounds, so a clip idle for long plays in none.
+void Speakers::ForgetIdleClips(const std::vector<Cue>& cues, double frameSeconds) {
+    for (const Cue& cue : cues) {
+        if (const auto entry = clips.find(cue.clip); entry != clips.end()) entry->second.idleSeconds = 0;
+    }
+    for (auto entry = clips.begin(); entry != clips.end();) {
+        Held& held = entry->second;
+        held.idleSeconds += frameSeconds;
+        const bool isForgotten = held.buffer != 0 && held.idleSeconds >= kForgetSeconds &&
+                                 entry->first->seconds >= kShortestForgotten;
+        if (isForgotten) alDeleteBuffers(1, &held.buffer);
+        entry = isForgotten ? clips.erase(entry) : std::next(entry);
+    }
 }
 
 void Speakers::Record(const std::vector<Cue>& cues, double seconds) {

@@ -31,7 +31,7 @@ public:
     static std::unique_ptr<Speakers> Open(Kind kind);
     ~Speakers();
 
-    /// Has the clip made ahead of its first use.
+    /// Has the clip made ahead of its first use, and kept.
     void Prepare(const ClipPtr& clip);
     void Follow(const std::vector<Cue>& cues, double frameSeconds);
     std::vector<float> TakeRecording();
@@ -45,6 +45,12 @@ private:
         double silentSeconds = 0;
     };
 
+    /// A clip as the sound library holds it.
+    struct Held {
+        unsigned buffer = 0;  ///< 0 while the clip is being made
+        double idleSeconds = 0;
+    };
+
     Speakers(Kind speakersKind, void* openDevice, void* currentContext);
 
     void Upload(const ClipWorkshop::Product& product);
@@ -53,12 +59,13 @@ private:
     static void Steer(Voice& voice, const Cue& cue, double frameSeconds);
     static bool WindDown(Voice& voice, double frameSeconds);
     void Record(const std::vector<Cue>& cues, double seconds);
+    void ForgetIdleClips(const std::vector<Cue>& cues, double frameSeconds);
 
     Kind kind;
     void* device;
     void* context;
     std::optional<ClipWorkshop> workshop;  ///< a recording can wait for its clips, and has none
-    std::map<ClipPtr, unsigned> buffers;   ///< 0 while the clip is being made
+    std::map<ClipPtr, Held> clips;
     std::map<uint64_t, Voice> voices;
     std::vector<float> recording;
     std::map<std::string, double> heard;  ///< seconds, by clip name

@@ -16,9 +16,16 @@ enum class Filter {
     Nearest   ///< for palettes
 };
 
+/// What a texture's pixels hold.
+enum class Channels {
+    Colour,   ///< any colour and opacity
+    Coverage  ///< white of some opacity, such as the shapes of letters: a quarter of the memory
+};
+
 struct Sampling {
     Wrap wrap = Wrap::Repeat;
     Filter filter = Filter::Mipmaps;
+    Channels channels = Channels::Colour;
 };
 
 class Texture;

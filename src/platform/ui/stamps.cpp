@@ -43,7 +43,7 @@ private:
         *this = {};
         texture = Texture::Painted(kPageSize, kPageSize,
                                    [] { return Bitmap(kPageSize, kPageSize, kWhite.WithAlpha(0)); },
-                                   {Wrap::Clamp, Filter::Linear});
+                                   {Wrap::Clamp, Filter::Linear, Channels::Coverage});
     }
 
     TexturePtr texture;

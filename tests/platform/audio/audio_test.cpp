@@ -151,5 +151,32 @@ TEST(Audio, ARecordingTellsWhichClipsWereHeardAndForHowLong) {
     EXPECT_TRUE(Audio::TakeHeard().empty());
 }
 
+TEST(Audio, AClipIsLetGoOnceNothingHasPlayedItForAMinuteAndMadeAgainWhenItIs) {
+    Audio::OpenRecording();
+    const Ref<AudioSource> hum = NewHum();
+    const Ref<AudioSource> drone = NewHum();
+    drone->clip = std::make_shared<Clip>("drone", 1, drone->clip->synthesise);
+    drone->loop = true;
+    drone->Play();
+    hum->Play();
+    Play(2);
+    EXPECT_EQ(timesSynthesised, 2);
+
+    Play(50);
+    hum->Play();
+    Play(2);
+    EXPECT_EQ(timesSynthesised, 2) << "within the minute, the clip is still held";
+
+    const Ref<AudioSource> click = NewHum();
+    click->clip = std::make_shared<Clip>("click", 0.1f, click->clip->synthesise);
+    click->Play();
+    Play(70);
+    hum->Play();
+    click->Play();
+    EXPECT_GT(Listen(0.5f).left, 0.2f);
+    EXPECT_EQ(timesSynthesised, 4)
+        << "the loop that went on and the short click are held; the clip played long ago is made again";
+}
+
 }  // namespace
 }  // namespace kerb

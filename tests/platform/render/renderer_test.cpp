@@ -379,5 +379,38 @@ TEST_F(Picture, AnOpaquePlateKeepsTheShadowAroundIt) {
     EXPECT_EQ(at(80, 110), ToPixel(kWhite));
 }
 
+// Letters are kept as their opacities alone; they must look the same as a full picture of white would.
+TEST_F(Picture, ACoverageTextureDrawsAsWhiteOfItsOpacity) {
+    const auto white = [](uint8_t opacity) { return Pixel{255, 255, 255, opacity}; };
+    Bitmap shape(3, 2);  // rows of an odd number of bytes
+    shape.pixels = {white(0), white(40), white(128), white(255), white(200), white(7)};
+    Bitmap patch(1, 1);
+    patch.pixels = {white(90)};
+    TexturePtr textures[2];
+    for (const Channels channels : {Channels::Colour, Channels::Coverage}) {
+        TexturePtr& texture = textures[static_cast<int>(channels)];
+        texture = Texture::FromBitmap(shape, {Wrap::Clamp, Filter::Nearest, channels});
+    }
+    const auto draw = [&] {
+        Batch2D::Quad(textures[0], {0, 0, 60, 40}, kGreen);
+        Batch2D::Quad(textures[1], {60, 0, 60, 40}, kGreen);
+    };
+    Renderer::DrawFrame(draw);
+    for (const TexturePtr& texture : textures) texture->Update(2, 1, patch);
+    Renderer::DrawFrame(draw);
+
+    const Bitmap frame = Renderer::Capture();
+    // The middle of pixel (x, y) of the shape, counted from its top left, in either quad; they lie along the
+    // foot of the screen.
+    const auto seen = [&](int quad, int x, int y) {
+        return frame.At(quad * 60 + x * 20 + 10, frame.height - 40 + y * 20 + 10);
+    };
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(seen(1, x, y), seen(0, x, y)) << x << ", " << y;
+    }
+    EXPECT_EQ(seen(1, 2, 1).g, 90) << "the patch, green over black";
+    EXPECT_EQ(seen(1, 1, 1).g, 200);
+}
+
 }  // namespace
 }  // namespace kerb

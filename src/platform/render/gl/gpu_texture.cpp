@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/scene/fault.h"
 
 namespace kerb {
@@ -48,6 +51,31 @@ Bitmap Halved(const Bitmap& full) {
     return half;
 }
 
+/// The opacity of each pixel, row by row.
+std::vector<uint8_t> Coverage(const Bitmap& bitmap) {
+    std::vector<uint8_t> opacities(bitmap.pixels.size());
+    std::ranges::transform(bitmap.pixels, opacities.begin(), [](const Pixel& pixel) { return pixel.a; });
+    return opacities;
+}
+
+/// Writes `bitmap` at (x, y) of the bound texture, or all of `level` when it is new.
+void Upload(const Bitmap& bitmap, Channels channels, int level, std::optional<glm::ivec2> corner) {
+    const bool isCoverage = channels == Channels::Coverage;
+    const std::vector<uint8_t> opacities = isCoverage ? Coverage(bitmap) : std::vector<uint8_t>();
+    const void* data = isCoverage ? static_cast<const void*>(opacities.data()) : bitmap.pixels.data();
+    const GLenum format = isCoverage ? GL_RED : GL_RGBA;
+    // Rows of single bytes need not start on a word.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (corner) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, corner->x, corner->y, bitmap.width, bitmap.height, format,
+                        GL_UNSIGNED_BYTE, data);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, level, isCoverage ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0,
+                     format, GL_UNSIGNED_BYTE, data);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 }  // namespace
 
 void GpuTexture::Bind(Texture& texture, int unit) {
@@ -89,8 +117,8 @@ void GpuTexture::UploadNewPatches(const Texture& texture) const {
     for (Texture::Patch patch : std::span(texture.patches).subspan(patchCount)) {
         Bitmap& bitmap = patch.bitmap;
         gl::FlipRows(bitmap);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, texture.height - patch.y - bitmap.height, bitmap.width,
-                        bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        Upload(bitmap, texture.sampling.channels, 0,
+               glm::ivec2(patch.x, texture.height - patch.y - bitmap.height));
     }
 }
 
@@ -106,6 +134,11 @@ Name NewTexture(Sampling sampling) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, closeUp);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : closeUp);
+    if (sampling.channels == Channels::Coverage) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    }
     if (hasMipmaps && Current().anisotropy > 1) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, Current().anisotropy);
     }
@@ -116,9 +149,8 @@ Name NewTexture(Bitmap bitmap, Sampling sampling) {
     Name texture = NewTexture(sampling);
     FlipRows(bitmap);
     for (int level = 0;; ++level) {
-        BleedColors(bitmap);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        if (sampling.channels == Channels::Colour) BleedColors(bitmap);
+        Upload(bitmap, sampling.channels, level, std::nullopt);
         if (sampling.filter != Filter::Mipmaps || bitmap.pixels.size() <= 1) return texture;
         bitmap = Halved(bitmap);
     }
