@@ -22,6 +22,7 @@ private:
 
     std::vector<Job> jobs;  ///< the last comes first
     float plannedSceneStart = -1;
+    bool hasScratch = false;  ///< memory that the last frame's warm-up has done with
 };
 
 }  // namespace kerb::gl
