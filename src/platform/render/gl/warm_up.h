@@ -4,13 +4,15 @@
 
 namespace kerb::gl {
 
-/// Compiles the shaders and paints the textures of what is not in sight yet, a little in each frame. A new
-/// scene opens on a menu, where a slow frame does less harm than it would in the middle of a ride.
+/// Compiles the shaders and paints the textures of what is not in sight yet, all in a scene's first frame.
+/// Software GL builds a program's code for each new combination of state at its first draw, and a single
+/// build or picture takes longer than a frame could spare: spread over the frames behind the menu, each made
+/// a hitch.
 class WarmUp {
 public:
     /// Looks through the scene, inactive objects and templates too, if it is a new one.
     void Plan();
-    /// Call it within a camera's pass: the driver compiles for the state that it finds.
+    /// Does all that is left. Call it within a camera's pass: the driver compiles for the state it finds.
     void Continue(SurfaceShader& shader, ViewShading view, Stream& stream);
     bool IsDone() const { return jobs.empty(); }
 
