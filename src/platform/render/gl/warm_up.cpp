@@ -46,12 +46,7 @@ int PixelsOf(const MaterialPtr& material) {
 }  // namespace
 
 void WarmUp::Plan() {
-    if (std::exchange(hasScratch, false)) {
-        // Gives back the scratch memory of all that compiling, painting and merging, the first frame's
-        // interface included.
-        glReleaseShaderCompiler();
-        malloc_trim(0);
-    }
+    if (std::exchange(hasScratch, false)) GiveBackScratch();
     const float sceneStart = Time::Now() - Time::SinceSceneLoad();
     if (std::abs(sceneStart - plannedSceneStart) < Time::kStep) return;
     plannedSceneStart = sceneStart;
@@ -82,6 +77,11 @@ void WarmUp::Continue(SurfaceShader& shader, ViewShading view, Stream& stream) {
         jobs.pop_back();
     }
     hasScratch = true;
+}
+
+void WarmUp::GiveBackScratch() {
+    glReleaseShaderCompiler();
+    malloc_trim(0);
 }
 
 }  // namespace kerb::gl

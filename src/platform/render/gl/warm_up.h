@@ -17,6 +17,10 @@ public:
     bool IsDone() const { return jobs.empty(); }
 
 private:
+    /// The memory of all that compiling, painting and merging, and of the first frame's interface too: so it
+    /// waits for the next frame.
+    static void GiveBackScratch();
+
     struct Job {
         MaterialPtr material;
         bool isForNight;
