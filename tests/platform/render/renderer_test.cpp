@@ -1,6 +1,8 @@
 #include "platform/render/renderer.h"
 
+#include <chrono>
 #include <numeric>
+#include <thread>
 
 #include "platform/render/batch_2d.h"
 #include "platform/render/camera.h"
@@ -9,6 +11,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
+#include "platform/scene/resources.h"
 #include "platform/ui/pen.h"
 #include "support/play.h"
 
@@ -211,6 +214,37 @@ TEST_P(AnyMesh, IsNotDrawnBehindAWallUnlessItPeepsOut) {
     AddSquare({0, 0, 19.9f}, kZero, 2, Unlit(kRed), GetParam());
     EXPECT_EQ(Seen({11, 0, 40}), ToPixel(kRed));
     EXPECT_EQ(Seen({0, 0, 19.9f}), ToPixel(kRed));
+}
+
+TEST_F(Picture, AScenesFirstFrameReadiesAllItsPicturesTemplatesIncluded) {
+    // Each picture takes longer to paint than a frame could spare for it.
+    int painted = 0;
+    const auto slowPicture = [&](Color color) {
+        const auto paint = [&painted, color] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ++painted;
+            return Bitmap(4, 4, color);
+        };
+        return MakeMaterial({.texture = Texture::Painted(4, 4, paint), .shading = Shading::Unlit});
+    };
+    AddSquare({0, 0, 10}, kZero, 4, slowPicture(kRed), false);
+    std::vector<Ref<MeshRenderer>> hidden;
+    for (const bool isStatic : {false, true}) {
+        hidden.push_back(
+            AddSquare({isStatic ? 3.0f : -3.0f, 0, 10}, kZero, 1, slowPicture(kGreen), isStatic));
+        hidden.back()->object->SetActive(false);
+    }
+    BuildTemplate("Client", [&](Ref<Object> root) {
+        root->Add<MeshRenderer>(Square(1), slowPicture(kWhite));
+        root->AddChild("Bag")->Add<MeshRenderer>(Square(1), slowPicture(kWhite));
+    });
+
+    PlayFrames();
+    Renderer::DrawFrame();
+    EXPECT_EQ(painted, 5);
+    for (const Ref<MeshRenderer>& renderer : hidden) renderer->object->SetActive(true);
+    EXPECT_EQ(Seen({3, 0, 10}).g, 255);
+    EXPECT_EQ(painted, 5) << "nothing is painted once the scene shows";
 }
 
 TEST_F(Picture, ALayerPaintsOnlyTheCellOfItsAtlasThatItShows) {

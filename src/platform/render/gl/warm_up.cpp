@@ -3,9 +3,9 @@
 #include <epoxy/gl.h>
 #include <malloc.h>
 
-#include <chrono>
 #include <ranges>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/render/environment.h"
 #include "platform/render/gl/gpu_texture.h"
@@ -18,7 +18,6 @@
 namespace kerb::gl {
 namespace {
 
-constexpr std::chrono::milliseconds kTimePerFrame{3};
 constexpr int kLargePicture = 1024 * 1024;
 
 std::vector<MaterialPtr> MaterialsOfScene() {
@@ -47,6 +46,7 @@ int PixelsOf(const MaterialPtr& material) {
 }  // namespace
 
 void WarmUp::Plan() {
+    if (std::exchange(hasScratch, false)) GiveBackScratch();
     const float sceneStart = Time::Now() - Time::SinceSceneLoad();
     if (std::abs(sceneStart - plannedSceneStart) < Time::kStep) return;
     plannedSceneStart = sceneStart;
@@ -70,15 +70,16 @@ void WarmUp::Continue(SurfaceShader& shader, ViewShading view, Stream& stream) {
     Draw speck{.vertexBuffer = stream.Vertices(std::vector<PackedVertex>(1)),
                .indexBuffer = stream.Indices({0, 0, 0}),
                .section = {0, 3}};
-    const auto deadline = std::chrono::steady_clock::now() + kTimePerFrame;
-    while (!jobs.empty() && std::chrono::steady_clock::now() < deadline) {
+    while (!jobs.empty()) {
         speck.material = jobs.back().material.get();
         view.night = jobs.back().isForNight ? 1 : 0;
         shader.Shade(speck, view);
         jobs.pop_back();
     }
-    if (!jobs.empty()) return;
-    // Gives back the scratch memory of all that compiling, painting and merging.
+    hasScratch = true;
+}
+
+void WarmUp::GiveBackScratch() {
     glReleaseShaderCompiler();
     malloc_trim(0);
 }
