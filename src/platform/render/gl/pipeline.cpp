@@ -47,6 +47,7 @@ void Pipeline::DrawFrame(const std::function<void()>& drawInterface) {
     flat.Begin(Output());
     if (drawInterface) Guarded("drawing the interface", drawInterface);
     flat.End();
+    if (picture.Size() == PictureSize()) scene.WarmUp(picture);
     lastCost = TakeCost();
     lastFrame = Time::FrameCount();
 }

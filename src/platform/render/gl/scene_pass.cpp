@@ -57,6 +57,7 @@ Vec2 Ramp(float start, float end) { return Vec2(1, -start) / std::max(end - star
 
 void ScenePass::Prepare(const Camera* viewer, bool followsLastFrame) {
     stream.Rewind();
+    screenShading.reset();
     warmUp.Plan();
     scenery.Update();
     movers = GatherMovers(scenery.Strays());
@@ -101,7 +102,16 @@ void ScenePass::DrawCamera(const Camera& camera, const Surface& surface) {
     std::for_each(draws.begin(), firstBlended, shade);
     if (camera.backdrop == Backdrop::Sky) sky.Draw(view, daylight);
     std::for_each(firstBlended, draws.end(), shade);
-    if (camera.HidesTheScreen()) warmUp.Continue(shader, shading, stream);
+    if (camera.HidesTheScreen()) screenShading = shading;
+}
+
+void ScenePass::WarmUp(const Surface& surface) {
+    if (warmUp.IsDone() || !screenShading) return;
+    surface.Bind();
+    glViewport(0, 0, surface.Size().x, surface.Size().y);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    warmUp.Continue(shader, *screenShading, stream);
 }
 
 std::vector<Draw> ScenePass::CollectMeshes(const View& view) {

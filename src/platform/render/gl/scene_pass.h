@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/render/gl/shader_source.h"
 #include "platform/render/gl/shadows.h"
@@ -18,6 +19,10 @@ public:
     /// Shadows that are new to a frame which follows the last one drawn may take a few frames to come in.
     void Prepare(const Camera* viewer, bool followsLastFrame);
     void DrawCamera(const Camera& camera, const Surface& surface);
+    /// Makes ready what is not in sight yet, for the surface of the last camera that filled the screen. Done
+    /// once the frame's interface is drawn, whose own pictures are then painted before the scene's rest:
+    /// painting takes several times a picture's memory, and that is best spent while the least is in use.
+    void WarmUp(const Surface& surface);
     bool IsWarm() const { return warmUp.IsDone(); }
 
 private:
@@ -34,7 +39,8 @@ private:
     LampMap lampMap;
     SkyDome sky;
     SurfaceShader shader;
-    WarmUp warmUp;
+    gl::WarmUp warmUp;
+    std::optional<ViewShading> screenShading;  ///< of the last camera that filled the screen
     Name viewUniforms{Kind::Buffer};
 };
 
