@@ -107,6 +107,20 @@ TEST_P(AnyMesh, IsLeftOutWhenHiddenOrTooFar) {
     EXPECT_EQ(Seen(place), ToPixel(kGreen));
 }
 
+TEST_P(AnyMesh, FollowsItsLayerAndReachAsTheyChange) {
+    const Vec3 place{0, 0, 20};
+    const Ref<MeshRenderer> square = AddSquare(place, kZero, 4, Unlit(kRed), GetParam());
+    square->object->SetLayer(7);
+    camera->layerCullDistances[7] = 15;
+    EXPECT_EQ(Seen(place), ToPixel(kBlack));
+    square->object->SetLayer(8);
+    EXPECT_EQ(Seen(place), ToPixel(kRed));
+    camera->farClip = 15;
+    EXPECT_EQ(Seen(place), ToPixel(kBlack));
+    square->isDistant = true;
+    EXPECT_EQ(Seen(place), ToPixel(kRed));
+}
+
 TEST_P(AnyMesh, CastsAShadowThatGoesWithIt) {
     NewObject("Sun", kZero, {45, 90, 0})->Add<Light>(LightKind::Sun);
     AddSquare(kZero, kFacingUp, 2000, MakeMaterial({}), true);

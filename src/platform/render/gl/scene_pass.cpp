@@ -81,27 +81,41 @@ void ScenePass::DrawCamera(const Camera& camera, const Surface& surface) {
     const View view(camera, area.w);
     const ViewShading shading = BindView(view);
 
-    std::vector<Draw> draws = CollectMeshes(view);
-    Sprites sprites(view, daylight);
-    sprites.Collect(stream, draws);
-    // A screen cannot show in the picture that it is showing.
-    if (camera.target)
-        std::erase_if(draws, [&](const Draw& draw) { return draw.material->texture == camera.target; });
-    std::ranges::stable_sort(draws, {}, OrderOf);
-
     uint32_t unflushed = 0;
-    const auto shade = [&](const Draw& draw) {
-        shader.Shade(draw, shading);
-        unflushed += draw.section.indexCount / 3;
-        if (unflushed < kTrianglesPerFlush || !Current().isSoftware) return;
+    const auto flush = [&] {
+        if (unflushed == 0 || !Current().isSoftware) return;
         glFlush();
         unflushed = 0;
     };
-    const auto firstBlended =
-        std::ranges::find_if(draws, [](const Draw& draw) { return IsBlended(*draw.material); });
-    std::for_each(draws.begin(), firstBlended, shade);
+    const auto shade = [&](const Draw& draw) {
+        shader.Shade(draw, shading);
+        unflushed += draw.section.indexCount / 3;
+        if (unflushed >= kTrianglesPerFlush) flush();
+    };
+
+    // Near to far, ring by ring, the solid draws of each ring as soon as it is merged; the blended ones after
+    // the sky.
+    Scenery::Sight sight = scenery.Look(view, occlusion);
+    Sprites sprites(view, daylight);  // owns what its draws point to
+    std::vector<Draw> blended;
+    for (int ring = 0; ring < Scenery::kRings; ++ring) {
+        std::vector<Draw> draws;
+        scenery.EmitRing(sight, ring, view, occlusion, stream, draws);
+        AddMovers(view, ring, draws);
+        if (ring == Scenery::kRings - 1) sprites.Collect(stream, draws);
+        // A screen cannot show in the picture that it is showing.
+        if (camera.target)
+            std::erase_if(draws, [&](const Draw& draw) { return draw.material->texture == camera.target; });
+        std::ranges::stable_sort(draws, {}, OrderOf);
+        const auto firstBlended =
+            std::ranges::find_if(draws, [](const Draw& draw) { return IsBlended(*draw.material); });
+        std::for_each(draws.begin(), firstBlended, shade);
+        blended.insert(blended.end(), firstBlended, draws.end());
+        if (ring == 0) flush();  // The rest is merged while the near ring is shaded.
+    }
     if (camera.backdrop == Backdrop::Sky) sky.Draw(view, daylight);
-    std::for_each(firstBlended, draws.end(), shade);
+    std::ranges::stable_sort(blended, {}, OrderOf);
+    std::ranges::for_each(blended, shade);
     if (camera.HidesTheScreen()) screenShading = shading;
 }
 
@@ -114,15 +128,15 @@ void ScenePass::WarmUp(const Surface& surface) {
     warmUp.Continue(shader, *screenShading, stream);
 }
 
-std::vector<Draw> ScenePass::CollectMeshes(const View& view) {
-    std::vector<Draw> draws;
-    scenery.CollectVisible(view, occlusion, stream, draws);
+void ScenePass::AddMovers(const View& view, int ring, std::vector<Draw>& draws) {
     for (Mover& mover : movers) {
         const float distance = view.DistanceTo(mover.bounds);
-        if (!view.Shows(mover.visibility, mover.bounds, distance) || occlusion.Hides(mover.bounds)) continue;
+        if (Scenery::RingOf(distance) != ring || !view.Shows(mover.visibility, mover.bounds, distance) ||
+            occlusion.Hides(mover.bounds)) {
+            continue;
+        }
         mover.AddDraws(view.Viewpoint(), distance, stream, draws);
     }
-    return draws;
 }
 
 ViewShading ScenePass::BindView(const View& view) {

@@ -26,7 +26,8 @@ public:
     bool IsWarm() const { return warmUp.IsDone(); }
 
 private:
-    std::vector<Draw> CollectMeshes(const View& view);
+    /// Those that lie in `ring` and are in sight of `view`.
+    void AddMovers(const View& view, int ring, std::vector<Draw>& draws);
     ViewShading BindView(const View& view);
     Vec4 HazeOf(const Camera& camera) const;
 

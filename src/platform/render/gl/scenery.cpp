@@ -14,9 +14,6 @@ constexpr size_t kChecksPerFrame = 200;
 
 constexpr float kFurthestWall = 220;
 
-/// Each material is drawn once for each of these rings, so that near walls hide far ones of any material.
-int RingOf(float distance) { return (distance > 40) + (distance > 120); }
-
 uint64_t KeyOf(const MeshRenderer& renderer) {
     return uint64_t{renderer.Id().slot} << 32 | renderer.Id().generation;
 }
@@ -47,6 +44,7 @@ void Grow(Bounds& bounds, const Bounds& other) {
 void Scenery::Update() {
     if (stageVersion != TheStage().scenery.Version()) FollowStage();
     CheckForChanges();
+    if (cellsAreStale) SumUpCells();
 }
 
 void Scenery::FollowStage() {
@@ -86,6 +84,8 @@ void Scenery::CheckForChanges() {
         }
         const Visibility now = Visibility::Of(*piece.renderer, piece.bounds);
         if (now.castsShadow != piece.visibility.castsShadow) shadowChanges.push_back(piece.bounds);
+        if (now.layer != piece.visibility.layer || now.isDistant != piece.visibility.isDistant)
+            cellsAreStale = true;
         piece.visibility = now;
     }
 }
@@ -112,6 +112,24 @@ void Scenery::TakeIn(const MeshRenderer& renderer) {
     }
     piece.visibility = Visibility::Of(renderer, piece.bounds);
     SetOn(piece, true);
+    cellsAreStale = true;
+}
+
+void Scenery::SumUpCells() {
+    for (Cell& cell : cells) {
+        const auto layerOf = [this](const Part& part) { return pieces[part.piece].visibility.layer; };
+        std::ranges::stable_sort(cell.parts, {}, layerOf);
+        cell.layers = 0;
+        cell.runs.clear();
+        for (uint32_t i = 0; i < cell.parts.size(); ++i) {
+            const Visibility& look = pieces[cell.parts[i].piece].visibility;
+            if (cell.runs.empty() || cell.runs.back().layer != look.layer) cell.runs.push_back({look.layer});
+            cell.runs.back().end = i + 1;
+            cell.runs.back().hasDistant |= look.isDistant;
+            cell.layers |= MaskOf(look.layer);
+        }
+    }
+    cellsAreStale = false;
 }
 
 void Scenery::AddPart(const MeshClusters::Cluster& cluster, const MaterialPtr& material) {
@@ -129,28 +147,47 @@ void Scenery::AddPart(const MeshClusters::Cluster& cluster, const MaterialPtr& m
     Grow(piece.bounds, bounds);
 }
 
-void Scenery::CollectVisible(const View& view, Occlusion& occlusion, Stream& stream,
-                             std::vector<Draw>& draws) {
-    std::vector<Pick> picks;
+Scenery::Sight Scenery::Look(const View& view, Occlusion& occlusion) const {
+    Sight sight;
     for (const Cell& cell : cells) {
-        if (!view.frustum.Touches(cell.bounds)) continue;
-        for (const Part& part : cell.parts) {
-            const Piece& piece = pieces[part.piece];
-            const float distance = view.DistanceTo(part.bounds);
-            if (piece.isOn && view.Shows(piece.visibility, part.bounds, distance) &&
-                piece.shape->IsCurrent()) {
-                picks.push_back({&part, distance});
+        if (!view.HasAnyLayer(cell.layers) || !view.frustum.Touches(cell.bounds)) continue;
+        const float nearest = view.DistanceTo(cell.bounds);
+        uint32_t begin = 0;
+        for (const Cell::Run& run : cell.runs) {
+            const bool isInReach =
+                view.HasLayer(run.layer) && (run.hasDistant || nearest <= view.Reach(run.layer));
+            for (const Part& part : std::span(cell.parts).subspan(begin, isInReach ? run.end - begin : 0)) {
+                const Piece& piece = pieces[part.piece];
+                const float distance = view.DistanceTo(part.bounds);
+                if (piece.isOn && view.Shows(piece.visibility, part.bounds, distance) &&
+                    piece.shape->IsCurrent()) {
+                    sight.picks.push_back({&part, distance});
+                }
             }
+            begin = run.end;
         }
     }
-    LeaveOutHidden(picks, view, occlusion);
-    Emit(picks, view.Viewpoint(), stream, draws);
+    std::ranges::stable_sort(sight.picks, {}, &Pick::distance);
+    if (view.camera.isOrthographic) {
+        occlusion.End();
+    } else {
+        occlusion.Begin(view.viewProjection);
+    }
+    return sight;
 }
 
-void Scenery::LeaveOutHidden(std::vector<Pick>& picks, const View& view, Occlusion& occlusion) const {
-    if (view.camera.isOrthographic || picks.empty()) return occlusion.End();
-    occlusion.Begin(view.viewProjection);
-    std::ranges::sort(picks, {}, &Pick::distance);
+void Scenery::EmitRing(Sight& sight, int ring, const View& view, Occlusion& occlusion, Stream& stream,
+                       std::vector<Draw>& draws) {
+    const auto first = sight.picks.begin() + static_cast<ptrdiff_t>(sight.next);
+    const auto end = std::find_if(first, sight.picks.end(),
+                                  [ring](const Pick& pick) { return RingOf(pick.distance) > ring; });
+    sight.next = static_cast<size_t>(end - sight.picks.begin());
+    const std::span<Pick> ringPicks(first, end);
+    Emit(ringPicks.first(LeaveOutHidden(ringPicks, view, occlusion)), view.Viewpoint(), stream, draws);
+}
+
+size_t Scenery::LeaveOutHidden(std::span<Pick> picks, const View& view, Occlusion& occlusion) const {
+    if (view.camera.isOrthographic) return picks.size();
     size_t kept = 0;
     for (const Pick pick : picks) {
         const Part& part = *pick.part;
@@ -167,7 +204,7 @@ void Scenery::LeaveOutHidden(std::vector<Pick>& picks, const View& view, Occlusi
             if (isFacing != IsMirroring(Mat4(piece.matrix))) occlusion.Add(wall);
         }
     }
-    picks.resize(kept);
+    return kept;
 }
 
 void Scenery::CollectCasters(const std::function<bool(const Bounds&)>& isWanted, Vec3 toSun,
@@ -186,7 +223,7 @@ void Scenery::CollectCasters(const std::function<bool(const Bounds&)>& isWanted,
     Emit(picks, Vec4(toSun, 0), stream, draws);
 }
 
-void Scenery::Emit(std::vector<Pick>& picks, Vec4 viewpoint, Stream& stream, std::vector<Draw>& draws) {
+void Scenery::Emit(std::span<Pick> picks, Vec4 viewpoint, Stream& stream, std::vector<Draw>& draws) {
     const auto runOf = [](const Pick& pick) { return std::pair(pick.part->batch, RingOf(pick.distance)); };
     std::ranges::sort(picks, {}, [&](const Pick& pick) {
         const bool isFarFirst = IsBlended(*batches[pick.part->batch].material);

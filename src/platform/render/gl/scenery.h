@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <unordered_map>
 
 #include "platform/render/gl/gpu_mesh.h"
@@ -21,8 +22,19 @@ public:
     /// Takes in what is new, and follows what was switched or changed.
     void Update();
 
-    /// Leaves the walls of the view in `occlusion`, for others to test against.
-    void CollectVisible(const View& view, Occlusion& occlusion, Stream& stream, std::vector<Draw>& draws);
+    /// Each material is drawn once for each ring of distance, so that near walls hide far ones of any
+    /// material.
+    static constexpr int kRings = 3;
+    static int RingOf(float distance) { return (distance > 40) + (distance > 120); }
+
+    struct Sight;
+    /// What of the scenery is in sight of `view`, before walls hide any of it; starts `occlusion` afresh.
+    Sight Look(const View& view, Occlusion& occlusion) const;
+    /// The draws of `sight` in `ring`, less what the walls in `occlusion` hide; leaves their walls there for
+    /// what lies further. Rings are to be asked for from near to far. Handing them over one by one lets the
+    /// near ones be drawn while the far ones are still being merged.
+    void EmitRing(Sight& sight, int ring, const View& view, Occlusion& occlusion, Stream& stream,
+                  std::vector<Draw>& draws);
     /// The faces toward the sun of the casters that are large enough and whose bounds pass `isWanted`.
     void CollectCasters(const std::function<bool(const Bounds&)>& isWanted, Vec3 toSun, float smallestRadius,
                         Stream& stream, std::vector<Draw>& draws);
@@ -59,21 +71,41 @@ private:
         uint32_t batch;
     };
     struct Cell {
+        /// Parts on one layer.
+        struct Run {
+            int layer = 0;
+            uint32_t end = 0;         ///< into `parts`
+            bool hasDistant = false;  ///< one of them shows beyond the far clip
+        };
+
         Bounds bounds;
-        std::vector<Part> parts;
+        std::vector<Part> parts;  ///< by layer
+        std::vector<Run> runs;
+        LayerMask layers = 0;
     };
     struct Pick {
         const Part* part;
         float distance;
     };
 
+public:
+    /// Nearest first.
+    struct Sight {
+        std::vector<Pick> picks;
+        size_t next = 0;  ///< the first pick not handed over yet
+    };
+
+private:
     void FollowStage();
     void CheckForChanges();
     void SetOn(Piece& piece, bool on);
     void TakeIn(const MeshRenderer& renderer);
+    /// What the cells' pieces share, to pass over whole cells that a view cannot show.
+    void SumUpCells();
     void AddPart(const MeshClusters::Cluster& cluster, const MaterialPtr& material);
-    void LeaveOutHidden(std::vector<Pick>& picks, const View& view, Occlusion& occlusion) const;
-    void Emit(std::vector<Pick>& picks, Vec4 viewpoint, Stream& stream, std::vector<Draw>& draws);
+    /// Keeps those of `picks`, nearest first, that are not hidden, and tells how many they are.
+    size_t LeaveOutHidden(std::span<Pick> picks, const View& view, Occlusion& occlusion) const;
+    void Emit(std::span<Pick> picks, Vec4 viewpoint, Stream& stream, std::vector<Draw>& draws);
     void MergeFrontFaces(const Part& part, Vec4 viewpoint);
 
     std::vector<Piece> pieces;
@@ -89,6 +121,7 @@ private:
     size_t nextToCheck = 0;
     int64_t lastFrame = 0;
     bool hasDistantPieces = false;
+    bool cellsAreStale = false;
 
     // The pass being merged
     std::vector<PackedVertex> vertices;

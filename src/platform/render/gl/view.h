@@ -29,6 +29,7 @@ struct View {
     View(const Camera& source, int rows);
 
     bool HasLayer(int layer) const { return camera.layers & MaskOf(layer); }
+    bool HasAnyLayer(LayerMask layers) const { return camera.layers & layers; }
     /// The distance at which things on that layer are left out.
     float Reach(int layer) const;
     bool IsInDetailRange(const Visibility& mesh) const;
