@@ -1,6 +1,7 @@
 // The first design of the opening, laid out round the car in the home yard for the developer panel.
 #include "content/scenes/career/opening/prototype_yard.h"
 
+#include "content/models/people/driver_atlas.h"
 #include "content/models/people/people.h"
 #include "opening/avatar.h"
 #include "opening/prototype/prototype_scene.h"
@@ -16,6 +17,29 @@ constexpr Vec3 kDoorFrontRight{1.6f, 0, 0.4f};
 constexpr Vec3 kDoorBackLeft{-1.6f, 0, -0.9f};
 constexpr Vec3 kDoorBackRight{1.6f, 0, -0.9f};
 constexpr Vec3 kPassengerPlace{5, 0, -4};
+/// Where the driver waits to be chosen, by the tail on the driver's side where the garage's camera sees them,
+/// and where the two would wait by their doors.
+constexpr Vec3 kDriverPlace{-3.2f, 0, -4.4f};
+constexpr float kDriverHeading = -60;  ///< degrees about y from the car's heading: towards the camera
+constexpr Vec3 kDriverWaitingPlace{-2.4f, 0, 0.4f};
+constexpr Vec3 kPassengerWaitingPlace{2.4f, 0, -0.9f};
+
+/// Shows the prototype's driver of the chosen gender, who wears the look that the switcher picks, and hides
+/// the other. The gender may also be chosen elsewhere, by the dressing panels, without the switcher knowing.
+class DriverStand : public Component {
+public:
+    Ref<TaxiStartSceneDrivers> drivers;
+    Ref<Object> man, woman;
+
+private:
+    void OnFrame() override {
+        const bool isMale = drivers->_playerCustomise->prefs->IsMale();
+        if (man->IsActiveSelf() == isMale && woman->IsActiveSelf() != isMale) return;
+        drivers->UpdateOffset();
+        man->SetActive(isMale);
+        woman->SetActive(!isMale);
+    }
+};
 
 Ref<TaxiCarPathfinding> AddWaypoints(Ref<Object> car, Ref<Object> yard) {
     const Ref<Object> holder = yard->AddChild("Waypoints");
@@ -47,6 +71,24 @@ Ref<TaxiCarPathfinding> AddWaypoints(Ref<Object> car, Ref<Object> yard) {
     return paths;
 }
 
+/// A man and a woman at the driver's place who share the switcher's atlas, of whom one shows at a time.
+Ref<Object> AddDriver(Ref<TaxiStartScene> scene, Ref<Object> yard) {
+    const Ref<Object> car = scene->_car;
+    const Vec3 facing = car->Euler() + Vec3(0, kDriverHeading, 0);
+    scene->_driverStartPosition = yard->AddChild("Driver Start", car->ToWorld(kDriverPlace), facing);
+    scene->_driverWaitingPosition = yard->AddChild("Driver Waiting", car->ToWorld(kDriverWaitingPlace));
+    scene->_playerWaitingPosition = yard->AddChild("Passenger Waiting", car->ToWorld(kPassengerWaitingPlace));
+
+    const Ref<Object> driver = yard->AddChild("Driver", scene->_driverStartPosition->Position(), facing);
+    const auto stand = driver->Add<DriverStand>();
+    stand->drivers = scene->_drivers;
+    stand->man = driver->AddChild("Man");
+    stand->woman = driver->AddChild("Woman");
+    BuildAtlasDriver(stand->man, Sex::Man, scene->_drivers->_material);
+    BuildAtlasDriver(stand->woman, Sex::Woman, scene->_drivers->_material);
+    return driver;
+}
+
 }  // namespace
 
 Ref<TaxiStartScene> AddOpeningPrototype(Ref<Object> car, Ref<Object> parent) {
@@ -61,8 +103,9 @@ Ref<TaxiStartScene> AddOpeningPrototype(Ref<Object> car, Ref<Object> parent) {
     scene->_player->Add<StartAnimation>();
 
     scene->_drivers = yard->Add<TaxiStartSceneDrivers>();
-    scene->_drivers->_material = MakeMaterial({});  // The prototype's atlas of drivers was never drawn.
+    scene->_drivers->_material = DriverAtlasMaterial();
     scene->_drivers->_playerCustomise = scene->_playerCustomise;
+    scene->_driver = AddDriver(scene, yard);
     return scene;
 }
 

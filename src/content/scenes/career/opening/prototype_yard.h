@@ -7,7 +7,8 @@ namespace kerb {
 
 class TaxiStartScene;
 
-/// A passenger who walks round `car` to its rear right door when told, and the driver look switcher.
+/// A passenger who walks round `car` to its rear right door when told, and a driver beside it whose look the
+/// switcher picks.
 Ref<TaxiStartScene> AddOpeningPrototype(Ref<Object> car, Ref<Object> parent);
 
 }  // namespace kerb
