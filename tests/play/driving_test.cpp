@@ -12,6 +12,7 @@
 #include "career/vehicle/hands.h"
 #include "content/scenes/city/street_plan.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/render/particles.h"
 #include "shared/layers.h"
 #include "support/shift.h"
@@ -193,34 +194,46 @@ TEST_F(ProvingGround, TheHandsTurnTheWheelWithTheSteering) {
     EXPECT_TRUE(IsNear(driver->rightIkTarget->LocalPosition(), grip));
 }
 
-/// Degrees anticlockwise from upright, as the driver sees the dial.
-float NeedleTurn(const DashboardNeedles::Needle& needle) {
-    const float z = needle.hand->LocalEuler().z;
-    return z > 180 ? z - 360 : z;
+/// Whether `camera` draws `thing` on the screen now.
+bool Shows(const Camera& camera, const Object& thing) {
+    if (!camera.IsRunning() || camera.target || !(camera.layers & MaskOf(thing.Layer()))) return false;
+    const Vec3 at = camera.WorldToViewport(thing.Position());
+    return at.z > 0 && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
 }
 
-TEST_F(ProvingGround, TheDashboardNeedlesRiseWithSpeedAndRevsAndFallBack) {
+/// The sets of dials whose speedometer some camera draws on the screen now.
+std::vector<Ref<Ridu2017CarClocks>> DialsOnScreen() {
+    std::vector<Ref<Ridu2017CarClocks>> found;
+    for (const Ref<Object>& holder : ObjectsCalled("Ridu2017CarClocks")) {
+        const Ref<Ridu2017CarClocks> dials = holder->Get<Ridu2017CarClocks>();
+        const auto showsHand = [&](const Ref<Object>& camera) {
+            return Shows(*camera->Get<Camera>(), *dials->speedHand);
+        };
+        if (dials->speedHand->IsActive() && std::ranges::any_of(ObjectsCalled("Camera"), showsHand))
+            found.push_back(dials);
+    }
+    return found;
+}
+
+TEST_F(ProvingGround, EachViewShowsOneSetOfDialsAndItsLampBlinks) {
     TakeCar(0);
-    player.Tap("Camera");
-    const Ref<DashboardNeedles> dials = TheOnly<DashboardNeedles>("DashboardNeedles");
-    player.Run(1);
-    const float idleRevs = NeedleTurn(dials->revs);
-    EXPECT_NEAR(NeedleTurn(dials->speed), dials->speed.sweep / 2, 2) << "at rest it rests on nought";
-
-    player.SetKey("Up", true);
-    player.Run(4);
-    const float shown = Ridu2017Car::GetSpeed();
-    ASSERT_GT(shown, 40);
-    // It reads what the driver is shown, to within the lag of its weight.
-    EXPECT_NEAR(NeedleTurn(dials->speed), DashboardNeedles::Turn(dials->speed, shown / dials->speed.top), 4);
-    EXPECT_LT(NeedleTurn(dials->revs), idleRevs - 20) << "the revs turn it clockwise";
-
-    player.SetKey("Up", false);
-    player.SetKey("Down", true);
-    ASSERT_TRUE(player.RunUntil([] { return Ridu2017Car::GetSpeed() < 1; }, 10));
-    player.SetKey("Down", false);
-    player.Run(1);
-    EXPECT_NEAR(NeedleTurn(dials->speed), dials->speed.sweep / 2, 2);
+    Consumables::SetFuelPercent(0.3f);
+    for (const bool inside : {false, true}) {
+        if (inside) player.Tap("Camera");
+        player.Run(0.5f);
+        ASSERT_EQ(Ridu2017CameraMenager::CameraInside(), inside);
+        const std::vector<Ref<Ridu2017CarClocks>> dials = DialsOnScreen();
+        ASSERT_EQ(dials.size(), 1) << "two sets would cover each other";
+        if (inside) {
+            EXPECT_TRUE(Shows(*Ridu2017GameCoreObjects::activeCamera, *dials[0]->speedHand))
+                << "in the cockpit the car's own dials show, behind the wheel";
+        }
+        const Ref<Object> lamp = dials[0]->fuelLedIndicator;
+        EXPECT_TRUE(player.RunUntil([&] { return lamp->IsActive(); }, 3));
+        EXPECT_TRUE(std::ranges::any_of(ObjectsCalled("Camera"), [&](const Ref<Object>& camera) {
+            return Shows(*camera->Get<Camera>(), *lamp);
+        }));
+    }
 }
 
 TEST_F(ProvingGround, CrashesAfterTheFirstCostConditionShakeTheCameraAndBreakLamps) {

@@ -50,7 +50,9 @@ void Ridu2017CarClocks::Blink::Step(Material& led, Object& glow, float percent) 
     led.uvOffset = !isOn ? offLight : percent < kVeryLow ? redLight : yelowLight;
 }
 
-void Ridu2017CarClocks::PlayInfoSound() { infoSound->Play(); }
+void Ridu2017CarClocks::PlayInfoSound() {
+    if (infoSound) infoSound->Play();
+}
 
 void Ridu2017CarClocks::HideClocks() {
     if (!conditionClock || !fuelClock) return;

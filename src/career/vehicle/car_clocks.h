@@ -25,7 +25,8 @@ public:
     MaterialPtr conditionLed, fuelLed;
     Ref<Object> conditionIndicator, fuelLedIndicator;  ///< the lamps' glows
     Ref<Object> nitroIcon;
-    Ref<AudioSource> infoSound;  ///< chimes when the fuel falls below a third
+    Ref<AudioSource> infoSound;  ///< chimes when the fuel falls below a third; the cockpit's set has none, as
+                                 ///< one chime is enough
 
     /// Where each needle points for a shown speed, or a fraction of the condition or the tank.
     static float SpeedAngle(float shown) { return Clamp01(shown / 160) * 226 - 113; }

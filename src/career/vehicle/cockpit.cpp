@@ -2,8 +2,6 @@
 
 #include "career/state/edition.h"
 #include "career/state/sound_manager.h"
-#include "career/vehicle/car.h"
-#include "career/vehicle/vehicle_control.h"
 #include "platform/time/clock.h"
 
 namespace kerb {
@@ -48,19 +46,6 @@ void Ridu2017Wiper::OnOff() {
 void Ridu2017Wiper::TurnOn() {
     if (!status) t = 0;
     status = animationStatus = true;
-}
-
-void DashboardNeedles::OnFrame() {
-    const Ref<VehicleControl> car = Ridu2017Car::vehicle;
-    Point(speed, std::abs(Ridu2017Car::GetSpeed()));
-    Point(revs, car ? car->motorRPM : 0);
-}
-
-void DashboardNeedles::Point(Needle& needle, float value) {
-    // A needle has some weight, and rides over the judder of the revs.
-    const float along = Clamp01(value / needle.top);
-    needle.shown = Lerp(needle.shown, along, 12 * Time::Delta());
-    needle.hand->SetLocalEuler({0, 0, Turn(needle, needle.shown)});
 }
 
 }  // namespace kerb

@@ -1,4 +1,4 @@
-// What works inside the car: the choice of cockpit, the mirror, the wipers and the dashboard's needles.
+// What works inside the car: the choice of cockpit, the mirror and the wipers.
 #pragma once
 
 #include "platform/scene/object.h"
@@ -46,27 +46,6 @@ private:
     Vec3 closeEulerAngles;
     Vec3 openEulerAngles;
     float t = 0;  ///< radians
-};
-
-/// Turns the dashboard's needles to the speed that the player is shown and to the engine's revs.
-class DashboardNeedles : public Component {
-public:
-    /// A needle turns about its local z, which points into the dial, and stands upright at half its scale.
-    struct Needle {
-        Ref<Object> hand;
-        float top = 1;      ///< the value at the end of the scale
-        float sweep = 240;  ///< degrees from the start of the scale to its end
-        float shown = 0;    ///< how far along the scale it points, 0 to 1
-    };
-
-    Needle speed, revs;
-
-    /// The needle's turn about its z for a place on the scale from 0 to 1: positive turns it anticlockwise.
-    static float Turn(const Needle& needle, float along) { return (0.5f - along) * needle.sweep; }
-
-private:
-    void OnFrame() override;
-    static void Point(Needle& needle, float value);
 };
 
 }  // namespace kerb

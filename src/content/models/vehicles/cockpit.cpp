@@ -23,8 +23,8 @@ constexpr CabLayout kCarCab{
 constexpr CabLayout kBusCab{
     {-0.95f, 3.0f, 6.3f}, {1.85f, 2.42f, 7.85f}, {1.8f, 3.72f, 7.7f}, 0.25f, 42, 0.33f, Rgb(0x3B6FB8)};
 
-constexpr Vec3 kHubFromEye{0, -0.5f, 0.85f};
-constexpr float kDashFace = 1.16f;  ///< ahead of the eye
+constexpr Vec3 kHubFromEye{0, -0.56f, 0.85f};  ///< low enough that the dials show whole above the hub
+constexpr float kDashFace = 1.16f;             ///< ahead of the eye
 
 constexpr Color kDash = Rgb(0x3D424B);
 constexpr Color kLeather = Rgb(0x2A2D33);
@@ -37,45 +37,6 @@ constexpr Rect kRadioCell{0, 128, 256, 128};
 constexpr Rect kVentCell{320, 0, 128, 64};
 constexpr Rect kLicenceCell{320, 128, 160, 100};
 
-/// A painted dial, and the needle that sweeps it.
-struct DialScale {
-    Vec2 center;       ///< in the dials' cell, pixels
-    float top;         ///< the value at the end of the sweep
-    float tick;        ///< the value between ticks
-    float number;      ///< the value between numbers
-    float shownScale;  ///< a number shows its value times this
-    float redFrom;     ///< where the ticks turn red
-    const char* unit;
-};
-
-constexpr float kDialSweep = 240;  ///< degrees, centred on straight up
-constexpr float kDialRadius = 54;  ///< pixels
-constexpr DialScale kSpeedDial{{66, 66}, 160, 10, 40, 1, kInfinity, "km/h"};
-constexpr DialScale kRevDial{{254, 66}, 6000, 500, 1000, 0.001f, 5000, "x1000"};
-
-/// From the middle of the dial toward `value`, in the picture, whose y points down.
-Vec2 Outward(const DialScale& dial, float value) {
-    const float angle = Radians((value / dial.top - 0.5f) * kDialSweep);
-    return {std::sin(angle), -std::cos(angle)};
-}
-
-void PaintDial(Painter& p, const DialScale& dial) {
-    const Vec2 center = dial.center;
-    p.Disc(center, kDialRadius + 4, Rgb(0x8A929E))
-        .Disc(center, kDialRadius, Rgb(0x0D1016))
-        .Arc(center, 50, 2.5f, -kDialSweep / 2 - 3, kDialSweep / 2 + 3, Rgb(0x3FA9F5));
-    for (float value = 0; value <= dial.top; value += dial.tick) {
-        const bool isMajor = std::fmod(value, dial.number) == 0;
-        const Vec2 out = Outward(dial, value);
-        const Color color = value >= dial.redFrom ? Rgb(0xFF5A4F) : kWhite;
-        p.Line(center + out * (isMajor ? 38.0f : 42.0f), center + out * 47.0f, isMajor ? 3.5f : 2, color);
-        if (isMajor)
-            p.Text(std::to_string(static_cast<int>(value * dial.shownScale)), center + out * 27.0f, 13,
-                   color);
-    }
-    p.Text(dial.unit, center + Vec2{0, 34}, 11, Rgb(0xAEB6C2));
-}
-
 void PaintRadio(Painter& p) {
     p.Fill(Rgb(0x171A20)).Box({10, 10, 236, 66}, Rgb(0x0C2233), 6).Icon("radio", {40, 43}, 36, Rgb(0x6FD3FF));
     p.Text("101.5", {132, 43}, 36, Rgb(0x6FD3FF), Font::Meter).Text("FM", {220, 52}, 18, Rgb(0x6FD3FF));
@@ -85,10 +46,7 @@ void PaintRadio(Painter& p) {
 }
 
 void PaintPanels(Painter& p) {
-    p.Fill(Rgb(0x14171C)).Within(kDialsCell);
-    PaintDial(p, kSpeedDial);
-    PaintDial(p, kRevDial);
-    p.Box({134, 40, 52, 50}, Rgb(0x0C2233), 6).Text("D", {160, 65}, 34, Rgb(0x3DDC84));
+    p.Fill(Rgb(0x14171C));  // The dials' cell stays bare, for the working dials stand before it.
     PaintRadio(p.Within(kRadioCell));
     p.Within(kVentCell).Frame({0, 0, 128, 64}, 4, Rgb(0x7C838E), 10);
     for (float y = 16; y < 56; y += 11) p.Line({10, y}, {118, y}, 4, Rgb(0x444A54));
@@ -140,6 +98,8 @@ float DashFace(const CabLayout& cab) { return cab.eye.z + kDashFace; }
 /// The middle of the dials' panel, and its size.
 Vec3 DialsCentre(const CabLayout& cab) { return {cab.eye.x, DashTop(cab) - 0.09f, DashFace(cab) - 0.035f}; }
 constexpr Vec2 kDialsSize{0.66f, 0.275f};
+/// Between the wheel's rim and the driver's hands, above its hub.
+constexpr Vec2 kDialsInSight{0.52f, 0.25f};
 
 void AddDashboard(MeshBuilder& mesh, const CabLayout& cab) {
     const float face = DashFace(cab);
@@ -259,31 +219,6 @@ Ref<Object> AddSteeringWheel(Ref<Object> root, const CabLayout& cab) {
     return object;
 }
 
-/// Needles and their hubs glow as the dials do.
-const MaterialPtr& NeedleMaterial() {
-    static const MaterialPtr material = MakeMaterial({.shading = Shading::Unlit});
-    return material;
-}
-
-Cockpit::Dial AddNeedle(Ref<Object> root, const CabLayout& cab, const DialScale& dial) {
-    const Vec2 fromMiddle = dial.center - Vec2{kDialsCell.width, kDialsCell.height} / 2.0f;
-    const Vec2 perPixel = kDialsSize / Vec2{kDialsCell.width, kDialsCell.height};
-    const Vec3 hub = DialsCentre(cab) + Vec3{fromMiddle.x * perPixel.x, -fromMiddle.y * perPixel.y, -0.004f};
-    const float length = 44 * perPixel.x;
-    MeshBuilder needle(NeedleMaterial());
-    needle.Paint(Rgb(0xFF6A3D))
-        .Panel(
-            kZero,
-            Outline{
-                {-0.0045f, -0.2f * length}, {0.0045f, -0.2f * length}, {0.0012f, length}, {-0.0012f, length}},
-            -kForward)
-        .Paint(Rgb(0x2B2F37))
-        .Panel(-kForward * 0.002f, EllipseOutline(Vec2(0.024f), 12), -kForward);
-    const Ref<Object> hand = root->AddChild("Needle", hub);
-    needle.AttachTo(hand)->castsShadow = false;
-    return {hand, dial.top, kDialSweep};
-}
-
 Ref<MeshRenderer> AddRearMirror(Ref<Object> root, MeshBuilder& cabin, const CabLayout& cab) {
     constexpr Vec2 kGlass{0.45f, 0.15f};
     const Vec3 center{cab.eye.x + 0.6f, cab.screenHead.y - 0.19f, cab.screenHead.z + 0.15f};
@@ -349,8 +284,8 @@ Cockpit AddCockpit(Ref<Object> parent, std::string name, const CabLayout& cab) {
     cockpit.seat = root->AddChild("Seat", cab.eye + Vec3{0, -1.04f, 0.1f});
     cockpit.wheel = AddSteeringWheel(root, cab);
     cockpit.rimRadius = cab.rimRadius;
-    cockpit.speedometer = AddNeedle(root, cab, kSpeedDial);
-    cockpit.revCounter = AddNeedle(root, cab, kRevDial);
+    cockpit.dials = root->AddChild("Dials", DialsCentre(cab) - kForward * 0.004f, {270, 0, 0});
+    cockpit.dialsInSight = kDialsInSight;
     cockpit.wipers = {AddWiper(root, cab, cab.eye.x + 0.4f), AddWiper(root, cab, cab.screenFoot.x * 0.6f)};
     return cockpit;
 }

@@ -17,13 +17,6 @@ public:
 };
 
 struct Cockpit {
-    /// A needle turns about its local z, which points into the dial, and stands upright at half its scale.
-    struct Dial {
-        Ref<Object> needle;
-        float top = 0;    ///< the value at the end of the scale
-        float sweep = 0;  ///< degrees from the start of the scale to its end
-    };
-
     Ref<Object> root;
     Ref<Object> eye;    ///< the camera's pose, for a field of view of about 60
     Ref<Object> wheel;  ///< turns about its local y, which points at the driver
@@ -31,7 +24,9 @@ struct Cockpit {
     Ref<MeshRenderer> mirrorGlass;      ///< faces back; shows the whole texture of its own material, 3 by 1
     std::array<Ref<Object>, 2> wipers;  ///< swing up by 90 degrees about their local y
     Ref<Object> seat;                   ///< the driver's hips
-    Dial speedometer, revCounter;
+    Ref<Object>
+        dials;  ///< the middle of the bare panel behind the wheel; its y points at the driver, its z up
+    Vec2 dialsInSight;  ///< how much of that panel the wheel leaves in sight, metres across and up
 };
 
 Cockpit AddCarCockpit(Ref<Object> parent);

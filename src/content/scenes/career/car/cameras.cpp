@@ -1,6 +1,7 @@
 // The chase view and the cockpit view, and what flashes across them.
 #include "career/state/simulation.h"
 #include "career/vehicle/camera_manager.h"
+#include "career/vehicle/car_clocks.h"
 #include "career/vehicle/car_damage.h"
 #include "career/vehicle/car_manager.h"
 #include "career/vehicle/cockpit.h"
@@ -13,6 +14,7 @@
 #include "content/models/markers/car_effects.h"
 #include "content/models/people/cockpit_driver.h"
 #include "content/models/vehicles/cockpit.h"
+#include "content/scenes/career/car/clock_faces.h"
 #include "content/scenes/career/career_scene.h"
 #include "content/scenes/city/city_scenery.h"
 #include "content/sounds/sounds.h"
@@ -111,13 +113,9 @@ void AddHands(const Cockpit& cockpit, Ref<VehicleControl> car) {
     grip.vc = car;
 }
 
-void AddNeedles(const Cockpit& cockpit) {
-    const auto needles = cockpit.root->Add<DashboardNeedles>();
-    const auto needle = [](const Cockpit::Dial& dial) {
-        return DashboardNeedles::Needle{.hand = dial.needle, .top = dial.top, .sweep = dial.sweep};
-    };
-    needles->speed = needle(cockpit.speedometer);
-    needles->revs = needle(cockpit.revCounter);
+/// The car's own dials, the same as those of the screen's dashboard, which the cockpit view hides.
+void AddDials(const Cockpit& cockpit) {
+    AddClockFacesWithin(*cockpit.root->Add<Ridu2017CarClocks>(), cockpit.dials, cockpit.dialsInSight);
 }
 
 void AddCockpitView(CareerScene& scene) {
@@ -131,7 +129,7 @@ void AddCockpitView(CareerScene& scene) {
     AddMirror(cockpit);
     AddHands(cockpit, scene.playerCar->Get<VehicleControl>());
     for (const Ref<Object>& wiper : cockpit.wipers) wiper->Add<Ridu2017Wiper>();
-    AddNeedles(cockpit);
+    AddDials(cockpit);
 
     const auto seating = views.carInside->Add<Ridu2017CarCockpit>();
     seating->camera = cockpit.eye;
