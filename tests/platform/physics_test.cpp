@@ -123,6 +123,31 @@ TEST(Casts, FindTheNearestOnTheirLayersAsThingsStandNow) {
     EXPECT_FALSE(Physics::Linecast({0, 50, 0}, {0, 15, 0}));
 }
 
+TEST(Casts, SeeWhatMovedWhileOtherLayersWereCast) {
+    const Ref<Object> cart = NewObject("Cart");
+    const Ref<Object> plank = cart->AddChild("Plank");
+    plank->SetLayer(13);
+    plank->Add<Collider>(Collider::Box{.size = {2, 1, 2}});
+    AddBox("Post", {20, 0, 0}, {2, 1, 2});
+    const auto isHit = [](float x, int layer) {
+        return Physics::Raycast({x, 50, 0}, -kUp, kInfinity, MaskOf(layer)).has_value();
+    };
+    PlaySteps(1);
+    ASSERT_TRUE(isHit(0, 13));
+
+    cart->SetPosition({10, 0, 0});
+    EXPECT_TRUE(isHit(20, 0));
+    EXPECT_FALSE(isHit(0, 13)) << "the plank moves with its cart, which is on another layer";
+    EXPECT_TRUE(isHit(10, 13));
+
+    plank->SetLayer(14);
+    EXPECT_TRUE(isHit(20, 0));
+    cart->SetPosition({30, 0, 0});
+    EXPECT_FALSE(isHit(30, 13));
+    EXPECT_TRUE(isHit(30, 14));
+    EXPECT_FALSE(isHit(10, 14));
+}
+
 TEST(Hinge, TipsABedInsideItsTruckAsTheLimitsMove) {
     AddGround();
     const Ref<Rigidbody> truck = AddBox("Truck", {0, 0.5f, 0}, {3, 1, 8})->Add<Rigidbody>();
