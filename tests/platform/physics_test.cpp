@@ -65,6 +65,32 @@ TEST(Triggers, MeetSleepingBodiesOnTheLayersTheyMeet) {
     EXPECT_EQ(blind->Take(), Lines{});
 }
 
+TEST(Triggers, MeetRoundAndTurnedShapesJustWhereTheyTouch) {
+    // A sphere of radius 1 meets a sphere of 1.5 at 2.5, and a cube of 2 turned by 45 degrees at about 2.4.
+    struct Case {
+        Collider::Shape visitor;
+        float x;
+        bool meets;
+    };
+    const Case cases[]{{Collider::Sphere{.radius = 1.5f}, 2.45f, true},
+                       {Collider::Sphere{.radius = 1.5f}, 2.55f, false},
+                       {Collider::Box{.size = Vec3(2)}, 2.35f, true},
+                       {Collider::Box{.size = Vec3(2)}, 2.45f, false},
+                       {Collider::Box{.size = Vec3(2)}, 0.5f, true}};
+    const Ref<Object> gate = NewObject("Gate");
+    gate->Add<Collider>(Collider::Sphere{.radius = 1}, Collider::kTrigger);
+    const Ref<ContactDiary> diary = gate->Add<ContactDiary>();
+    for (const Case& test : cases) {
+        const Ref<Object> visitor = NewObject("Visitor", {test.x, 0, 0}, {0, 45, 0});
+        visitor->Add<Collider>(test.visitor, Collider::kTrigger);
+        visitor->Add<Rigidbody>(Rigidbody::kKinematic);
+        PlaySteps(2);
+        EXPECT_EQ(diary->Take() == Lines{"enter Visitor"}, test.meets) << "at " << test.x;
+        Destroy(visitor);
+        PlaySteps(1);
+    }
+}
+
 TEST(Collisions, ReachTheColliderAndItsBodyWithTheSpeedFromBefore) {
     AddBox("Wall", {0, 0, 30}, {50, 50, 0.2f});
     const Ref<Rigidbody> body = NewObject("Cart")->Add<Rigidbody>();
@@ -121,6 +147,31 @@ TEST(Casts, FindTheNearestOnTheirLayersAsThingsStandNow) {
     roof->Translate({0, 3, 0});
     EXPECT_NEAR(heightFrom(50, kAllLayers), 14, 1e-3);
     EXPECT_FALSE(Physics::Linecast({0, 50, 0}, {0, 15, 0}));
+}
+
+TEST(Casts, SeeWhatMovedWhileOtherLayersWereCast) {
+    const Ref<Object> cart = NewObject("Cart");
+    const Ref<Object> plank = cart->AddChild("Plank");
+    plank->SetLayer(13);
+    plank->Add<Collider>(Collider::Box{.size = {2, 1, 2}});
+    AddBox("Post", {20, 0, 0}, {2, 1, 2});
+    const auto isHit = [](float x, int layer) {
+        return Physics::Raycast({x, 50, 0}, -kUp, kInfinity, MaskOf(layer)).has_value();
+    };
+    PlaySteps(1);
+    ASSERT_TRUE(isHit(0, 13));
+
+    cart->SetPosition({10, 0, 0});
+    EXPECT_TRUE(isHit(20, 0));
+    EXPECT_FALSE(isHit(0, 13)) << "the plank moves with its cart, which is on another layer";
+    EXPECT_TRUE(isHit(10, 13));
+
+    plank->SetLayer(14);
+    EXPECT_TRUE(isHit(20, 0));
+    cart->SetPosition({30, 0, 0});
+    EXPECT_FALSE(isHit(30, 13));
+    EXPECT_TRUE(isHit(30, 14));
+    EXPECT_FALSE(isHit(10, 14));
 }
 
 TEST(Hinge, TipsABedInsideItsTruckAsTheLimitsMove) {

@@ -41,7 +41,9 @@ Object::~Object() = default;
 
 void Object::SetLayer(int newLayer) {
     if (newLayer < 0 || newLayer > 31) RaiseFault("layers are numbered 0 to 31");
-    if (std::exchange(layer, newLayer) == newLayer) return;
+    if (newLayer == layer) return;
+    // Whatever watches the old layer for moves still counts the object among its own until it hears.
+    movedLayers |= MaskOf(std::exchange(layer, newLayer)) | MaskOf(newLayer);
     for (size_t i = 0; i < components.size(); ++i) {
         if (components[i]->IsRunning()) components[i]->OnRearranged();
     }

@@ -132,6 +132,14 @@ public:
     const Mat4& WorldMatrix() const { return World().matrix; }
     /// Differs from the last reading if the world pose may have changed since.
     uint32_t PoseVersion() const { return World().version; }
+    /// Which of `layers` have had an object moved, turned, scaled, re-parented or taken off them since the
+    /// last call that asked for them. Those left out stay to be asked for. An object whose PoseVersion()
+    /// changes is on one of the layers this tells of.
+    static LayerMask TakeMovedLayers(LayerMask layers) {
+        const LayerMask moved = movedLayers & layers;
+        movedLayers &= ~layers;
+        return moved;
+    }
 
     /// The world pose to draw. Whatever was moved in the last fixed step is shown part of the way there, by
     /// itself; followers that move in OnLateFrame() should follow this pose too.
@@ -192,6 +200,8 @@ private:
     Object* parent = nullptr;
     std::vector<Ref<Object>> children;
     std::vector<std::unique_ptr<Component>> components;
+
+    static inline LayerMask movedLayers = kAllLayers;
 
     Pose local;
     mutable Vec3 localEuler = kZero;

@@ -122,6 +122,7 @@ void Object::BeginMove() {
 }
 
 void Object::MarkStale() {
+    movedLayers |= MaskOf(layer);
     // All below a stale object is stale already.
     if (std::exchange(world.isStale, true)) return;
     for (const Ref<Object>& child : children) child->MarkStale();

@@ -36,6 +36,16 @@ LaneTurn TakeTurn(std::span<const LaneTurn> turns, int& next) {
     return turn;
 }
 
+/// The cars on the streets. NewCar() puts each one straight below the manager, so the roads need no search.
+std::vector<Ref<Ridu2017TrafficCarL>> Cars() {
+    std::vector<Ref<Ridu2017TrafficCarL>> cars;
+    for (const Ref<Object>& child : Manager::INSTANCE->object->Children()) {
+        if (!child->IsActiveSelf()) continue;
+        if (const auto car = child->Get<Ridu2017TrafficCarL>()) cars.push_back(car);
+    }
+    return cars;
+}
+
 }  // namespace
 
 void Manager::OnStart() {
@@ -86,8 +96,8 @@ bool Manager::IsSafeDistance(Vec3 position) {
     const auto isNear = [position](const Ref<Object>& body) {
         return body && Distance(body->Position(), position) < kSafeDistance;
     };
-    return !isNear(player) && std::ranges::none_of(INSTANCE->object->GetAllInChildren<Ridu2017TrafficCarL>(),
-                                                   [&](const auto& car) { return isNear(car->carBody); });
+    return !isNear(player) &&
+           std::ranges::none_of(Cars(), [&](const auto& car) { return isNear(car->carBody); });
 }
 
 void Manager::DestroyCar() {
@@ -98,7 +108,7 @@ void Manager::DestroyCar() {
 void Manager::DestroyAllCars() {
     if (carCount == 0) return;
     carCount = 0;
-    for (const auto& car : INSTANCE->object->GetAllInChildren<Ridu2017TrafficCarL>()) Dismiss(car->object);
+    for (const auto& car : Cars()) Dismiss(car->object);
 }
 
 bool Manager::IsOutOfRange(Vec3 position) {

@@ -55,7 +55,8 @@ ColliderIndex& ColliderIndex::Get() {
 }
 
 void ColliderIndex::Update(LayerMask layers) {
-    ForEachLayer(layers & watchedLayers, [this](int layer) {
+    // Casts come many to a step, most of them with nothing moved since the last.
+    ForEachLayer(Object::TakeMovedLayers(layers) & watchedLayers, [this](int layer) {
         for (ColliderProxy* proxy : watched[layer]) {
             if (proxy->IsOutOfPlace()) proxy->Follow();
         }

@@ -72,13 +72,44 @@ Geometry Make(const Collider::Mesh& mesh, Vec3 scale, MeshAs meshAs) {
     return {make(*mesh.triangles, scale), kZero};
 }
 
+/// How far from touching the quick answers below must be to count: closer than this share of the margins, the
+/// search has the last word, so that the answer is the same as from the search alone.
+constexpr btScalar kUndecided = 1e-3;
+
+/// The distance from a point to a box's core, in the box's own space.
+btScalar DistanceToCore(const btBoxShape& box, const btVector3& point) {
+    const btVector3 half = box.getHalfExtentsWithoutMargin();
+    btVector3 outside(0, 0, 0);
+    for (int axis = 0; axis < 3; ++axis) outside[axis] = btMax(btFabs(point[axis]) - half[axis], btScalar(0));
+    return outside.length();
+}
+
+/// The core of a sphere is its centre, so the distance of cores needs no search where a sphere meets a sphere
+/// or a box, the pairs that most triggers make.
+std::optional<btScalar> CoreDistance(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
+                                     const btTransform& poseB) {
+    if (b.getShapeType() != SPHERE_SHAPE_PROXYTYPE) {
+        return a.getShapeType() == SPHERE_SHAPE_PROXYTYPE ? CoreDistance(b, poseB, a, poseA) : std::nullopt;
+    }
+    switch (a.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE: return poseA.getOrigin().distance(poseB.getOrigin());
+        case BOX_SHAPE_PROXYTYPE:
+            return DistanceToCore(static_cast<const btBoxShape&>(a), poseA.invXform(poseB.getOrigin()));
+        default: return std::nullopt;
+    }
+}
+
 bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
                    const btTransform& poseB) {
     // The search measures between the cores of the two shapes, which lie a margin inside them.
+    const btScalar margins = a.getMargin() + b.getMargin();
+    if (const std::optional<btScalar> apart = CoreDistance(a, poseA, b, poseB)) {
+        if (btFabs(*apart - margins) > kUndecided * margins) return *apart < margins;
+    }
     btGjkEpaSolver2::sResults result;
     const btVector3 guess = poseB.getOrigin() - poseA.getOrigin();
     if (!btGjkEpaSolver2::Distance(&a, poseA, &b, poseB, guess, result)) return true;
-    return result.distance < a.getMargin() + b.getMargin();
+    return result.distance < margins;
 }
 
 struct TriangleOverlap : btTriangleCallback {
