@@ -192,6 +192,9 @@ MeshPtr MeshBuilder::Build() const {
     const bool isSkinned =
         std::ranges::any_of(batches, [](const Batch& batch) { return !batch.bones.empty(); });
     Mesh mesh;
+    size_t vertexCount = 0;
+    for (const Batch& batch : batches) vertexCount += batch.indices.empty() ? 0 : batch.vertices.size();
+    mesh.vertices.reserve(vertexCount);
     for (const Batch& batch : batches) {
         if (batch.indices.empty()) continue;
         const auto first = static_cast<uint32_t>(mesh.vertices.size());
