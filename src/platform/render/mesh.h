@@ -6,15 +6,28 @@
 #include <vector>
 
 #include "platform/math/color.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/gpu_copy.h"
 
 namespace kerb {
+
+/// A vertex's colour with a byte a channel, as GL is given it: a quarter of a Color's memory, which counts in
+/// a city of meshes that stay in memory to be merged again as the camera moves.
+struct VertexColor {
+    Pixel bytes{255, 255, 255, 255};
+
+    constexpr VertexColor() = default;
+    constexpr VertexColor(Color color) : bytes(ToPixel(color)) {}  // NOLINT(google-explicit-constructor)
+    constexpr operator Color() const { return ToColor(bytes); }    // NOLINT(google-explicit-constructor)
+    constexpr Color operator*(Color tint) const { return Color(*this) * tint; }
+    bool operator==(const VertexColor&) const = default;
+};
 
 struct Vertex {
     Vec3 position = kZero;
     Vec3 normal = kUp;
     Vec2 uv{0, 0};  ///< (0, 0) is the texture's bottom left corner
-    Color color = kWhite;
+    VertexColor color;
 };
 
 /// The bones that move one vertex, as indices into SkinnedMeshRenderer::bones. The weights add up to 1.

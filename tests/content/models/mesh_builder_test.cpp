@@ -93,5 +93,27 @@ TEST(MeshBuilder, AppendKeepsEachVertexWithItsMaterialAndBone) {
     }
 }
 
+TEST(MeshBuilder, ColoursKeepTheirRangeUntilTheMeshIsFinished) {
+    const struct {
+        Color paint;
+        float shade;
+        Color tint;
+        Pixel finished;
+    } cases[] = {
+        {Rgb(0x336699), 1, kWhite, {0x33, 0x66, 0x99, 0xFF}},
+        // Lit to twice its brightness, past white, then tinted back to half: as it was painted.
+        {Rgb(0xCC8844), 2, {0.5f, 0.5f, 0.5f, 1}, {0xCC, 0x88, 0x44, 0xFF}},
+        {Rgb(0x808080, 0.5f), 0.5f, kWhite, {0x40, 0x40, 0x40, 0x80}},
+    };
+    for (const auto& [paint, shade, tint, finished] : cases) {
+        MeshBuilder part;
+        part.Paint(paint).Box(kZero, kOne).Shade([shade](Vec3, Vec3) { return shade; });
+        MeshBuilder whole;
+        const MeshPtr mesh = whole.Append(part, tint).Build();
+        ASSERT_FALSE(mesh->vertices.empty());
+        for (const Vertex& vertex : mesh->vertices) EXPECT_EQ(vertex.color.bytes, finished);
+    }
+}
+
 }  // namespace
 }  // namespace kerb

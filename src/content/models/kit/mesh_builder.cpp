@@ -148,7 +148,7 @@ MeshBuilder& MeshBuilder::Append(const MeshBuilder& other, Color tint) {
     for (const Batch& source : other.batches) {
         Batch& batch = BatchOf(source.material);
         const auto first = static_cast<uint32_t>(batch.vertices.size());
-        for (const Vertex& vertex : source.vertices) {
+        for (const Point& vertex : source.vertices) {
             batch.vertices.push_back({Vec3(brush.matrix * Vec4(vertex.position, 1)),
                                       glm::normalize(brush.normalMatrix * vertex.normal), vertex.uv,
                                       vertex.color * tint});
@@ -167,7 +167,7 @@ MeshBuilder& MeshBuilder::Append(const MeshBuilder& other, Color tint) {
 
 MeshBuilder& MeshBuilder::Shade(const std::function<float(Vec3, Vec3)>& brightnessAt) {
     for (Batch& batch : batches) {
-        for (Vertex& vertex : batch.vertices) {
+        for (Point& vertex : batch.vertices) {
             vertex.color = vertex.color.Shaded(brightnessAt(vertex.position, vertex.normal));
         }
     }
@@ -183,7 +183,7 @@ int MeshBuilder::TriangleCount() const {
 Bounds MeshBuilder::Extent() const {
     Bounds bounds;
     for (const Batch& batch : batches) {
-        for (const Vertex& vertex : batch.vertices) bounds.Include(vertex.position);
+        for (const Point& vertex : batch.vertices) bounds.Include(vertex.position);
     }
     return bounds;
 }
@@ -192,12 +192,16 @@ MeshPtr MeshBuilder::Build() const {
     const bool isSkinned =
         std::ranges::any_of(batches, [](const Batch& batch) { return !batch.bones.empty(); });
     Mesh mesh;
+    size_t vertexCount = 0;
+    for (const Batch& batch : batches) vertexCount += batch.indices.empty() ? 0 : batch.vertices.size();
+    mesh.vertices.reserve(vertexCount);
     for (const Batch& batch : batches) {
         if (batch.indices.empty()) continue;
         const auto first = static_cast<uint32_t>(mesh.vertices.size());
         mesh.sections.push_back(
             {static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(batch.indices.size())});
-        mesh.vertices.insert(mesh.vertices.end(), batch.vertices.begin(), batch.vertices.end());
+        for (const Point& point : batch.vertices)
+            mesh.vertices.push_back({point.position, point.normal, point.uv, point.color});
         for (const uint32_t index : batch.indices) mesh.indices.push_back(first + index);
         for (const BoneBlend& blend : batch.bones) mesh.skin.push_back(WeightsOf(blend));
         if (isSkinned) mesh.skin.resize(mesh.vertices.size());

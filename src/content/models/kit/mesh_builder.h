@@ -196,9 +196,17 @@ private:
         glm::mat3 normalMatrix{1};
         bool isMirrored = false;
     };
+    /// A vertex while it is built: its colour keeps its full range until the mesh is finished, so that
+    /// shading and tinting in any order come out as painted.
+    struct Point {
+        Vec3 position;
+        Vec3 normal;
+        Vec2 uv;
+        Color color;
+    };
     struct Batch {
         MaterialPtr material;
-        std::vector<Vertex> vertices;
+        std::vector<Point> vertices;
         std::vector<BoneBlend> bones;  ///< may be shorter than `vertices`: the rest follow bone 0
         std::vector<uint32_t> indices;
     };

@@ -20,7 +20,7 @@ struct PackedVertex {
 inline PackedVertex Pack(const Vertex& vertex) {
     const float length = Length(vertex.normal);
     const glm::ivec3 normal = length > 0 ? vertex.normal * (127 / length) : kUp * 127.0f;
-    return {vertex.position, glm::i8vec4(normal, 0), vertex.uv, ToPixel(vertex.color)};
+    return {vertex.position, glm::i8vec4(normal, 0), vertex.uv, vertex.color.bytes};
 }
 
 /// What turns normals under `matrix`, also when it scales unevenly.
