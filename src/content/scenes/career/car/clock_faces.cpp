@@ -1,5 +1,8 @@
 #include "content/scenes/career/car/clock_faces.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "career/vehicle/car_clocks.h"
 #include "content/art/painter.h"
 #include "content/models/kit/mesh_builder.h"
@@ -26,6 +29,14 @@ constexpr float kGlowLift = 0.003f;
 
 /// Where a lamp sits on its dial's picture: toward the speedometer, a little below the needle's hub.
 Vec2 LampSpot(float side) { return {128 + side * 70, 134}; }
+
+/// Each set of dials shows the same pictures, so each is painted once, under its name, for all of them.
+TexturePtr SharedPicture(const std::string& name, int pixels, std::function<void(Painter&)> paint) {
+    static std::unordered_map<std::string, TexturePtr> painted;
+    TexturePtr& picture = painted[name];
+    if (!picture) picture = PaintPicture(pixels, pixels, std::move(paint));
+    return picture;
+}
 
 Vec2 OnFace(float angle, float radius) {
     return kMiddle + Vec2{std::sin(Radians(angle)), -std::cos(Radians(angle))} * radius;
@@ -85,8 +96,8 @@ struct FaceMaker {
     float size;
 
     Ref<Object> Dial(std::string name, Vec2 place, float radius, std::function<void(Painter&)> paint) const {
-        return AddFlatPicture(panel, std::move(name), Overlay(PaintPicture(256, 256, std::move(paint))),
-                              radius * size, Vec3{place.x, 0, place.y} * size);
+        const MaterialPtr face = Overlay(SharedPicture(name, 256, std::move(paint)));
+        return AddFlatPicture(panel, std::move(name), face, radius * size, Vec3{place.x, 0, place.y} * size);
     }
 
     Ref<Object> Needle(Ref<Object> dial, float radius) const {
@@ -100,15 +111,17 @@ struct FaceMaker {
     /// The lamp, whose material is answered, and its glow. `side` is 1 for a lamp right of its dial's middle.
     MaterialPtr WarningLamp(Ref<Object> dial, float side, Ref<Object>& glow) const {
         // Four looks of the lamp, of which its material shows one: red, yellow and dark as the clocks name
-        // them.
-        const TexturePtr lenses = PaintPicture(512, 512, [side](Painter& p) {
+        // them. Each look covers the whole dial at half the face's pixels, which is still more than the
+        // dial shows.
+        const std::string whichSide = side > 0 ? " right" : " left";
+        const TexturePtr lenses = SharedPicture("Lenses" + whichSide, 256, [side](Painter& p) {
             for (const auto& [corner, color] :
-                 {std::pair{Vec2{0, 256}, Theme::kBad}, std::pair{Vec2{256, 256}, Theme::kYellow},
-                  std::pair{Vec2{256, 0}, Theme::kRaised}})
-                p.Disc(corner + LampSpot(side), 18, color);
+                 {std::pair{Vec2{0, 128}, Theme::kBad}, std::pair{Vec2{128, 128}, Theme::kYellow},
+                  std::pair{Vec2{128, 0}, Theme::kRaised}})
+                p.Disc(corner + LampSpot(side) / 2.0f, 9, color);
         });
-        const TexturePtr halo = PaintPicture(256, 256, [side](Painter& p) {
-            p.Glow(LampSpot(side), {56, 56}, Rgb(0xFFC080, 0.55f));
+        const TexturePtr halo = SharedPicture("Glow" + whichSide, 128, [side](Painter& p) {
+            p.Glow(LampSpot(side) / 2.0f, {28, 28}, Rgb(0xFFC080, 0.55f));
         });
         MaterialPtr lamp = Overlay(lenses);
         lamp->uvScale = {0.5f, 0.5f};
