@@ -4,6 +4,7 @@
 #include "content/scenes/city/street_navigation.h"
 #include "playtest/player.h"
 #include "support/play.h"
+#include "world/props.h"
 #include "world/traffic/car_axis.h"
 #include "world/traffic/lane.h"
 #include "world/traffic/line_generator.h"
@@ -38,6 +39,28 @@ Ref<Ridu2017TrafficCarL> AddBareCar(Ref<Object> lane, float speed) {
     car->frontAxis->Add<Ridu2017TrafficCarAxis>();
     car->backAxis->Add<Ridu2017TrafficCarAxis>();
     return car;
+}
+
+int LitStreetLamps() {
+    int lit = 0;
+    for (const Ref<Ridu2017StreetLamp>& lamp : FindAll<Ridu2017StreetLamp>(Inactive::Include))
+        lit += lamp->spark->IsActiveSelf();
+    return lit;
+}
+
+// Where no clock runs it is always day.
+TEST(StreetLamps, AreOutWhereItIsAlwaysDay) {
+    Player day({.edition = "taxi-2", .dataDir = ScratchFolder()});
+    ASSERT_TRUE(day.RunUntil([] { return static_cast<bool>(Manager::INSTANCE); }, 5));
+    EXPECT_GT(FindAll<Ridu2017StreetLamp>(Inactive::Include).size(), 100u);
+    EXPECT_EQ(LitStreetLamps(), 0);
+}
+
+TEST(StreetLamps, AreLitByTheSimulatorsClockAtDusk) {
+    Player night({.edition = "driving-simulator", .dataDir = ScratchFolder()});
+    ASSERT_TRUE(night.RunUntil([] { return static_cast<bool>(Manager::INSTANCE); }, 5));
+    night.Run(8);  // past the clock's seventeenth hour
+    EXPECT_EQ(LitStreetLamps(), static_cast<int>(FindAll<Ridu2017StreetLamp>(Inactive::Include).size()));
 }
 
 TEST_F(OpenCity, TrafficDrivesEveryLaneOnTheAsphaltWithoutAJump) {

@@ -65,8 +65,11 @@ void AddDayClock(const CareerScene& scene, Ref<Object> sky) {
     SceneEnvironment().hasNights = clock->isActive;
     clock->dayColor = SceneEnvironment().ambientSky;
     clock->nightColor = kNightAmbient;
-    for (const Ref<Object>& glow : scene.city->scenery.lampGlows)
+    for (const Ref<Object>& glow : scene.city->scenery.lampGlows) {
         glow->Parent()->Add<Ridu2017StreetLamp>()->spark = glow;
+        // Where no clock runs it is always day, and the lamps stay out.
+        glow->SetActive(clock->isActive);
+    }
     clock->FindAllStreetLamp();
     clock->streetLampsOff_Taxi1 = scene.city->scenery.lampGlows;
 }
