@@ -236,6 +236,25 @@ TEST_F(ProvingGround, EachViewShowsOneSetOfDialsAndItsLampBlinks) {
     }
 }
 
+TEST_F(ProvingGround, TheDialsSwitchRestsInTheCockpitAndKeepsTheScreensDialsAsTheyWere) {
+    TakeCar(0);
+    player.Tap("Dials");
+    player.Run(0.5f);
+    ASSERT_TRUE(DialsOnScreen().empty());
+
+    player.Tap("Camera");
+    player.Run(0.5f);
+    EXPECT_EQ(DialsOnScreen().size(), 1) << "the car's own dials show whatever the switch says";
+    EXPECT_FALSE(player.CanTap("Dials")) << "a press there would change nothing that can be seen";
+
+    player.Tap("Camera");
+    player.Run(0.5f);
+    EXPECT_TRUE(DialsOnScreen().empty()) << "the screen's dials stay as the player left them";
+    player.Tap("Dials");
+    player.Run(0.5f);
+    EXPECT_EQ(DialsOnScreen().size(), 1);
+}
+
 TEST_F(ProvingGround, CrashesAfterTheFirstCostConditionShakeTheCameraAndBreakLamps) {
     TakeCar(0);
     AddWall(150);

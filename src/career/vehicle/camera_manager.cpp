@@ -5,6 +5,7 @@
 #include "career/state/sound_manager.h"
 #include "career/vehicle/drift_camera.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button.h"
 #include "services/stats.h"
 
 namespace kerb {
@@ -38,6 +39,7 @@ void Ridu2017CameraMenager::ShowView(bool isInside) {
     for (const Ref<Object>& part : {cameraInside, carInside}) part->SetActive(isInside);
     for (const Ref<Object>& item : cameraOutsideItems) item->SetActive(!isInside);
     for (const Ref<Object>& item : cameraInsideItems) item->SetActive(isInside);
+    for (const Ref<Button>& button : cameraOutsideButtons) button->interactable = !isInside;
     Ridu2017GameCoreObjects::activeCamera = (isInside ? cameraInside : cameraOutside)->Get<Camera>();
 }
 

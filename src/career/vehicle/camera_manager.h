@@ -6,6 +6,7 @@
 
 namespace kerb {
 
+class Button;
 class DriftCamera;
 
 /// Switches between the chase view and the cockpit view.
@@ -18,6 +19,9 @@ public:
     Ref<Object> cameraInside;
     std::vector<Ref<Object>> cameraOutsideItems;  ///< shown with the chase view only
     std::vector<Ref<Object>> cameraInsideItems;
+    /// Usable with the chase view only, and shown dim in the cockpit: they work things that the cockpit does
+    /// not have. Each keeps what it has set for when the chase view comes back.
+    std::vector<Ref<Button>> cameraOutsideButtons;
     Ref<Object> cameraGUI;
     std::vector<Ref<Object>> cameraGUIItems;
     Ref<Object> carBody;

@@ -62,8 +62,10 @@ void AddLeftPanel(CareerScene& scene, Ridu2017GUIHUD& hud) {
     BindToAll(scene, AddSwitch(panel, "Pause", Anchor::kTopLeft, 0, 0, "pause"), &Ridu2017Pause::CheckPause);
     BindToAll(scene, AddSwitch(panel, "Respawn", Anchor::kTopLeft, 1, 0, "restart_alt"),
               &Ridu2017CarRespawn::Respawn);
-    BindToAll(scene, AddSwitch(panel, "Dials", Anchor::kTopLeft, 2, 0, "speed"),
-              &Ridu2017GUI3D::OnShowHideClockFast);
+    // It shows and hides the screen's dials, which the cockpit view replaces with the car's own.
+    const Ref<Button> dials = AddSwitch(panel, "Dials", Anchor::kTopLeft, 2, 0, "speed");
+    BindToAll(scene, dials, &Ridu2017GUI3D::OnShowHideClockFast);
+    scene.cameras->cameraOutsideButtons.push_back(dials);
     BindToAll(scene, AddSwitch(panel, "Horn", Anchor::kTopLeft, 0, 1, "campaign"),
               &Ridu2017CarAudio::PlayHorn);
 
