@@ -25,6 +25,10 @@ constexpr CabLayout kBusCab{
 
 constexpr Vec3 kHubFromEye{0, -0.56f, 0.85f};  ///< low enough that the dials show whole above the hub
 constexpr float kDashFace = 1.16f;             ///< ahead of the eye
+/// The player's camera leans in from the driver's eye, near enough that the dials read at a glance in a
+/// small window, and looks down far enough that they stay clear of the screen's bottom edge.
+constexpr float kLeanIn = 0.15f;
+constexpr float kCameraPitch = 6;  ///< degrees
 
 constexpr Color kDash = Rgb(0x3D424B);
 constexpr Color kLeather = Rgb(0x2A2D33);
@@ -221,7 +225,8 @@ Ref<Object> AddSteeringWheel(Ref<Object> root, const CabLayout& cab) {
 
 Ref<MeshRenderer> AddRearMirror(Ref<Object> root, MeshBuilder& cabin, const CabLayout& cab) {
     constexpr Vec2 kGlass{0.45f, 0.15f};
-    const Vec3 center{cab.eye.x + 0.6f, cab.screenHead.y - 0.19f, cab.screenHead.z + 0.15f};
+    // Where it would be seen from the driver's eye: nearer the camera it would hide the top right corner.
+    const Vec3 center{cab.eye.x + 0.6f, cab.screenHead.y - 0.21f, cab.screenHead.z + 0.15f + kLeanIn};
     cabin.Paint(kLeather).Cylinder(center + kForward * 0.03f, center + Vec3{0, 0.22f, 0.03f}, 0.018f, 6,
                                    Caps::None);
     {
@@ -280,7 +285,7 @@ Cockpit AddCockpit(Ref<Object> parent, std::string name, const CabLayout& cab) {
     AddCabin(cabin, cab);
     cockpit.mirrorGlass = AddRearMirror(root, cabin, cab);
     cabin.AttachTo(root)->castsShadow = false;  // The sun's shadows are too coarse for something this near.
-    cockpit.eye = root->AddChild("Eye", cab.eye, {5, 0, 0});
+    cockpit.eye = root->AddChild("Eye", cab.eye + kForward * kLeanIn, {kCameraPitch, 0, 0});
     cockpit.seat = root->AddChild("Seat", cab.eye + Vec3{0, -1.04f, 0.1f});
     cockpit.wheel = AddSteeringWheel(root, cab);
     cockpit.rimRadius = cab.rimRadius;
