@@ -225,7 +225,8 @@ Ref<Object> AddSteeringWheel(Ref<Object> root, const CabLayout& cab) {
 
 Ref<MeshRenderer> AddRearMirror(Ref<Object> root, MeshBuilder& cabin, const CabLayout& cab) {
     constexpr Vec2 kGlass{0.45f, 0.15f};
-    // Where it would be seen from the driver's eye: nearer the camera it would hide the top right corner.
+    // Forward with the camera, so that it hangs where the driver sees it: any nearer, it would run under the
+    // switches in the top right corner.
     const Vec3 center{cab.eye.x + 0.6f, cab.screenHead.y - 0.21f, cab.screenHead.z + 0.15f + kLeanIn};
     cabin.Paint(kLeather).Cylinder(center + kForward * 0.03f, center + Vec3{0, 0.22f, 0.03f}, 0.018f, 6,
                                    Caps::None);
