@@ -24,6 +24,9 @@ constexpr MarkerLook kFireMarker{"local_fire_department", Rgb(0xFF5A4F)};
 constexpr MarkerLook kTruckMarker{"fire_truck", Rgb(0x3DDC84)};
 constexpr Vec3 kRising{-90, 0, 0};
 constexpr float kLand = kKerbHeight;
+constexpr float kFiremanRadius = 0.4f;
+constexpr float kFootBeaconSize = 3.2f;  ///< the beacon's ring, before it is scaled down for a man on foot
+constexpr float kFootBeaconScale = 0.45f;
 
 Ref<FireManCheckpointPlus> AddSwitchboard(const LevelScene& scene, Ref<Object> site) {
     scene.car->Add<FireTruck>();
@@ -88,7 +91,7 @@ void AddFireman(FireManCheckpointPlus& board, Ref<Object> site) {
     man->SetActive(false);
     man->SetLayer(kLayerPlayer);
     man->Add<Rigidbody>(Rigidbody::kKinematic);
-    man->Add<Collider>(Collider::Capsule{.radius = 0.4f, .height = 2.7f, .center = kUp * 1.35f},
+    man->Add<Collider>(Collider::Capsule{.radius = kFiremanRadius, .height = 2.7f, .center = kUp * 1.35f},
                        Collider::kTrigger);
     AddMissionCamera(man, "Camera", {1.2f, 4.6f, -7.5f}, {0, 1.6f, 5})->fieldOfView = 60;
 
@@ -102,12 +105,14 @@ void AddFireman(FireManCheckpointPlus& board, Ref<Object> site) {
     AddTools(*man->Add<Fireman>(), figure);
 }
 
-/// A ring that the fireman walks into; it is off until the task before it is done.
+/// A ring that the fireman walks into; it is off until the task before it is done. It answers as soon as he
+/// stands within the ring that is drawn.
 Ref<Object> AddFootMarker(Ref<Object> site, Vec3 place, const MarkerLook& look) {
-    Ref<Object> marker = AddHarmlessTrigger(site, Collider::Sphere{.radius = 0.8f, .center = kUp}, place);
+    const float reach = kFootBeaconSize * kFootBeaconScale - kFiremanRadius;
+    Ref<Object> marker = AddHarmlessTrigger(site, Collider::Sphere{.radius = reach, .center = kUp}, place);
     const Ref<CheckpointAnimation> motion = marker->Add<CheckpointAnimation>();
-    motion->checkpoint = motion->animationObject = AddBeacon(marker, look, 3.2f);
-    motion->checkpoint->SetLocalScale(Vec3(0.45f));
+    motion->checkpoint = motion->animationObject = AddBeacon(marker, look, kFootBeaconSize);
+    motion->checkpoint->SetLocalScale(Vec3(kFootBeaconScale));
     motion->speed = motion->positionValue = kUp * 0.2f;
     marker->SetActive(false);
     return marker;

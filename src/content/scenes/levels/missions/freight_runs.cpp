@@ -169,6 +169,9 @@ void AddLoadedWagon(const LevelScene& scene) {
     for (const float z : {-1.1f, 0.35f, 1.8f}) {
         const Ref<Object> bale = HayBaleShape(kBale).AddTo(wagon.root, "Cargo", {0, load.min.y + 0.75f, z});
         MakePiece(bale, kBale);
+        // Hay slides on planks and on hay: tipped bales come off one after another, and the last does not
+        // stay propped on the others against the bed's tail, short of the pit.
+        bale->Get<Collider>()->SetFriction(0.5f);
         bale->Add<Cargo>();
     }
 }
