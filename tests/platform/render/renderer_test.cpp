@@ -138,6 +138,36 @@ TEST_P(AnyMesh, CastsAShadowThatGoesWithIt) {
     }
 }
 
+TEST_F(Picture, AMoverLeavesNoShadowWhereItWasAndKeepsTheSceneryShadowsBesideIt) {
+    NewObject("Sun", kZero, {45, 90, 0})->Add<Light>(LightKind::Sun);
+    AddSquare(kZero, kFacingUp, 2000, MakeMaterial({}), true);
+    camera->object->SetPose({0, 12, -20}, Euler(30, 0, 0));
+    const int sunny = Seen({9, 0, 0}).r;
+    // Both shadows fall on one tile of the map, which is put aside under the mover and back every frame.
+    AddSquare({-2, 5, 0}, kFacingUp, 2, MakeMaterial({}), true);
+    const Ref<MeshRenderer> mover = AddSquare({4, 5, 0}, kFacingUp, 2, MakeMaterial({}), false);
+    const auto redAt = [&](Vec3 point) {
+        const Vec3 at = camera->WorldToScreen(point);
+        return Renderer::Capture()
+            .At(static_cast<int>(at.x), Screen::Height() - 1 - static_cast<int>(at.y))
+            .r;
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        PlayFrames(1);
+        Renderer::DrawFrame();
+        EXPECT_LT(redAt({3, 0, 0}), sunny - 40) << "frame " << frame;
+        EXPECT_LT(redAt({9, 0, 0}), sunny - 40) << "frame " << frame;
+    }
+    mover->object->SetPosition({4, 5, 6});
+    for (int frame = 0; frame < 2; ++frame) {
+        PlayFrames(1);
+        Renderer::DrawFrame();
+        EXPECT_EQ(redAt({9, 0, 0}), sunny) << "frame " << frame << ": no shadow is left behind";
+        EXPECT_LT(redAt({9, 0, 6}), sunny - 40) << "frame " << frame;
+        EXPECT_LT(redAt({3, 0, 0}), sunny - 40) << "frame " << frame;
+    }
+}
+
 TEST_F(Picture, ShadowsOfAWholeSceneComeInOverItsFirstFramesNearestFirst) {
     NewObject("Sun", kZero, {45, 90, 0})->Add<Light>(LightKind::Sun);
     AddSquare(kZero, kFacingUp, 2000, MakeMaterial({}), true);

@@ -20,13 +20,13 @@ vec3 At(vec2 offset) { return texture(uPicture, vScreen + offset).rgb; }
 #define BESIDE(x, y) textureOffset(uPicture, vScreen, ivec2(x, y)).rgb
 
 // x: the distance to the end of the edge; y: 1 if it ends by stepping into this pixel's row.
+// Two looks each way. A third, four pixels out, cost 3 % of a ride's frame, and without it one pixel in a
+// thousand changes by more than a tenth.
 vec2 Follow(vec2 along, vec2 across, float next, float sum, float perContrast) {
-    vec3 change = vec3(next + Brightness(At(along + across)),
-                       Brightness(At(along * 2.0)) + Brightness(At(along * 2.0 + across)),
-                       Brightness(At(along * 4.0)) + Brightness(At(along * 4.0 + across)));
+    vec2 change = vec2(next + Brightness(At(along + across)),
+                       Brightness(At(along * 3.0)) + Brightness(At(along * 3.0 + across)));
     change = (change - sum) * perContrast;
-    vec2 end = abs(change.z) > 0.5 ? vec2(3.0, change.z) : vec2(7.0, 0.0);
-    end = abs(change.y) > 0.5 ? vec2(1.5, change.y) : end;
+    vec2 end = abs(change.y) > 0.5 ? vec2(2.0, change.y) : vec2(5.0, 0.0);
     return abs(change.x) > 0.5 ? vec2(0.5, change.x) : end;
 }
 

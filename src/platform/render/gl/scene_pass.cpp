@@ -31,17 +31,19 @@ glm::ivec4 ViewportOf(const Camera& camera, const Surface& surface) {
     return {low, high - low};
 }
 
-void BeginViewport(const Camera& camera, const Surface& surface, glm::ivec4 area) {
+/// A sky is cleared to the colour it has below the horizon, and drawn only above it.
+void BeginViewport(const Camera& camera, const Surface& surface, glm::ivec4 area, Vec3 horizon) {
     surface.Bind();
     glViewport(area.x, area.y, area.z, area.w);
     if (area != glm::ivec4(0, 0, surface.Size())) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(area.x, area.y, area.z, area.w);
     }
-    const Color fill = camera.backgroundColor;
+    const Color fill =
+        camera.backdrop == Backdrop::Sky ? Color{horizon.r, horizon.g, horizon.b, 1} : camera.backgroundColor;
     glClearColor(fill.r, fill.g, fill.b, fill.a);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (camera.backdrop == Backdrop::Color ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.backdrop == Backdrop::Keep ? 0 : GL_COLOR_BUFFER_BIT));
     glEnable(GL_DEPTH_TEST);
 }
 
@@ -77,7 +79,7 @@ void ScenePass::Prepare(const Camera* viewer, bool followsLastFrame) {
 void ScenePass::DrawCamera(const Camera& camera, const Surface& surface) {
     const glm::ivec4 area = ViewportOf(camera, surface);
     if (area.z <= 0 || area.w <= 0) return;
-    BeginViewport(camera, surface, area);
+    BeginViewport(camera, surface, area, daylight.horizon);
     const View view(camera, area.w);
     const ViewShading shading = BindView(view);
 
@@ -113,7 +115,7 @@ void ScenePass::DrawCamera(const Camera& camera, const Surface& surface) {
         blended.insert(blended.end(), firstBlended, draws.end());
         if (ring == 0) flush();  // The rest is merged while the near ring is shaded.
     }
-    if (camera.backdrop == Backdrop::Sky) sky.Draw(view, daylight);
+    if (camera.backdrop == Backdrop::Sky) sky.Draw(view, daylight, area);
     std::ranges::stable_sort(blended, {}, OrderOf);
     std::ranges::for_each(blended, shade);
     if (camera.HidesTheScreen()) screenShading = shading;

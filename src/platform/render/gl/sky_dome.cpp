@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <optional>
+
 #include "platform/math/random.h"
 #include "platform/render/gl/gpu_texture.h"
 #include "platform/render/gl/shader_source.h"
@@ -60,6 +62,24 @@ Bitmap PaintNoise() {
     return bitmap;
 }
 
+/// The rows of `area`, from the lowest to past the highest, where some of the sky lies above the horizon: a
+/// sight through the screen at (x, y), from -1 to 1, rises by `rays` (x, y, 1).y. None if it all lies below.
+std::optional<glm::ivec2> RowsAboveHorizon(const glm::mat3& rays, glm::ivec4 area) {
+    const float rise = std::abs(rays[0].y) + rays[2].y;  // at the side of the row that lies highest
+    const float upward = rays[1].y;
+    Vec2 rows(-1, 1);
+    if (upward > 0) rows.x = std::max(rows.x, -rise / upward);
+    if (upward < 0) rows.y = std::min(rows.y, -rise / upward);
+    if (upward == 0 && rise <= 0) return std::nullopt;
+    if (rows.x >= rows.y) return std::nullopt;
+    // A row of margin each way, for where the pixels' centres lie.
+    const float height = static_cast<float>(area.w);
+    const int low = std::max(0, static_cast<int>(std::floor((rows.x + 1) / 2 * height)) - 1);
+    const int high = std::min(area.w, static_cast<int>(std::ceil((rows.y + 1) / 2 * height)) + 1);
+    if (low >= high) return std::nullopt;
+    return glm::ivec2(area.y + low, area.y + high);
+}
+
 }  // namespace
 
 SkyDome::SkyDome()
@@ -71,10 +91,13 @@ SkyDome::SkyDome()
     ConnectToView(programs.night);
 }
 
-void SkyDome::Draw(const View& view, const Daylight& daylight) const {
+void SkyDome::Draw(const View& view, const Daylight& daylight, glm::ivec4 area) const {
     const float halfHeight = std::tan(Radians(view.camera.fieldOfView / 2));
     const float halfWidth = halfHeight * view.camera.Aspect() * (view.camera.isMirrored ? -1 : 1);
     const glm::mat3 rays(view.right * halfWidth, view.up * halfHeight, view.forward);
+    // On software GL each pixel that the sky covers costs its depth test, hidden or not.
+    const std::optional<glm::ivec2> rows = RowsAboveHorizon(rays, area);
+    if (!rows) return;
     const float stars = SmoothStep(0.6f, 1, daylight.night);
     const uint32_t program = stars > 0 ? programs.night : programs.day;
     const auto uniform = [program](const char* name) { return glGetUniformLocation(program, name); };
@@ -88,7 +111,16 @@ void SkyDome::Draw(const View& view, const Daylight& daylight) const {
     glDisable(GL_BLEND);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_FALSE);
+    GLboolean wasScissored = GL_FALSE;
+    glGetBooleanv(GL_SCISSOR_TEST, &wasScissored);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, rows->x, area.z, rows->y - rows->x);
     DrawFullScreen();
+    if (wasScissored) {
+        glScissor(area.x, area.y, area.z, area.w);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 }  // namespace kerb::gl

@@ -9,8 +9,9 @@ class SkyDome {
 public:
     SkyDome();
 
-    /// Fills what is still at the far clip, so it comes after everything solid.
-    void Draw(const View& view, const Daylight& daylight) const;
+    /// Fills what is still at the far clip above the horizon, in the viewport `area`, so it comes after
+    /// everything solid. Below the horizon the sky has the horizon's colour: the backdrop is cleared to that.
+    void Draw(const View& view, const Daylight& daylight, glm::ivec4 area) const;
     /// A repeating texture: cloud density, cloud shading, and two slopes for ripples on water.
     uint32_t Noise() const { return noise; }
 
