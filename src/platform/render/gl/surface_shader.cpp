@@ -2,6 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
 #include "platform/render/gl/gpu_texture.h"
 #include "platform/render/gl/shader_source.h"
 
@@ -23,7 +27,7 @@ bool IsLit(const Material& material) { return material.shading != Shading::Unlit
 bool IsWater(const Material& material) { return material.shading == Shading::Water; }
 float GlossOf(const Material& material) { return IsWater(material) ? 1 : material.gloss; }
 
-const Feature kFeatures[] = {
+constexpr Feature kFeatures[] = {
     {"LIT", [](auto& material, auto&) { return IsLit(material); }},
     {"TEXTURED", [](auto& material, auto&) { return material.texture && material.layers.empty(); }},
     {"LAYERED", [](auto& material, auto&) { return !material.layers.empty(); }},
@@ -35,6 +39,21 @@ const Feature kFeatures[] = {
     {"NIGHT", [](auto& material, auto& view) { return IsLit(material) && view.night > 0; }},
     {"NIGHT_TEXTURED", [](auto& material, auto& view) { return material.nightTexture && view.night > 0; }},
 };
+
+constexpr uint32_t BitOf(std::string_view define) {
+    for (size_t i = 0; i < std::size(kFeatures); ++i) {
+        if (kFeatures[i].define == define) return 1u << i;
+    }
+    throw std::logic_error("no such feature");
+}
+
+constexpr uint32_t kLit = BitOf("LIT");
+constexpr uint32_t kShadowed = BitOf("SHADOWED");
+
+/// A lit program that reads the shadows where there are none, or leaves them out where there are.
+bool IsOtherShadowing(uint32_t features, bool hasShadows) {
+    return (features & kLit) && bool(features & kShadowed) != hasShadows;
+}
 
 uint32_t FeaturesOf(const Material& material, const ViewShading& view) {
     uint32_t features = 0;
@@ -90,6 +109,7 @@ SurfaceShader::Program::Program(uint32_t features) {
 
 void SurfaceShader::Shade(const Draw& draw, const ViewShading& view) {
     const Material& material = *draw.material;
+    if (std::exchange(hasShadows, view.hasShadows) != view.hasShadows) ForgetOtherShadowing();
     const uint32_t features = FeaturesOf(material, view);
     const Program& program = programs.try_emplace(features, features).first->second;
     glUseProgram(program.name);
@@ -102,6 +122,10 @@ void SurfaceShader::Shade(const Draw& draw, const ViewShading& view) {
     SetUniforms(program, draw, view);
     SetRasterState(draw, view);
     draw.Submit();
+}
+
+void SurfaceShader::ForgetOtherShadowing() {
+    std::erase_if(programs, [&](const auto& entry) { return IsOtherShadowing(entry.first, hasShadows); });
 }
 
 void SurfaceShader::SetUniforms(const Program& program, const Draw& draw, const ViewShading& view) {

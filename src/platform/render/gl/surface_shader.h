@@ -29,10 +29,14 @@ private:
         int emission, nightEmission, gloss, tintMask, shadowBias, leastAlpha, hazeUse;
     };
 
+    /// Shadows come and go only with the graphics quality, and each program holds a megabyte or more in the
+    /// driver: so those of the other way are let go.
+    void ForgetOtherShadowing();
     static void SetUniforms(const Program& program, const Draw& draw, const ViewShading& view);
     static void SetLayers(const Program& program, const Material& material);
 
     std::unordered_map<uint32_t, Program> programs;
+    bool hasShadows = false;  ///< of the last draw
 };
 
 /// Ties a program that was built on ViewPrelude() to the view's uniforms and the texture units, and uses it.
