@@ -8,6 +8,7 @@
 
 #include "platform/render/gl/gpu_texture.h"
 #include "platform/render/gl/shader_source.h"
+#include "platform/time/clock.h"
 
 namespace kerb::gl {
 namespace {
@@ -110,8 +111,11 @@ SurfaceShader::Program::Program(uint32_t features) {
 void SurfaceShader::Shade(const Draw& draw, const ViewShading& view) {
     const Material& material = *draw.material;
     if (std::exchange(hasShadows, view.hasShadows) != view.hasShadows) ForgetOtherShadowing();
+    ReleaseCompilerAfterLinking();
     const uint32_t features = FeaturesOf(material, view);
-    const Program& program = programs.try_emplace(features, features).first->second;
+    const auto [entry, isNew] = programs.try_emplace(features, features);
+    if (isNew) linkFrame = Time::FrameCount();
+    const Program& program = entry->second;
     glUseProgram(program.name);
     if (!material.layers.empty()) {
         SetLayers(program, material);
@@ -126,6 +130,12 @@ void SurfaceShader::Shade(const Draw& draw, const ViewShading& view) {
 
 void SurfaceShader::ForgetOtherShadowing() {
     std::erase_if(programs, [&](const auto& entry) { return IsOtherShadowing(entry.first, hasShadows); });
+}
+
+void SurfaceShader::ReleaseCompilerAfterLinking() {
+    if (!linkFrame || *linkFrame == Time::FrameCount()) return;
+    glReleaseShaderCompiler();
+    linkFrame.reset();
 }
 
 void SurfaceShader::SetUniforms(const Program& program, const Draw& draw, const ViewShading& view) {

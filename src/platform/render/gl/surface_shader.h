@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "platform/render/gl/gpu_mesh.h"
@@ -32,11 +33,15 @@ private:
     /// Shadows come and go only with the graphics quality, and each program holds a megabyte or more in the
     /// driver: so those of the other way are let go.
     void ForgetOtherShadowing();
+    /// The compiler keeps megabytes of its own between programs, and programs are linked in bursts: when the
+    /// shadows or the night first come, or a new material shows.
+    void ReleaseCompilerAfterLinking();
     static void SetUniforms(const Program& program, const Draw& draw, const ViewShading& view);
     static void SetLayers(const Program& program, const Material& material);
 
     std::unordered_map<uint32_t, Program> programs;
-    bool hasShadows = false;  ///< of the last draw
+    bool hasShadows = false;           ///< of the last draw
+    std::optional<int64_t> linkFrame;  ///< when the last program was linked, if the compiler has its memory
 };
 
 /// Ties a program that was built on ViewPrelude() to the view's uniforms and the texture units, and uses it.
