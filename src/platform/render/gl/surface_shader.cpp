@@ -1,6 +1,7 @@
 #include "platform/render/gl/surface_shader.h"
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <string_view>
@@ -135,6 +136,7 @@ void SurfaceShader::ForgetOtherShadowing() {
 void SurfaceShader::ReleaseCompilerAfterLinking() {
     if (!linkFrame || *linkFrame == Time::FrameCount()) return;
     glReleaseShaderCompiler();
+    malloc_trim(0);
     linkFrame.reset();
 }
 
