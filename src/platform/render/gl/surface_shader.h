@@ -30,11 +30,12 @@ private:
         int emission, nightEmission, gloss, tintMask, shadowBias, leastAlpha, hazeUse;
     };
 
-    /// Shadows come and go only with the graphics quality, and each program holds a megabyte or more in the
-    /// driver: so those of the other way are let go.
+    /// Shadows come and go with the graphics quality or the scene's sun, not from frame to frame, and each
+    /// program holds a megabyte or more in the driver: so the lit ones of the other way are let go.
     void ForgetOtherShadowing();
     /// The compiler keeps megabytes of its own between programs, and programs are linked in bursts: when the
-    /// shadows or the night first come, or a new material shows.
+    /// shadows come or go, and then as the night or a material first shows. So it goes back, with the heap's
+    /// slack.
     void ReleaseCompilerAfterLinking();
     static void SetUniforms(const Program& program, const Draw& draw, const ViewShading& view);
     static void SetLayers(const Program& program, const Material& material);
