@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/render/environment.h"
 #include "platform/render/gl/gpu_texture.h"
 #include "platform/render/gl/shader_source.h"
 #include "platform/time/clock.h"
@@ -111,7 +112,8 @@ SurfaceShader::Program::Program(uint32_t features) {
 
 void SurfaceShader::Shade(const Draw& draw, const ViewShading& view) {
     const Material& material = *draw.material;
-    if (std::exchange(hasShadows, view.hasShadows) != view.hasShadows) ForgetOtherShadowing();
+    const bool mayHaveShadows = Graphics().hasShadows;
+    if (std::exchange(qualityHasShadows, mayHaveShadows) != mayHaveShadows) ForgetOtherShadowing();
     ReleaseCompilerAfterLinking();
     const uint32_t features = FeaturesOf(material, view);
     const auto [entry, isNew] = programs.try_emplace(features, features);
@@ -130,7 +132,8 @@ void SurfaceShader::Shade(const Draw& draw, const ViewShading& view) {
 }
 
 void SurfaceShader::ForgetOtherShadowing() {
-    std::erase_if(programs, [&](const auto& entry) { return IsOtherShadowing(entry.first, hasShadows); });
+    std::erase_if(programs,
+                  [&](const auto& entry) { return IsOtherShadowing(entry.first, qualityHasShadows); });
 }
 
 void SurfaceShader::ReleaseCompilerAfterLinking() {

@@ -30,8 +30,9 @@ private:
         int emission, nightEmission, gloss, tintMask, shadowBias, leastAlpha, hazeUse;
     };
 
-    /// Shadows come and go with the graphics quality or the scene's sun, not from frame to frame, and each
-    /// program holds a megabyte or more in the driver: so the lit ones of the other way are let go.
+    /// Each program holds a megabyte or more in the driver. When the graphics quality takes the shadows away
+    /// or brings them back, the lit programs of the other way are let go. Those that the sun's setting and
+    /// rising need stay: linking them again at each dawn would make the first frames of the day judder.
     void ForgetOtherShadowing();
     /// The compiler keeps megabytes of its own between programs, and programs are linked in bursts: when the
     /// shadows come or go, and then as the night or a material first shows. So it goes back, with the heap's
@@ -41,7 +42,7 @@ private:
     static void SetLayers(const Program& program, const Material& material);
 
     std::unordered_map<uint32_t, Program> programs;
-    bool hasShadows = false;           ///< of the last draw
+    bool qualityHasShadows = true;     ///< as the graphics quality had it at the last draw
     std::optional<int64_t> linkFrame;  ///< when the last program was linked, if the compiler has its memory
 };
 
