@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include <epoxy/gl.h>
+
 #include <chrono>
 #include <numeric>
 #include <thread>
@@ -165,6 +167,28 @@ TEST_F(Picture, AMoverLeavesNoShadowWhereItWasAndKeepsTheSceneryShadowsBesideIt)
         EXPECT_EQ(redAt({9, 0, 0}), sunny) << "frame " << frame << ": no shadow is left behind";
         EXPECT_LT(redAt({9, 0, 6}), sunny - 40) << "frame " << frame;
         EXPECT_LT(redAt({3, 0, 0}), sunny - 40) << "frame " << frame;
+
+TEST_F(Picture, ShadowsSwitchedOffAndOnAgainGoAndComeBack) {
+    NewObject("Sun", kZero, {45, 90, 0})->Add<Light>(LightKind::Sun);
+    AddSquare(kZero, kFacingUp, 2000, MakeMaterial({}), true);
+    AddSquare({0, 5, 0}, kFacingUp, 4, MakeMaterial({}), true);
+    camera->object->SetPose({-4, 12, -20}, Euler(30, 0, 0));
+    // Each program holds a megabyte or more in software GL.
+    const auto livePrograms = [] {
+        int count = 0;
+        for (GLuint name = 1; name < 4096; ++name) count += glIsProgram(name);
+        return count;
+    };
+    const Vec3 shaded{5, 0, 0};
+    const int inShadow = Seen(shaded).r;
+    const int programs = livePrograms();
+    Graphics().hasShadows = false;
+    const int inSun = Seen(shaded).r;
+    EXPECT_GT(inSun, inShadow + 40);
+    for (const bool hasShadows : {true, false, true}) {
+        Graphics().hasShadows = hasShadows;
+        EXPECT_EQ(Seen(shaded).r, hasShadows ? inShadow : inSun) << "shadows " << hasShadows;
+        EXPECT_LE(livePrograms(), programs) << "those of the other shadowing are let go";
     }
 }
 

@@ -1,9 +1,16 @@
 #include "platform/render/gl/surface_shader.h"
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "platform/render/environment.h"
 #include "platform/render/gl/gpu_texture.h"
 #include "platform/render/gl/shader_source.h"
+#include "platform/time/clock.h"
 
 namespace kerb::gl {
 namespace {
@@ -23,7 +30,7 @@ bool IsLit(const Material& material) { return material.shading != Shading::Unlit
 bool IsWater(const Material& material) { return material.shading == Shading::Water; }
 float GlossOf(const Material& material) { return IsWater(material) ? 1 : material.gloss; }
 
-const Feature kFeatures[] = {
+constexpr Feature kFeatures[] = {
     {"LIT", [](auto& material, auto&) { return IsLit(material); }},
     {"TEXTURED", [](auto& material, auto&) { return material.texture && material.layers.empty(); }},
     {"LAYERED", [](auto& material, auto&) { return !material.layers.empty(); }},
@@ -35,6 +42,21 @@ const Feature kFeatures[] = {
     {"NIGHT", [](auto& material, auto& view) { return IsLit(material) && view.night > 0; }},
     {"NIGHT_TEXTURED", [](auto& material, auto& view) { return material.nightTexture && view.night > 0; }},
 };
+
+constexpr uint32_t BitOf(std::string_view define) {
+    for (size_t i = 0; i < std::size(kFeatures); ++i) {
+        if (kFeatures[i].define == define) return 1u << i;
+    }
+    throw std::logic_error("no such feature");
+}
+
+constexpr uint32_t kLit = BitOf("LIT");
+constexpr uint32_t kShadowed = BitOf("SHADOWED");
+
+/// A lit program that reads the shadows where there are none, or leaves them out where there are.
+bool IsOtherShadowing(uint32_t features, bool hasShadows) {
+    return (features & kLit) && bool(features & kShadowed) != hasShadows;
+}
 
 uint32_t FeaturesOf(const Material& material, const ViewShading& view) {
     uint32_t features = 0;
@@ -90,8 +112,13 @@ SurfaceShader::Program::Program(uint32_t features) {
 
 void SurfaceShader::Shade(const Draw& draw, const ViewShading& view) {
     const Material& material = *draw.material;
+    const bool mayHaveShadows = Graphics().hasShadows;
+    if (std::exchange(qualityHasShadows, mayHaveShadows) != mayHaveShadows) ForgetOtherShadowing();
+    ReleaseCompilerAfterLinking();
     const uint32_t features = FeaturesOf(material, view);
-    const Program& program = programs.try_emplace(features, features).first->second;
+    const auto [entry, isNew] = programs.try_emplace(features, features);
+    if (isNew) linkFrame = Time::FrameCount();
+    const Program& program = entry->second;
     glUseProgram(program.name);
     if (!material.layers.empty()) {
         SetLayers(program, material);
@@ -102,6 +129,18 @@ void SurfaceShader::Shade(const Draw& draw, const ViewShading& view) {
     SetUniforms(program, draw, view);
     SetRasterState(draw, view);
     draw.Submit();
+}
+
+void SurfaceShader::ForgetOtherShadowing() {
+    std::erase_if(programs,
+                  [&](const auto& entry) { return IsOtherShadowing(entry.first, qualityHasShadows); });
+}
+
+void SurfaceShader::ReleaseCompilerAfterLinking() {
+    if (!linkFrame || *linkFrame == Time::FrameCount()) return;
+    glReleaseShaderCompiler();
+    malloc_trim(0);
+    linkFrame.reset();
 }
 
 void SurfaceShader::SetUniforms(const Program& program, const Draw& draw, const ViewShading& view) {

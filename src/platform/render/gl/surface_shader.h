@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "platform/render/gl/gpu_mesh.h"
@@ -29,10 +30,20 @@ private:
         int emission, nightEmission, gloss, tintMask, shadowBias, leastAlpha, hazeUse;
     };
 
+    /// Each program holds a megabyte or more in the driver. When the graphics quality takes the shadows away
+    /// or brings them back, the lit programs of the other way are let go. Those that the sun's setting and
+    /// rising need stay: linking them again at each dawn would make the first frames of the day judder.
+    void ForgetOtherShadowing();
+    /// The compiler keeps megabytes of its own between programs, and programs are linked in bursts: when the
+    /// shadows come or go, and then as the night or a material first shows. So it goes back, with the heap's
+    /// slack.
+    void ReleaseCompilerAfterLinking();
     static void SetUniforms(const Program& program, const Draw& draw, const ViewShading& view);
     static void SetLayers(const Program& program, const Material& material);
 
     std::unordered_map<uint32_t, Program> programs;
+    bool qualityHasShadows = true;     ///< as the graphics quality had it at the last draw
+    std::optional<int64_t> linkFrame;  ///< when the last program was linked, if the compiler has its memory
 };
 
 /// Ties a program that was built on ViewPrelude() to the view's uniforms and the texture units, and uses it.
