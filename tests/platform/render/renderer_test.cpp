@@ -167,6 +167,8 @@ TEST_F(Picture, AMoverLeavesNoShadowWhereItWasAndKeepsTheSceneryShadowsBesideIt)
         EXPECT_EQ(redAt({9, 0, 0}), sunny) << "frame " << frame << ": no shadow is left behind";
         EXPECT_LT(redAt({9, 0, 6}), sunny - 40) << "frame " << frame;
         EXPECT_LT(redAt({3, 0, 0}), sunny - 40) << "frame " << frame;
+    }
+}
 
 TEST_F(Picture, ShadowsSwitchedOffAndOnAgainGoAndComeBack) {
     NewObject("Sun", kZero, {45, 90, 0})->Add<Light>(LightKind::Sun);
