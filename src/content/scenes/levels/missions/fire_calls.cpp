@@ -27,6 +27,8 @@ constexpr float kLand = kKerbHeight;
 constexpr float kFiremanRadius = 0.4f;
 constexpr float kFootBeaconSize = 3.2f;  ///< the beacon's ring, before it is scaled down for a man on foot
 constexpr float kFootBeaconScale = 0.45f;
+constexpr float kHeartHeight = 2.3f;  ///< of a fire's flames and sound, above the ground
+constexpr const char* kCannonAdvice = "Aim with the arrows, and hold Water on each fire";
 
 Ref<FireManCheckpointPlus> AddSwitchboard(const LevelScene& scene, Ref<Object> site) {
     scene.car->Add<FireTruck>();
@@ -40,7 +42,7 @@ Ref<FireManCheckpointPlus> AddSwitchboard(const LevelScene& scene, Ref<Object> s
 
 Ref<Object> AddFire(Ref<Object> site, Ref<Object> group, Vec3 place) {
     BurntStackShape().AddTo(site, "Stack", place, {0, place.z * 20, 0});
-    Ref<Object> heart = group->AddChild("Fire", place + kUp * 2.3f);
+    Ref<Object> heart = group->AddChild("Fire", place + kUp * kHeartHeight);
     heart->SetLayer(kLayerWater);
     heart->Add<Collider>(Collider::Sphere{});
     AddSound(heart, Sound::Fire);
@@ -227,7 +229,12 @@ void AddCannonCall(const LevelScene& scene) {
     const Ref<FireMenager> allOut = fires->Add<FireMenager>();
     allOut->Then(board->object, "DeactiveCannon").Then(scene.controllers->object, "ShowCarControllers");
     allOut->Then(arrow, "Active").Then(arrow, "SetNextWeyPoint");
-    AddSuperCheckpoint(scene, kFireMarker)->Then(board->object, "ActiveCannon").Then(arrow, "Deactive");
+    const Ref<Object> advice = AddNotice(scene, kCannonAdvice);
+    advice->SetActive(false);
+    AddSuperCheckpoint(scene, kFireMarker)
+        ->Then(board->object, "ActiveCannon")
+        .Then(arrow, "Deactive")
+        .Then(advice, "Active");
 }
 
 void AddRescueCall(const LevelScene& scene) {
