@@ -238,6 +238,36 @@ TEST_F(Levels, AfterTheCannonAPauseDoesNotFreezeTheTruckForGood) {
     EXPECT_TRUE(PlayerHasControl());
 }
 
+/// Degrees that the cannon must still turn to the right to point straight at the fire.
+float TurnToFire(const WaterCannon& cannon, const Fire& fire) {
+    const Object& barrel = *cannon.vertical;
+    return DeltaAngle(YawOf(barrel.Forward()), YawOf(fire.object->Position() - barrel.Position()));
+}
+
+// The fires lie to the right of the parked truck. The jet counts where it is seen to pour into the flames,
+// a few degrees beside their middle, and not where it plainly passes them by.
+TEST_F(Levels, AtTheCannonThePlayerIsToldWhatToDoAndTheJetPutsOutTheFlamesItPoursInto) {
+    Open(kCannon);
+    const Ref<WaterCannon> cannon = FindFirst<WaterCannon>();
+    ASSERT_TRUE(PlayLevelUntil(player, [&] { return cannon->isActive; }));
+    PlayFrames();
+    EXPECT_TRUE(player.Reads("hold Water"));
+
+    const std::vector<Ref<Fire>> fires = FindAll<Fire>();
+    const Ref<Fire> nearest = *std::ranges::min_element(
+        fires, std::less{}, [&](const Ref<Fire>& fire) { return TurnToFire(*cannon, *fire); });
+    InputFeed::TouchDown(7, player.WhereIs("Water"));
+    // A plain miss first, then the flames' edge.
+    for (const auto [degreesOff, isOut] : {std::pair{9.5f, false}, {5.5f, true}}) {
+        player.SetKey("Right", true);
+        ASSERT_TRUE(player.RunUntil([&] { return TurnToFire(*cannon, *nearest) <= degreesOff; }, 3));
+        player.SetKey("Right", false);
+        player.Run(3);
+        EXPECT_EQ(nearest->Extinguished(), isOut) << TurnToFire(*cannon, *nearest) << " degrees off";
+    }
+    EXPECT_EQ(std::ranges::count_if(fires, &Fire::Extinguished), 1);
+}
+
 TEST_F(Levels, ATimeTrialCountsDownEarnsTimeAndHoldsAtZero) {
     player.Run(0.2f);
     GameSettings::TIME_TRIAL = true;

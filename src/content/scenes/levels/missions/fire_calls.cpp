@@ -27,6 +27,8 @@ constexpr float kLand = kKerbHeight;
 constexpr float kFiremanRadius = 0.4f;
 constexpr float kFootBeaconSize = 3.2f;  ///< the beacon's ring, before it is scaled down for a man on foot
 constexpr float kFootBeaconScale = 0.45f;
+constexpr float kHeartHeight = 2.3f;  ///< of a fire's flames and sound, above the ground
+constexpr const char* kCannonAdvice = "Aim with the arrows, and hold Water on each fire";
 
 Ref<FireManCheckpointPlus> AddSwitchboard(const LevelScene& scene, Ref<Object> site) {
     scene.car->Add<FireTruck>();
@@ -38,11 +40,21 @@ Ref<FireManCheckpointPlus> AddSwitchboard(const LevelScene& scene, Ref<Object> s
     return board;
 }
 
+/// What the water must meet to count: the flames as they are drawn, from the ground up to their tips, widened
+/// by half the jet's spray. A narrower target lets a jet that is seen to pour into the flames' edge pass by.
+Collider::Capsule WetZone() {
+    constexpr float kReach = 2.6f + 0.4f;  ///< the flames', and half the spray's width where it meets them
+    constexpr float kTips = 5.6f;          ///< above the ground
+    // Its lower cap lies under the ground, so that it is as wide low down, where a level jet crosses it.
+    return {
+        .radius = kReach, .height = kTips + kReach, .center = kUp * ((kTips - kReach) / 2 - kHeartHeight)};
+}
+
 Ref<Object> AddFire(Ref<Object> site, Ref<Object> group, Vec3 place) {
     BurntStackShape().AddTo(site, "Stack", place, {0, place.z * 20, 0});
-    Ref<Object> heart = group->AddChild("Fire", place + kUp * 2.3f);
+    Ref<Object> heart = group->AddChild("Fire", place + kUp * kHeartHeight);
     heart->SetLayer(kLayerWater);
-    heart->Add<Collider>(Collider::Sphere{});
+    heart->Add<Collider>(WetZone());
     AddSound(heart, Sound::Fire);
     const Ref<Fire> fire = heart->Add<Fire>();
     fire->startFuel = 60;
@@ -227,7 +239,12 @@ void AddCannonCall(const LevelScene& scene) {
     const Ref<FireMenager> allOut = fires->Add<FireMenager>();
     allOut->Then(board->object, "DeactiveCannon").Then(scene.controllers->object, "ShowCarControllers");
     allOut->Then(arrow, "Active").Then(arrow, "SetNextWeyPoint");
-    AddSuperCheckpoint(scene, kFireMarker)->Then(board->object, "ActiveCannon").Then(arrow, "Deactive");
+    const Ref<Object> advice = AddNotice(scene, kCannonAdvice);
+    advice->SetActive(false);
+    AddSuperCheckpoint(scene, kFireMarker)
+        ->Then(board->object, "ActiveCannon")
+        .Then(arrow, "Deactive")
+        .Then(advice, "Active");
 }
 
 void AddRescueCall(const LevelScene& scene) {
