@@ -14,8 +14,9 @@ constexpr float kClipHazeStart = 0.6f;  ///< of the far clip
 /// while this one is still at the triangles.
 constexpr uint32_t kTrianglesPerFlush = 4000;
 
-/// Solid things first, from near to far and the ground last, so that what is hidden is never shaded. Then
-/// what is blended: decals in their order, and the rest from far to near.
+/// Solid things first, from near to far and the ground last, so that what is hidden is never shaded (the near
+/// ring's ground is taken first all the same, in DrawCamera). Then what is blended: decals in their order,
+/// and the rest from far to near.
 auto OrderOf(const Draw& draw) {
     const Material& material = *draw.material;
     if (!IsBlended(material) && draw.isFloor) return std::tuple(0, 1, draw.distance - material.decal * 100);
@@ -111,7 +112,18 @@ void ScenePass::DrawCamera(const Camera& camera, const Surface& surface) {
         std::ranges::stable_sort(draws, {}, OrderOf);
         const auto firstBlended =
             std::ranges::find_if(draws, [](const Draw& draw) { return IsBlended(*draw.material); });
-        std::for_each(draws.begin(), firstBlended, shade);
+        if (ring == 0) {
+            // The near ground goes first, and at once: it is most of the ring's pixels, and the driver's
+            // threads shade it while the rest of the ring is handed over. Only the little of it that things
+            // stand on is shaded for nothing.
+            const auto firstFloor =
+                std::find_if(draws.begin(), firstBlended, [](const Draw& d) { return d.isFloor; });
+            std::for_each(firstFloor, firstBlended, shade);
+            flush();
+            std::for_each(draws.begin(), firstFloor, shade);
+        } else {
+            std::for_each(draws.begin(), firstBlended, shade);
+        }
         blended.insert(blended.end(), firstBlended, draws.end());
         if (ring == 0) flush();  // The rest is merged while the near ring is shaded.
     }
