@@ -13,6 +13,7 @@ constexpr float kClipHazeStart = 0.6f;  ///< of the far clip
 /// Software GL shades nothing until it is flushed. Doing so now and then lets its threads start on the pixels
 /// while this one is still at the triangles.
 constexpr uint32_t kTrianglesPerFlush = 4000;
+constexpr float kWithinReach = 2;  ///< from the camera: what is drawn before the near ground
 
 /// Solid things first, from near to far and the ground last, so that what is hidden is never shaded (the near
 /// ring's ground is taken first all the same, in DrawCamera). Then what is blended: decals in their order,
@@ -113,14 +114,19 @@ void ScenePass::DrawCamera(const Camera& camera, const Surface& surface) {
         const auto firstBlended =
             std::ranges::find_if(draws, [](const Draw& draw) { return IsBlended(*draw.material); });
         if (ring == 0) {
-            // The near ground goes first, and at once: it is most of the ring's pixels, and the driver's
-            // threads shade it while the rest of the ring is handed over. Only the little of it that things
-            // stand on is shaded for nothing.
+            // The near ground goes almost first, and at once: it is most of the ring's pixels, and the
+            // driver's threads shade it while the rest of the ring is handed over. Only what stands within
+            // reach of the camera, such as a cockpit around it, comes before, as it would hide much of the
+            // ground.
             const auto firstFloor =
                 std::find_if(draws.begin(), firstBlended, [](const Draw& d) { return d.isFloor; });
+            const auto firstAway = std::find_if(draws.begin(), firstFloor, [](const Draw& d) {
+                return !d.isMover || d.distance >= kWithinReach;
+            });
+            std::for_each(draws.begin(), firstAway, shade);
             std::for_each(firstFloor, firstBlended, shade);
             flush();
-            std::for_each(draws.begin(), firstFloor, shade);
+            std::for_each(firstAway, firstFloor, shade);
         } else {
             std::for_each(draws.begin(), firstBlended, shade);
         }
