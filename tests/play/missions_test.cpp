@@ -238,6 +238,26 @@ TEST_F(Levels, AfterTheCannonAPauseDoesNotFreezeTheTruckForGood) {
     EXPECT_TRUE(PlayerHasControl());
 }
 
+// A player who looked away at the hand-over still finds the advice, also after a pause, and is offered no
+// camera button, which could change nothing that is seen behind the cannon's own view. The truck's driver
+// has the buttons back, and the advice is gone.
+TEST_F(Levels, WhileTheCannonIsMannedItsAdviceStaysAndTheCameraButtonsStandAside) {
+    Open(kCannon);
+    const Ref<WaterCannon> cannon = FindFirst<WaterCannon>();
+    ASSERT_TRUE(PlayLevelUntil(player, [&] { return cannon->isActive; }));
+    player.Run(10);
+    PauseAndResume();
+    EXPECT_TRUE(player.Reads("hold Water"));
+    EXPECT_FALSE(player.CanTap("Camera"));
+    EXPECT_FALSE(player.CanTap("Rear view"));
+
+    ASSERT_TRUE(PlayLevelUntil(player, [&] { return !cannon->isActive; }));
+    PlayFrames();
+    EXPECT_FALSE(player.Reads("hold Water"));
+    EXPECT_TRUE(player.CanTap("Camera"));
+    EXPECT_TRUE(player.CanTap("Rear view"));
+}
+
 /// Degrees that the cannon must still turn to the right to point straight at the fire.
 float TurnToFire(const WaterCannon& cannon, const Fire& fire) {
     const Object& barrel = *cannon.vertical;

@@ -1,5 +1,7 @@
 #include "levelgame/controls/buttons.h"
 
+#include <algorithm>
+
 #include "levelgame/cameras/follow_cameras.h"
 #include "levelgame/car/level_car.h"
 #include "levelgame/controls/control_face.h"
@@ -21,13 +23,17 @@ void HUD_CamSwitch::OnFrame() {
 }
 
 void HUD_CamSwitch::OnDraw() {
-    if (!visible) return;
+    if (!visible || IsCovered()) return;
     const Rect front = FromBottomRight(rect, DesignScale(), Vec2{marginRight, marginBottom} * DesignScale());
     rectBack = {front.x - marginRight * DesignScale() - front.width, front.y, front.width, front.height};
     DrawControl(front, frontTexture, "Camera", changeAvaliable ? 1 : 0.5f);
     if (backAvailable) DrawControl(rectBack, backTexture, "Rear view");
     if (backAvailable && IsPressed(rectBack)) showBack();
     if (IsPressed(front)) changeCamera();
+}
+
+bool HUD_CamSwitch::IsCovered() const {
+    return std::ranges::any_of(covers, [](const Ref<Camera>& cover) { return cover->IsRunning(); });
 }
 
 void HUD_CamSwitch::changeCamera() {

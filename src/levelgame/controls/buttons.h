@@ -1,6 +1,8 @@
 // The level's small buttons. Their rectangles are in design units, from the bottom right of the screen.
 #pragma once
 
+#include <vector>
+
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
 
@@ -25,6 +27,9 @@ public:
     bool backAvailable = true;
     bool changeAvaliable = true;
     bool visible = true;
+    /// Mission cameras that show over the level's own while they run, as the cannon's does: the two buttons
+    /// could change nothing that is seen, and step aside until they stop.
+    std::vector<Ref<Camera>> covers;
 
     // The arrow's local pose for each camera.
     Ref<Object> compass;
@@ -43,6 +48,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnDraw() override;
+    bool IsCovered() const;
 };
 
 /// The space key changes between forward and reverse.

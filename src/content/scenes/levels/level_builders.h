@@ -49,8 +49,14 @@ void DressTippingButton(TippingButton& button);
 Vec3 MarkerPlace(const LevelPlan& plan, int leg);
 /// A canvas that makes way for the pause and result screens.
 Ref<Object> AddDrivingOverlay(Ref<Object> parent, std::string name);
-/// A line of advice that goes by itself a few seconds after it is first shown.
-Ref<Object> AddNotice(const LevelScene& scene, std::string_view words);
+/// How long a line of advice stays once it is shown.
+enum class NoticeSpan {
+    kAFewSeconds,
+    kUntilHidden,  ///< for advice that holds as long as what it explains: its object is deactivated then
+};
+/// A line of advice across the top of the screen, which shows when its object is activated.
+Ref<Object> AddNotice(const LevelScene& scene, std::string_view words,
+                      NoticeSpan span = NoticeSpan::kAFewSeconds);
 /// A trigger that vehicles and cargo may enter without failing the level, which depends on its name.
 Ref<Object> AddHarmlessTrigger(Ref<Object> parent, Collider::Shape shape, Vec3 position = kZero);
 

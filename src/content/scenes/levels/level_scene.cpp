@@ -56,11 +56,11 @@ Ref<Object> AddDrivingOverlay(Ref<Object> parent, std::string name) {
     return canvas;
 }
 
-Ref<Object> AddNotice(const LevelScene& scene, std::string_view words) {
+Ref<Object> AddNotice(const LevelScene& scene, std::string_view words, NoticeSpan span) {
     const Ref<Object> canvas = AddDrivingOverlay(scene.hud, "Notice");
     const Ref<Image> plate = AddPlate(canvas, "Plate", At(Anchor::kTop, {0, -96}, {540, 40}), Theme::kGlass);
     AddLabel(plate->object, std::string(words), Stretched({18, 0}), Sized(Theme::kHeading, 18));
-    canvas->Add<Notice>();
+    if (span == NoticeSpan::kAFewSeconds) canvas->Add<Notice>();
     return canvas;
 }
 

@@ -5,6 +5,7 @@
 #include "content/models/people/people.h"
 #include "content/scenes/levels/missions/mission_site.h"
 #include "content/sounds/sounds.h"
+#include "levelgame/controls/buttons.h"
 #include "levelgame/controls/controller_sets.h"
 #include "levelgame/missions/check_point_plus.h"
 #include "levelgame/missions/fire.h"
@@ -38,6 +39,11 @@ Ref<FireManCheckpointPlus> AddSwitchboard(const LevelScene& scene, Ref<Object> s
     board->hud = scene.controllers;
     board->radar = scene.radar;
     return board;
+}
+
+/// While `view` shows, the camera buttons could change nothing that is seen, so they stand aside.
+void CoverCameraButtons(const LevelScene& scene, Ref<Camera> view) {
+    scene.hud->Get<HUD_CamSwitch>()->covers.push_back(std::move(view));
 }
 
 /// What the water must meet to count: the flames as they are drawn, from the ground up to their tips, widened
@@ -98,14 +104,16 @@ void AddTools(Fireman& fireman, Ref<Object> figure) {
     figure->Add<FiremanAudio>();
 }
 
-void AddFireman(FireManCheckpointPlus& board, Ref<Object> site) {
+void AddFireman(const LevelScene& scene, FireManCheckpointPlus& board, Ref<Object> site) {
     const Ref<Object> man = board.fireMan = site->AddChild(kFiremanName, kZero, {0, 90, 0});
     man->SetActive(false);
     man->SetLayer(kLayerPlayer);
     man->Add<Rigidbody>(Rigidbody::kKinematic);
     man->Add<Collider>(Collider::Capsule{.radius = kFiremanRadius, .height = 2.7f, .center = kUp * 1.35f},
                        Collider::kTrigger);
-    AddMissionCamera(man, "Camera", {1.2f, 4.6f, -7.5f}, {0, 1.6f, 5})->fieldOfView = 60;
+    const Ref<Camera> view = AddMissionCamera(man, "Camera", {1.2f, 4.6f, -7.5f}, {0, 1.6f, 5});
+    view->fieldOfView = 60;
+    CoverCameraButtons(scene, view);
 
     const Ref<Object> figure = board.playerModel = man->AddChild("Figure");
     BuildTradesman(figure, Trade::Fireman);
@@ -231,6 +239,7 @@ void AddCannonCall(const LevelScene& scene) {
     const Ref<Object> site = AddSite(scene, scene.plan.missionLeg);
     const Ref<FireManCheckpointPlus> board = AddSwitchboard(scene, site);
     AddCannon(scene.model, *board);
+    CoverCameraButtons(scene, board->cannonCam);
 
     const Ref<Object> fires = site->AddChild("Fires");
     for (const Vec3 place : {Vec3{15, kLand, 21}, Vec3{23, kLand, 13}, Vec3{25, kLand, 1}})
@@ -239,8 +248,10 @@ void AddCannonCall(const LevelScene& scene) {
     const Ref<FireMenager> allOut = fires->Add<FireMenager>();
     allOut->Then(board->object, "DeactiveCannon").Then(scene.controllers->object, "ShowCarControllers");
     allOut->Then(arrow, "Active").Then(arrow, "SetNextWeyPoint");
-    const Ref<Object> advice = AddNotice(scene, kCannonAdvice);
+    // The advice stays as long as the cannon is manned, for a player who looked away when it came.
+    const Ref<Object> advice = AddNotice(scene, kCannonAdvice, NoticeSpan::kUntilHidden);
     advice->SetActive(false);
+    allOut->Then(advice, "Deactive");
     AddSuperCheckpoint(scene, kFireMarker)
         ->Then(board->object, "ActiveCannon")
         .Then(arrow, "Deactive")
@@ -250,7 +261,7 @@ void AddCannonCall(const LevelScene& scene) {
 void AddRescueCall(const LevelScene& scene) {
     const Ref<Object> site = AddSite(scene, scene.plan.missionLeg);
     const Ref<FireManCheckpointPlus> board = AddSwitchboard(scene, site);
-    AddFireman(*board, site);
+    AddFireman(scene, *board, site);
     AddEnterPoint(scene, *board, site);
 
     ScriptedList& arrival = *AddSuperCheckpoint(scene, kFireMarker);
