@@ -16,6 +16,8 @@ void Ridu2017Taxi1Clock::OnStart() {
 void Ridu2017Taxi1Clock::SetTime(float secound) {
     time = 0;
     timeTarget = secound;
+    // The clock is shown before its next step: without this it would open on the last job's figure.
+    ShowLeft(secound);
 }
 
 void Ridu2017Taxi1Clock::OnStep() {
@@ -23,7 +25,10 @@ void Ridu2017Taxi1Clock::OnStep() {
     time += Time::Delta();
     const float left = GetTime();
     if (left <= 0) return RunOut();
+    ShowLeft(left);
+}
 
+void Ridu2017Taxi1Clock::ShowLeft(float left) {
     timerLabel->color = left <= kAlertSeconds ? alertColor : normalColor;
     const bool isBlank = left > 1 && left <= kAlertSeconds && static_cast<int>(2 * time) % 2 == 0;
     const auto seconds = static_cast<int>(left);

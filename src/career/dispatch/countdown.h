@@ -36,6 +36,8 @@ private:
     void OnStart() override;
     void OnStep() override;
     void RunOut();
+    /// Writes the seconds left, in the alert colour near the end.
+    void ShowLeft(float left);
 };
 
 }  // namespace kerb

@@ -2,6 +2,7 @@
 #include "career/dispatch/bus_gameplay.h"
 #include "career/dispatch/bus_routes.h"
 #include "career/dispatch/client_grid.h"
+#include "career/dispatch/countdown.h"
 #include "career/dispatch/route_line.h"
 #include "career/dispatch/taxi_gameplay.h"
 #include "career/jobs/respawn.h"
@@ -92,6 +93,26 @@ TEST(DispatchJobs, ABusRouteThatRunsOutOfTimeIsForgottenAndAnotherFollows) {
     player.TapWhenReady("Answer", 30);
     ASSERT_NO_FATAL_FAILURE(serveAStop());
     EXPECT_EQ(Ridu2017BusRouteManager::INSTANCE->GetStopCount(), 1);
+}
+
+TEST(DispatchJobs, EachCountdownOpensOnItsOwnAllowance) {
+    Player player({.edition = "bus-1"});
+    StartShift(player);
+    const auto clock = FindFirst<Ridu2017Taxi1Clock>(Inactive::Include);
+    // Read in the frame the clock appears: the first job's would show 00:00, the next stop's the last one's.
+    const auto opensOnItsAllowance = [&] {
+        if (!player.RunUntil([&] { return clock->object->IsActive(); }, 30)) return false;
+        const auto seconds = static_cast<int>(clock->GetTime());
+        return clock->timerLabel->text == fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+    };
+    player.TapWhenReady("Answer", 30);
+    EXPECT_TRUE(opensOnItsAllowance()) << clock->timerLabel->text;
+    const Vec3 stop = ReadState().target.value();
+    ASSERT_TRUE(player.Drive({stop.x, stop.z}));
+    player.TapWhenReady("Open doors");
+    player.TapWhenReady("Close doors");
+    ASSERT_TRUE(player.RunUntil([&] { return !clock->object->IsActive(); }, 5));
+    EXPECT_TRUE(opensOnItsAllowance()) << clock->timerLabel->text;
 }
 
 TEST(DispatchJobs, ATimeOutAtTheLastMomentOfParkingLeavesTheCarFree) {
