@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 
 namespace kerb {
@@ -28,7 +29,11 @@ size_t OwnResidentBytes() {
 HeapKeeper::HeapKeeper()
     : HeapKeeper({.residentBytes = OwnResidentBytes,
                   .bytesInUse = [] { return mallinfo2().uordblks; },
-                  .trim = [] { malloc_trim(0); }}) {}
+                  .trim =
+                      [] {
+                          malloc_trim(0);
+                          Renderer::LetGoOfCompiler();
+                      }}) {}
 
 HeapKeeper::HeapKeeper(System own) : system(std::move(own)) {}
 

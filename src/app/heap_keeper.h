@@ -9,8 +9,9 @@ namespace kerb {
 
 /// Hands freed memory back to the system now and then. The game keeps what it frees rather than give it back
 /// on each free (software GL would ask for it again every frame), so without this the building of a scene,
-/// the painting of its pictures and the making of its sounds would stay resident for good. A trim takes 1 to
-/// 2 ms.
+/// the painting of its pictures and the making of its sounds would stay resident for good. A trim also lets
+/// the system take back the code of the driver's compiler, which compiles when something is first drawn in a
+/// new way. A trim takes 1 to 2 ms.
 class HeapKeeper {
 public:
     /// How the game's memory is measured and handed back; the process's own by default.

@@ -51,6 +51,10 @@ void Renderer::Finish() {
 
 FrameCost Renderer::LastFrameCost() { return OpenPipeline().lastCost; }
 
+void Renderer::LetGoOfCompiler() {
+    if (gl::Pipeline::Current()) gl::LetGoOfCompilerCode();
+}
+
 double Renderer::MeasureFloorMs() {
     using Clock = std::chrono::steady_clock;
     const gl::Surface& surface = OpenPipeline().Output();

@@ -26,6 +26,9 @@ public:
     /// Waits until the frame is really drawn, for timing.
     static void Finish();
     static FrameCost LastFrameCost();
+    /// Lets the system take back the resident code of the driver's shader compiler until it next compiles,
+    /// which it also does unasked when something is first drawn in a new way.
+    static void LetGoOfCompiler();
 
     /// The median milliseconds to clear the screen, cover it with one textured quad and finish: this
     /// machine's yardstick for frame times.

@@ -1,10 +1,13 @@
 #include "platform/render/gl/context.h"
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
+#include "platform/device/code_pages.h"
 #include "platform/device/device.h"
 
 namespace kerb::gl {
@@ -13,6 +16,8 @@ namespace {
 constexpr int kSmoothSamples = 4;
 constexpr float kBestAnisotropy = 8;
 constexpr int kShaderLevel = 30;
+/// The library that software GL compiles its shaders with: some 50 MB of code, resident once it has run.
+constexpr std::string_view kSoftwareCompiler = "libLLVM";
 
 Context& State() {
     static auto* const context =
@@ -57,6 +62,16 @@ GLuint AttachShader(GLuint program, GLenum stage, const std::string& source) {
 }  // namespace
 
 const Context& Current() { return State(); }
+
+void LetGoOfCompilerCode() {
+    if (Current().isSoftware) LetGoOfCode(kSoftwareCompiler);
+}
+
+void ReleaseCompiler() {
+    glReleaseShaderCompiler();
+    malloc_trim(0);
+    LetGoOfCompilerCode();
+}
 
 void Open() {
     static int opened = 0;

@@ -27,6 +27,12 @@ void Close();
 void CountDraw(size_t triangles);
 FrameCost TakeCost();
 
+/// Lets the system take back the resident code of software GL's compiler, which drawing does not run. It
+/// compiles when a program is linked, and when a program is first drawn in a new way.
+void LetGoOfCompilerCode();
+/// Hands back what linking took: the compiler's scratch and code, and the heap pages freed since.
+void ReleaseCompiler();
+
 enum class Kind { Buffer, Texture, Framebuffer, Renderbuffer, Program, Sampler };
 
 /// Owns one GL object. It may outlive its context, as assets do.

@@ -1,7 +1,6 @@
 #include "platform/render/gl/surface_shader.h"
 
 #include <epoxy/gl.h>
-#include <malloc.h>
 
 #include <stdexcept>
 #include <string_view>
@@ -138,8 +137,7 @@ void SurfaceShader::ForgetOtherShadowing() {
 
 void SurfaceShader::ReleaseCompilerAfterLinking() {
     if (!linkFrame || *linkFrame == Time::FrameCount()) return;
-    glReleaseShaderCompiler();
-    malloc_trim(0);
+    ReleaseCompiler();
     linkFrame.reset();
 }
 

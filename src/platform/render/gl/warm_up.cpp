@@ -1,7 +1,6 @@
 #include "platform/render/gl/warm_up.h"
 
 #include <epoxy/gl.h>
-#include <malloc.h>
 
 #include <ranges>
 #include <unordered_set>
@@ -79,9 +78,6 @@ void WarmUp::Continue(SurfaceShader& shader, ViewShading view, Stream& stream) {
     hasScratch = true;
 }
 
-void WarmUp::GiveBackScratch() {
-    glReleaseShaderCompiler();
-    malloc_trim(0);
-}
+void WarmUp::GiveBackScratch() { ReleaseCompiler(); }
 
 }  // namespace kerb::gl
