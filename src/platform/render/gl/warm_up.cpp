@@ -1,6 +1,7 @@
 #include "platform/render/gl/warm_up.h"
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <ranges>
 #include <unordered_set>
@@ -69,6 +70,11 @@ void WarmUp::Continue(SurfaceShader& shader, ViewShading view, Stream& stream) {
     Draw speck{.vertexBuffer = stream.Vertices(std::vector<PackedVertex>(1)),
                .indexBuffer = stream.Indices({0, 0, 0}),
                .section = {0, 3}};
+    // Painting takes several times a picture's memory, and compiling brings the compiler's code back in. One
+    // after the other, with what the first took handed back in between, they do not pile up.
+    ReleaseCompiler();
+    PaintPictures();
+    malloc_trim(0);
     while (!jobs.empty()) {
         speck.material = jobs.back().material.get();
         view.night = jobs.back().isForNight ? 1 : 0;
@@ -76,6 +82,14 @@ void WarmUp::Continue(SurfaceShader& shader, ViewShading view, Stream& stream) {
         jobs.pop_back();
     }
     hasScratch = true;
+}
+
+void WarmUp::PaintPictures() const {
+    for (const Job& job : jobs) {
+        const Material& material = *job.material;
+        if (material.texture && material.layers.empty()) GpuTexture::Bind(*material.texture, 0);
+        if (material.nightTexture && job.isForNight) GpuTexture::Bind(*material.nightTexture, 0);
+    }
 }
 
 void WarmUp::GiveBackScratch() { ReleaseCompiler(); }

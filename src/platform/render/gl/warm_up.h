@@ -20,6 +20,8 @@ private:
     /// The memory of all that compiling, painting and merging, and of the first frame's interface too: so it
     /// waits for the next frame.
     static void GiveBackScratch();
+    /// Paints each picture that the jobs will draw with and that is not painted yet.
+    void PaintPictures() const;
 
     struct Job {
         MaterialPtr material;
