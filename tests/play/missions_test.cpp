@@ -239,8 +239,8 @@ TEST_F(Levels, AfterTheCannonAPauseDoesNotFreezeTheTruckForGood) {
 }
 
 // A player who looked away at the hand-over still finds the advice, also after a pause, and is offered no
-// camera button, which could change nothing that is seen behind the cannon's own view. The truck's driver
-// has the buttons back, and the advice is gone.
+// camera button, nor does the camera key work, as neither could change what is seen behind the cannon's own
+// view. The truck's driver has the buttons back, and the advice is gone.
 TEST_F(Levels, WhileTheCannonIsMannedItsAdviceStaysAndTheCameraButtonsStandAside) {
     Open(kCannon);
     const Ref<WaterCannon> cannon = FindFirst<WaterCannon>();
@@ -250,6 +250,11 @@ TEST_F(Levels, WhileTheCannonIsMannedItsAdviceStaysAndTheCameraButtonsStandAside
     EXPECT_TRUE(player.Reads("hold Water"));
     EXPECT_FALSE(player.CanTap("Camera"));
     EXPECT_FALSE(player.CanTap("Rear view"));
+    const int camera = UserSettings::GetCamType();
+    player.SetKey("E", true);
+    PlayFrames(2);
+    player.SetKey("E", false);
+    EXPECT_EQ(UserSettings::GetCamType(), camera) << "the key changed the camera behind the cannon's view";
 
     ASSERT_TRUE(PlayLevelUntil(player, [&] { return !cannon->isActive; }));
     PlayFrames();

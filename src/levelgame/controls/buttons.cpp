@@ -19,7 +19,7 @@ void HUD_CamSwitch::OnStart() {
 }
 
 void HUD_CamSwitch::OnFrame() {
-    if (Input::KeyPressed("E")) changeCamera();
+    if (Input::KeyPressed("E") && !IsCovered()) changeCamera();
 }
 
 void HUD_CamSwitch::OnDraw() {

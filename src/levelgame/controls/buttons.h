@@ -28,7 +28,7 @@ public:
     bool changeAvaliable = true;
     bool visible = true;
     /// Mission cameras that show over the level's own while they run, as the cannon's does: the two buttons
-    /// could change nothing that is seen, and step aside until they stop.
+    /// and the key could change nothing that is seen, and step aside until they stop.
     std::vector<Ref<Camera>> covers;
 
     // The arrow's local pose for each camera.
