@@ -17,6 +17,14 @@ void Paste(const Bitmap& part, int x, int y, Bitmap& whole) {
 
 }  // namespace
 
+std::deque<std::weak_ptr<Texture>> Texture::paintedAhead;
+
+void Texture::PaintAhead(const TexturePtr& texture) {
+    // Without a window nothing is drawn, and what was let go meanwhile need not wait its turn.
+    std::erase_if(paintedAhead, [](const std::weak_ptr<Texture>& waiting) { return waiting.expired(); });
+    if (texture) paintedAhead.push_back(texture);
+}
+
 TexturePtr Texture::FromBitmap(Bitmap bitmap, Sampling sampling) {
     if (bitmap.IsEmpty()) bitmap = Bitmap(1, 1);
     const glm::ivec2 size(bitmap.width, bitmap.height);

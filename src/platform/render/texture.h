@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     /// texture. Only the last few are kept, so a wardrobe of which one piece is worn is never painted whole.
     TexturePtr Cell(Vec2 uvCorner, Vec2 uvSize);
 
+    /// Paints it in a coming frame, one such picture a frame, unless it is shown first. For small pictures
+    /// that a screen swaps in together, which painted in the frame that first shows them would make a hitch.
+    static void PaintAhead(const TexturePtr& texture);
+
 private:
     struct Patch {
         int x;
@@ -77,6 +82,8 @@ private:
     std::function<Bitmap(int)> cellPainter;
     std::vector<std::pair<int, TexturePtr>> recentCells;
     GpuCopy<class GpuTexture> gpu;
+
+    static std::deque<std::weak_ptr<Texture>> paintedAhead;  ///< the next first
 };
 
 }  // namespace kerb

@@ -408,6 +408,29 @@ TEST_F(Picture, TheInterfaceIsClippedAndFollowsItsTextureAndTheScreen) {
     EXPECT_EQ(frame.At(75, 75), ToPixel(kBlack));
 }
 
+TEST_F(Picture, PicturesToPaintAheadArePaintedOneAFrameUnlessShownFirst) {
+    std::vector<int> painted;
+    const auto picture = [&painted](int number) {
+        return Texture::Painted(2, 2, [&painted, number] {
+            painted.push_back(number);
+            return Bitmap(2, 2, kRed);
+        });
+    };
+    const TexturePtr first = picture(1);
+    TexturePtr dropped = picture(2);
+    const TexturePtr shown = picture(3);
+    const TexturePtr last = picture(4);
+    for (const TexturePtr& each : {first, dropped, shown, last}) Texture::PaintAhead(each);
+    dropped.reset();
+
+    Renderer::DrawFrame([&] { Batch2D::Quad(shown, {0, 0, 10, 10}); });
+    EXPECT_EQ(painted, (std::vector{3, 1}));
+    Renderer::DrawFrame();  // the one let go and the one shown take no turn
+    EXPECT_EQ(painted, (std::vector{3, 1, 4}));
+    Renderer::DrawFrame();
+    EXPECT_EQ(painted.size(), 3);
+}
+
 TEST_F(Picture, InterfaceTexelsMarkedOnPixelsAreReadUnfilteredAndOthersStayFiltered) {
     const TexturePtr stripes = Texture::FromBitmap(
         [] {

@@ -97,6 +97,15 @@ void GpuTexture::Bind(Texture& texture, int unit) {
     gpu.patchCount = texture.patches.size();
 }
 
+void GpuTexture::PaintOneAhead() {
+    std::deque<std::weak_ptr<Texture>>& waiting = Texture::paintedAhead;
+    while (!waiting.empty()) {
+        const TexturePtr texture = waiting.front().lock();
+        waiting.pop_front();
+        if (texture && !Of(*texture).picture.IsLive()) return Bind(*texture, 0);
+    }
+}
+
 const gl::Surface& GpuTexture::SurfaceOf(const Texture& target) {
     gl::Surface& surface = Of(target).surface;
     if (!surface.IsLive()) surface = gl::Surface({target.width, target.height}, gl::Depth::Buffer);

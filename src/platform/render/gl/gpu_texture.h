@@ -12,6 +12,8 @@ public:
     static void Bind(Texture& texture, int unit);
     /// Frees the picture; it is painted again if it is needed again.
     static void Release(const Texture& texture) { Of(texture).picture = {}; }
+    /// Paints the next of the pictures to paint ahead that is not painted yet, if one is left. Once a frame.
+    static void PaintOneAhead();
     static const gl::Surface& SurfaceOf(const Texture& target);
     /// Null if nothing has used the target in this context.
     static const gl::Surface* FindSurface(const Texture& target);

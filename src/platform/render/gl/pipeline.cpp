@@ -48,6 +48,7 @@ void Pipeline::DrawFrame(const std::function<void()>& drawInterface) {
     if (drawInterface) Guarded("drawing the interface", drawInterface);
     flat.End();
     if (picture.Size() == PictureSize()) scene.WarmUp(picture);
+    GpuTexture::PaintOneAhead();
     lastCost = TakeCost();
     lastFrame = Time::FrameCount();
 }

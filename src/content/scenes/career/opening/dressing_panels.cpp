@@ -105,6 +105,9 @@ void AddSkinPanel(Ref<StartSceneUI> hub) {
     for (size_t i = 0; i < kPresses.size(); ++i) {
         panel->_maleFaces[i] = DriverFaceIcon(Sex::Man, Panel::kSkinOfButton[i]);
         panel->_famaleFaces[i] = DriverFaceIcon(Sex::Woman, Panel::kSkinOfButton[i]);
+        // The panel swaps in four of them at once, as it opens.
+        Texture::PaintAhead(panel->_maleFaces[i]);
+        Texture::PaintAhead(panel->_famaleFaces[i]);
         panel->skinButtons[i] =
             AddChoice(panel, "Skin " + std::to_string(i + 1), TilePlace(i, kPresses.size()), kPresses[i]);
     }
