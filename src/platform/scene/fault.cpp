@@ -1,5 +1,6 @@
 #include "platform/scene/fault.h"
 
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -13,10 +14,12 @@ namespace {
 constexpr size_t kMostDistinctFaultsTold = 200;
 
 int faultCount = 0;
+std::mutex faultsInTelling;  ///< pictures are painted on several threads
 
 }  // namespace
 
 void ReportFault(std::string_view where, std::string_view what) {
+    const std::scoped_lock lock(faultsInTelling);
     ++faultCount;
     // A fault in a frame hook comes back sixty times a second; telling it once is enough.
     static std::set<std::string> told;
@@ -25,7 +28,10 @@ void ReportFault(std::string_view where, std::string_view what) {
     if (isNew) ReportProblem("{}", *line);
 }
 
-int FaultCount() { return faultCount; }
+int FaultCount() {
+    const std::scoped_lock lock(faultsInTelling);
+    return faultCount;
+}
 
 void RaiseFault(std::string_view what) { throw std::logic_error(std::string(what)); }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -18,6 +19,9 @@ namespace kerb {
 namespace {
 
 constexpr char32_t kUnreadable = 0xFFFD;
+
+/// Pictures are painted on several threads at once, and a font file is one state that any text changes.
+std::mutex fontsInUse;
 
 /// In the order of Font, where their Debian packages put them.
 constexpr std::array kFontFiles{
@@ -80,6 +84,7 @@ IconTable ReadIconNames() {
 }
 
 char32_t IconCharacter(std::string_view name) {
+    const std::scoped_lock lock(fontsInUse);
     static IconTable icons = ReadIconNames();
     auto found = icons.find(name);
     if (found == icons.end()) {
@@ -109,6 +114,7 @@ char32_t TakeCharacter(std::string_view& text) {
 }  // namespace
 
 GlyphImage RenderGlyph(Font font, char32_t character, float pixels, float shift) {
+    const std::scoped_lock lock(fontsInUse);
     const FT_Face face = Open(font).face;
     if (!face || FT_Set_Char_Size(face, 0, std::lround(pixels * 64), 72, 72) != 0) return {};
 
@@ -130,13 +136,17 @@ GlyphImage RenderGlyph(Font font, char32_t character, float pixels, float shift)
 }
 
 float GlyphAdvance(Font font, char32_t character) {
+    const std::scoped_lock lock(fontsInUse);
     Typeface& typeface = Open(font);
     const auto [entry, isNew] = typeface.advances.try_emplace(character);
     if (isNew) entry->second = typeface.AdvanceAndHeight(character).first;
     return entry->second;
 }
 
-float CapHeight(Font font) { return Open(font).capHeight; }
+float CapHeight(Font font) {
+    const std::scoped_lock lock(fontsInUse);
+    return Open(font).capHeight;
+}
 
 float TextWidth(std::string_view text, float size, Font font) {
     float width = 0;

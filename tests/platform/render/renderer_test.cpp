@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <numeric>
 #include <thread>
@@ -13,6 +15,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
+#include "platform/scene/fault.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/pen.h"
 #include "support/play.h"
@@ -288,7 +291,7 @@ TEST_P(AnyMesh, IsNotDrawnBehindAWallUnlessItPeepsOut) {
 
 TEST_F(Picture, AScenesFirstFrameReadiesAllItsPicturesTemplatesIncluded) {
     // Each picture takes longer to paint than a frame could spare for it.
-    int painted = 0;
+    std::atomic<int> painted = 0;
     const auto slowPicture = [&](Color color) {
         const auto paint = [&painted, color] {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -429,6 +432,51 @@ TEST_F(Picture, PicturesToPaintAheadArePaintedOneAFrameUnlessShownFirst) {
     EXPECT_EQ(painted, (std::vector{3, 1, 4}));
     Renderer::DrawFrame();
     EXPECT_EQ(painted.size(), 3);
+}
+
+TEST_F(Picture, PicturesFirstShownTogetherArePaintedSideBySideWithinTheirMemory) {
+    std::atomic<int> painting = 0;
+    std::atomic<int> mostAtOnce = 0;
+    const auto picture = [&](int side, Color color, bool fails = false) {
+        return Texture::Painted(side, side, [&, side, color, fails] {
+            const int now = ++painting;
+            for (int most = mostAtOnce; now > most && !mostAtOnce.compare_exchange_weak(most, now);) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            --painting;
+            if (fails) throw std::runtime_error("the brush broke");
+            return Bitmap(side, side, color);
+        });
+    };
+    const auto show = [](const std::vector<TexturePtr>& pictures) {
+        Renderer::DrawFrame([&] {
+            for (size_t i = 0; i < pictures.size(); ++i)
+                Batch2D::Quad(pictures[i], {20.0f * static_cast<float>(i), 0, 20, 20});
+        });
+        return Renderer::Capture();
+    };
+
+    const int faults = FaultCount();
+    const std::vector<TexturePtr> small{picture(4, kRed), picture(4, kGreen), picture(4, kRed, true),
+                                        picture(4, kGreen)};
+    const Bitmap frame = show({small[0], small[1], small[2], small[3], small[1]});
+    EXPECT_EQ(frame.At(10, 110), ToPixel(kRed));
+    EXPECT_EQ(frame.At(30, 110), ToPixel(kGreen));
+    EXPECT_EQ(frame.At(50, 110), ToPixel(kWhite)) << "a picture that cannot be painted stays plain";
+    EXPECT_EQ(frame.At(70, 110), ToPixel(kGreen));
+    EXPECT_EQ(frame.At(90, 110), ToPixel(kGreen));
+    EXPECT_EQ(FaultCount(), faults + 1);
+    ExpectFaults(1);
+    if (std::thread::hardware_concurrency() > 2) {
+        EXPECT_GT(mostAtOnce, 1);
+    }
+
+    // Each of these takes more than the painters may hold between them.
+    mostAtOnce = 0;
+    const Bitmap large = show({picture(1600, kGreen), picture(1600, kRed)});
+    EXPECT_EQ(mostAtOnce, 1);
+    EXPECT_EQ(large.At(10, 110), ToPixel(kGreen));
+    EXPECT_EQ(large.At(30, 110), ToPixel(kRed));
 }
 
 TEST_F(Picture, InterfaceTexelsMarkedOnPixelsAreReadUnfilteredAndOthersStayFiltered) {

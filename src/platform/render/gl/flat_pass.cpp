@@ -59,7 +59,28 @@ void FlatPass::Begin(const Surface& surface) {
 }
 
 void FlatPass::End() {
-    Flush();
+    Close();
+    // What the interface has not shown before is painted all at once, on several threads, before it is drawn.
+    std::vector<Texture*> pictures;
+    for (const TexturePtr& picture : unseen) pictures.push_back(picture.get());
+    for (const Batch& batch : batches) pictures.push_back(batch.texture.get());
+    GpuTexture::PaintAll(std::move(pictures));
+    unseen.clear();
+    if (!batches.empty()) {
+        screen->Bind();
+        stream.Vertices(vertices);
+        SetAttribute(0, 2, offsetof(Vertex2D, position));
+        SetAttribute(1, 2, offsetof(Vertex2D, uv));
+        SetAttribute(2, 4, offsetof(Vertex2D, color));
+        glDisableVertexAttribArray(3);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        for (const Batch& batch : batches) DrawBatch(batch);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    batches.clear();
+    vertices.clear();
     screen = nullptr;
     texture = nullptr;
     clip.reset();
@@ -81,10 +102,10 @@ void FlatPass::Add(const TexturePtr& picture, std::span<const Vertex2D> triangle
         backdrops[picture.get()] = {picture};
     if (!IsInSight(triangles)) {
         // Painted all the same, so that what waits beyond the screen slides in without a hitch.
-        if (picture) GpuTexture::Bind(*picture, 0);
+        if (picture) unseen.push_back(picture);
         return;
     }
-    if (picture != texture || (picture && reading != texels)) Flush();
+    if (picture != texture || (picture && reading != texels)) Close();
     texture = picture;
     texels = reading;
     vertices.insert(vertices.end(), triangles.begin(), triangles.end());
@@ -105,41 +126,36 @@ bool FlatPass::IsInSight(std::span<const Vertex2D> triangles) const {
 }
 
 void FlatPass::SetClip(std::optional<Rect> area) {
-    if (area != clip) Flush();
+    if (area != clip) Close();
     clip = area;
 }
 
-void FlatPass::Flush() {
-    if (vertices.empty()) return;
-    screen->Bind();
-    if (clip) {
-        const glm::ivec2 low = glm::round(Vec2(clip->x, clip->y));
-        const glm::ivec2 size =
-            glm::max(glm::ivec2(glm::round(Vec2(clip->x, clip->y) + clip->Size())) - low, 0);
+void FlatPass::Close() {
+    const size_t first = batches.empty() ? 0 : batches.back().first + batches.back().count;
+    if (vertices.size() == first) return;
+    batches.push_back({texture, texels, clip, first, vertices.size() - first});
+}
+
+void FlatPass::DrawBatch(const Batch& batch) {
+    if (batch.clip) {
+        const glm::ivec2 low = glm::round(Vec2(batch.clip->x, batch.clip->y));
+        const glm::ivec2 size = glm::max(
+            glm::ivec2(glm::round(Vec2(batch.clip->x, batch.clip->y) + batch.clip->Size())) - low, 0);
         glEnable(GL_SCISSOR_TEST);
         glScissor(low.x, low.y, size.x, size.y);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
     }
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    const uint32_t program = texture ? texturedProgram : plainProgram;
+    const uint32_t program = batch.texture ? texturedProgram : plainProgram;
     const Vec2 scale = 2.0f / Vec2(screen->Size());
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "uScale"), scale.x, scale.y);
-    if (texture) GpuTexture::Bind(*texture, 0);
-    const bool isUnfiltered = texture && texels == Texels::OnPixels;
+    if (batch.texture) GpuTexture::Bind(*batch.texture, 0);
+    const bool isUnfiltered = batch.texture && batch.texels == Texels::OnPixels;
     if (isUnfiltered) glBindSampler(0, unfiltered);
-
-    stream.Vertices(vertices);
-    SetAttribute(0, 2, offsetof(Vertex2D, position));
-    SetAttribute(1, 2, offsetof(Vertex2D, uv));
-    SetAttribute(2, 4, offsetof(Vertex2D, color));
-    glDisableVertexAttribArray(3);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     if (isUnfiltered) glBindSampler(0, 0);
-    CountDraw(vertices.size() / 3);
-    vertices.clear();
+    CountDraw(batch.count / 3);
 }
 
 }  // namespace kerb::gl

@@ -7,7 +7,8 @@
 
 namespace kerb::gl {
 
-/// Gathers and draws what Batch2D is given.
+/// Gathers what Batch2D is given, and draws it all at the end of the frame's interface, once the pictures
+/// that it shows for the first time are painted.
 class FlatPass {
 public:
     FlatPass();
@@ -19,6 +20,14 @@ public:
     void SetClip(std::optional<Rect> area);
 
 private:
+    /// Triangles in a row that share a picture and a clip.
+    struct Batch {
+        TexturePtr texture;
+        Texels texels;
+        std::optional<Rect> clip;
+        size_t first;
+        size_t count;
+    };
     struct Backdrop {
         std::weak_ptr<Texture> picture;
         int idleFrames = 0;
@@ -26,7 +35,9 @@ private:
 
     /// Whether any of the triangles' bounds lies on the screen and within the clip.
     bool IsInSight(std::span<const Vertex2D> triangles) const;
-    void Flush();
+    /// Ends the batch that is being gathered.
+    void Close();
+    void DrawBatch(const Batch& batch);
     void ReleaseIdleBackdrops();
 
     Name plainProgram;
@@ -37,7 +48,9 @@ private:
     TexturePtr texture;
     Texels texels = Texels::Filtered;
     std::optional<Rect> clip;
-    std::vector<Vertex2D> vertices;
+    std::vector<Vertex2D> vertices;  ///< of all the batches
+    std::vector<Batch> batches;
+    std::vector<TexturePtr> unseen;                          ///< pictures that wait beyond the screen's edges
     std::unordered_map<const Texture*, Backdrop> backdrops;  ///< the large pictures that have been drawn
 };
 

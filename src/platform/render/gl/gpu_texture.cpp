@@ -3,7 +3,13 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <unordered_set>
 
 #include "platform/scene/fault.h"
 
@@ -11,6 +17,97 @@ namespace kerb {
 namespace {
 
 constexpr Pixel kUnpainted{};
+
+/// Painting takes about four times a picture's own memory, and what is painted waits for its upload: so
+/// pictures are painted side by side only while all that stays within this. A larger one is painted alone.
+constexpr size_t kMostPaintingBytes = size_t{32} << 20;
+constexpr size_t kPaintingScratch = 4;
+constexpr unsigned kMostPainters = 6;
+
+/// Paints on threads of its own, in order, each picture as soon as there is room for it: those started and
+/// not yet uploaded hold at most kMostPaintingBytes between them, unless one alone is larger.
+class PaintingCrew {
+public:
+    struct Job {
+        size_t scratch;  ///< bytes that it takes while it is painted
+        std::function<std::vector<Bitmap>()> paint;
+    };
+
+    PaintingCrew(std::vector<Job> work, unsigned painters) : jobs(std::move(work)), results(jobs.size()) {
+        for (unsigned i = 0; i < painters; ++i) threads.emplace_back([this] { Paint(); });
+    }
+    ~PaintingCrew() {
+        const std::scoped_lock lock(mutex);
+        isStopping = true;
+        changed.notify_all();
+    }
+
+    /// Waits for the job's levels, or throws what it threw.
+    std::vector<Bitmap> Take(size_t index) {
+        std::unique_lock lock(mutex);
+        Result& result = results[index];
+        changed.wait(lock, [&] { return result.isDone; });
+        if (result.error) std::rethrow_exception(result.error);
+        return std::move(result.levels);
+    }
+    /// Frees the room that the job took.
+    void Uploaded(size_t index) {
+        const std::scoped_lock lock(mutex);
+        inUse -= std::exchange(results[index].bytes, 0);
+        changed.notify_all();
+    }
+
+private:
+    struct Result {
+        std::vector<Bitmap> levels;
+        std::exception_ptr error;
+        size_t bytes = 0;  ///< what it holds now
+        bool isDone = false;
+    };
+
+    bool HasRoom() const {
+        return next == jobs.size() || inUse == 0 || inUse + jobs[next].scratch <= kMostPaintingBytes;
+    }
+
+    void Paint() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [&] { return isStopping || HasRoom(); });
+            if (isStopping || next == jobs.size()) return;
+            const size_t index = next++;
+            Result& result = results[index];
+            result.bytes = jobs[index].scratch;
+            inUse += result.bytes;
+            lock.unlock();
+
+            std::vector<Bitmap> levels;
+            std::exception_ptr error;
+            try {
+                levels = jobs[index].paint();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            size_t kept = 0;
+            for (const Bitmap& level : levels) kept += level.pixels.size() * sizeof(Pixel);
+
+            lock.lock();
+            result.levels = std::move(levels);
+            result.error = error;
+            inUse += kept - std::exchange(result.bytes, kept);
+            result.isDone = true;
+            changed.notify_all();
+        }
+    }
+
+    const std::vector<Job> jobs;
+    std::vector<Result> results;
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t next = 0;   ///< the next job to start
+    size_t inUse = 0;  ///< bytes, of all the jobs started and not uploaded
+    bool isStopping = false;
+    std::vector<std::jthread> threads;  ///< last, so that they are joined before the rest goes
+};
 
 /// Gives unpainted pixels the colour of a neighbour, so that filtering draws no dark fringe around shapes.
 void BleedColors(Bitmap& bitmap) {
@@ -97,6 +194,41 @@ void GpuTexture::Bind(Texture& texture, int unit) {
     gpu.patchCount = texture.patches.size();
 }
 
+bool GpuTexture::IsPainted(const Texture& texture) {
+    return texture.isTarget || Of(texture).picture.IsLive();
+}
+
+void GpuTexture::PaintAll(std::vector<Texture*> textures) {
+    std::erase_if(textures, [](const Texture* texture) { return !texture || IsPainted(*texture); });
+    std::unordered_set<const Texture*> seen;
+    std::erase_if(textures, [&](const Texture* texture) { return !seen.insert(texture).second; });
+    const unsigned painters = std::min({std::max(std::thread::hardware_concurrency(), 2u) - 1, kMostPainters,
+                                        static_cast<unsigned>(textures.size())});
+    if (painters <= 1) {
+        for (Texture* texture : textures) Bind(*texture, 0);
+        return;
+    }
+
+    std::vector<PaintingCrew::Job> jobs;
+    for (const Texture* texture : textures) {
+        jobs.push_back({.scratch = kPaintingScratch * sizeof(Pixel) * texture->width * texture->height,
+                        .paint = [texture] { return gl::Levels(texture->Read(), texture->sampling); }});
+    }
+    PaintingCrew crew(std::move(jobs), painters);
+    // GL takes the pictures on this thread, each as soon as it is painted, which makes room for the next.
+    for (size_t index = 0; index < textures.size(); ++index) {
+        std::vector<Bitmap> levels;
+        Guarded("painting a texture", [&] { levels = crew.Take(index); });
+        if (levels.empty()) levels.emplace_back(1, 1, kWhite);
+        glActiveTexture(GL_TEXTURE0);
+        GpuTexture& gpu = Of(*textures[index]);
+        gpu.picture = gl::NewTexture(levels, textures[index]->sampling);
+        gpu.patchCount = textures[index]->patches.size();
+        levels.clear();
+        crew.Uploaded(index);
+    }
+}
+
 void GpuTexture::PaintOneAhead() {
     std::deque<std::weak_ptr<Texture>>& waiting = Texture::paintedAhead;
     while (!waiting.empty()) {
@@ -154,15 +286,28 @@ Name NewTexture(Sampling sampling) {
     return texture;
 }
 
-Name NewTexture(Bitmap bitmap, Sampling sampling) {
-    Name texture = NewTexture(sampling);
+std::vector<Bitmap> Levels(Bitmap bitmap, Sampling sampling) {
+    std::vector<Bitmap> levels;
     FlipRows(bitmap);
-    for (int level = 0;; ++level) {
+    while (true) {
         if (sampling.channels == Channels::Colour) BleedColors(bitmap);
-        Upload(bitmap, sampling.channels, level, std::nullopt);
-        if (sampling.filter != Filter::Mipmaps || bitmap.pixels.size() <= 1) return texture;
-        bitmap = Halved(bitmap);
+        const bool isLast = sampling.filter != Filter::Mipmaps || bitmap.pixels.size() <= 1;
+        Bitmap next = isLast ? Bitmap() : Halved(bitmap);
+        levels.push_back(std::move(bitmap));
+        if (isLast) return levels;
+        bitmap = std::move(next);
     }
+}
+
+Name NewTexture(const std::vector<Bitmap>& levels, Sampling sampling) {
+    Name texture = NewTexture(sampling);
+    for (size_t level = 0; level < levels.size(); ++level)
+        Upload(levels[level], sampling.channels, static_cast<int>(level), std::nullopt);
+    return texture;
+}
+
+Name NewTexture(Bitmap bitmap, Sampling sampling) {
+    return NewTexture(Levels(std::move(bitmap), sampling), sampling);
 }
 
 void FlipRows(Bitmap& bitmap) {

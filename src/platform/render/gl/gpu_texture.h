@@ -12,6 +12,10 @@ public:
     static void Bind(Texture& texture, int unit);
     /// Frees the picture; it is painted again if it is needed again.
     static void Release(const Texture& texture) { Of(texture).picture = {}; }
+    /// Paints and uploads those that are not painted yet, several side by side on other threads. Their
+    /// painters may run at once, so they must share nothing that they change.
+    static void PaintAll(std::vector<Texture*> textures);
+    static bool IsPainted(const Texture& texture);
     /// Paints the next of the pictures to paint ahead that is not painted yet, if one is left. Once a frame.
     static void PaintOneAhead();
     static const gl::Surface& SurfaceOf(const Texture& target);
@@ -33,6 +37,11 @@ namespace gl {
 Name NewTexture(Sampling sampling);
 /// The same with a picture in it.
 Name NewTexture(Bitmap bitmap, Sampling sampling);
+/// With these levels in it, as Levels() makes them.
+Name NewTexture(const std::vector<Bitmap>& levels, Sampling sampling);
+/// The picture as GL takes it: bottom row first, with the coloured fringes and the smaller levels that its
+/// sampling needs. It touches no GL, so any thread may make it.
+std::vector<Bitmap> Levels(Bitmap bitmap, Sampling sampling);
 /// Bitmaps start with the top row, GL with the bottom one.
 void FlipRows(Bitmap& bitmap);
 

@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <functional>
 #include <ranges>
 #include <unordered_set>
 #include <utility>
@@ -17,8 +19,6 @@
 
 namespace kerb::gl {
 namespace {
-
-constexpr int kLargePicture = 1024 * 1024;
 
 std::vector<MaterialPtr> MaterialsOfScene() {
     std::vector<MaterialPtr> materials = Sprites::StockMaterials();
@@ -39,10 +39,6 @@ std::vector<MaterialPtr> MaterialsOfScene() {
     return materials;
 }
 
-int PixelsOf(const MaterialPtr& material) {
-    return material->texture ? material->texture->Width() * material->texture->Height() : 0;
-}
-
 }  // namespace
 
 void WarmUp::Plan() {
@@ -52,17 +48,16 @@ void WarmUp::Plan() {
     plannedSceneStart = sceneStart;
 
     jobs.clear();
-    // Painting takes several times a picture's own memory, which is best spent before the rest is in use:
-    // so the largest come first, and the very large ones at once.
-    std::vector<MaterialPtr> materials = MaterialsOfScene();
-    std::ranges::stable_sort(materials, {}, PixelsOf);
-    for (const MaterialPtr& material : materials | std::views::reverse) {
-        if (PixelsOf(material) > kLargePicture) GpuTexture::Bind(*material->texture, 0);
-    }
+    const std::vector<MaterialPtr> materials = MaterialsOfScene();
     for (const bool isForNight : {true, false}) {
         if (isForNight && !SceneEnvironment().hasNights) continue;
         for (const MaterialPtr& material : materials) jobs.push_back({material, isForNight});
     }
+    // Painting takes several times a picture's memory, and compiling brings the compiler's code back in. One
+    // after the other, with what the first took handed back in between, they do not pile up.
+    ReleaseCompiler();
+    PaintPictures();
+    malloc_trim(0);
 }
 
 void WarmUp::Continue(SurfaceShader& shader, ViewShading view, Stream& stream) {
@@ -70,11 +65,6 @@ void WarmUp::Continue(SurfaceShader& shader, ViewShading view, Stream& stream) {
     Draw speck{.vertexBuffer = stream.Vertices(std::vector<PackedVertex>(1)),
                .indexBuffer = stream.Indices({0, 0, 0}),
                .section = {0, 3}};
-    // Painting takes several times a picture's memory, and compiling brings the compiler's code back in. One
-    // after the other, with what the first took handed back in between, they do not pile up.
-    ReleaseCompiler();
-    PaintPictures();
-    malloc_trim(0);
     while (!jobs.empty()) {
         speck.material = jobs.back().material.get();
         view.night = jobs.back().isForNight ? 1 : 0;
@@ -85,11 +75,16 @@ void WarmUp::Continue(SurfaceShader& shader, ViewShading view, Stream& stream) {
 }
 
 void WarmUp::PaintPictures() const {
+    std::vector<Texture*> pictures;
     for (const Job& job : jobs) {
         const Material& material = *job.material;
-        if (material.texture && material.layers.empty()) GpuTexture::Bind(*material.texture, 0);
-        if (material.nightTexture && job.isForNight) GpuTexture::Bind(*material.nightTexture, 0);
+        if (material.texture && material.layers.empty()) pictures.push_back(material.texture.get());
+        if (material.nightTexture && job.isForNight) pictures.push_back(material.nightTexture.get());
     }
+    // The largest first, while the least memory is in use.
+    std::ranges::stable_sort(pictures, std::greater(),
+                             [](const Texture* picture) { return picture->Width() * picture->Height(); });
+    GpuTexture::PaintAll(std::move(pictures));
 }
 
 void WarmUp::GiveBackScratch() { ReleaseCompiler(); }

@@ -10,7 +10,8 @@ namespace kerb::gl {
 /// a hitch.
 class WarmUp {
 public:
-    /// Looks through the scene, inactive objects and templates too, if it is a new one.
+    /// Looks through the scene, inactive objects and templates too, if it is a new one, and paints every
+    /// picture that it will draw with.
     void Plan();
     /// Does all that is left. Call it within a camera's pass: the driver compiles for the state it finds.
     void Continue(SurfaceShader& shader, ViewShading view, Stream& stream);
@@ -20,7 +21,7 @@ private:
     /// The memory of all that compiling, painting and merging, and of the first frame's interface too: so it
     /// waits for the next frame.
     static void GiveBackScratch();
-    /// Paints each picture that the jobs will draw with and that is not painted yet.
+    /// Paints each picture that the jobs will draw with and that is not painted yet, several at once.
     void PaintPictures() const;
 
     struct Job {
