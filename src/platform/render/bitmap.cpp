@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <mutex>
 
 #include "platform/device/log.h"
 #include "platform/scene/fault.h"
@@ -17,6 +18,9 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 Stream Open(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
+
+/// Pictures are decoded and drawn on several threads, and the image library makes no promise about that.
+std::mutex imageLibrary;
 
 /// SDL keeps its last error for each thread, and frees it only for the threads that it has started itself.
 struct ErrorTextKeeper {
@@ -73,15 +77,20 @@ std::optional<Bitmap> DecodeBitmap(std::string_view bytes, int64_t mostPixels) {
     const uint64_t pixels = pngPixels > 0 ? pngPixels : JpegPixels(bytes);
     if (pixels == 0 || pixels > static_cast<uint64_t>(mostPixels)) return std::nullopt;
     thread_local const ErrorTextKeeper errorText;
+    const std::scoped_lock lock(imageLibrary);
     const Stream stream = Open(bytes);
     return Adopt(pngPixels > 0 ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
 }
 
 Bitmap RasterizeSvg(std::string_view svg, int width, int height) {
-    const Stream stream = Open(svg);
-    const std::optional<Bitmap> drawn =
-        Adopt(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr);
-    if (!drawn) RaiseFault(fmt::format("bad SVG: {}", IMG_GetError()));
+    thread_local const ErrorTextKeeper errorText;  // Pictures are painted on threads that come and go.
+    std::optional<Bitmap> drawn;
+    {
+        const std::scoped_lock lock(imageLibrary);
+        const Stream stream = Open(svg);
+        drawn = Adopt(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr);
+        if (!drawn) RaiseFault(fmt::format("bad SVG: {}", IMG_GetError()));
+    }
 
     // The drawing keeps its proportions, so it may be narrower or lower than what was asked for.
     Bitmap fitted(width, height);
