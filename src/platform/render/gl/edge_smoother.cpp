@@ -62,15 +62,31 @@ void main() {
     oColor = vec4(mix(color, beyond, blend), 1.0);
 })";
 
+constexpr const char* kCopyShader = R"(
+uniform sampler2D uPicture;
+in vec2 vScreen;
+out vec4 oColor;
+void main() { oColor = vec4(texture(uPicture, vScreen).rgb, 1.0); })";
+
 }  // namespace
 
-EdgeSmoother::EdgeSmoother() : program(LinkProgram(kFullScreenVertexShader, kFragmentShader)) {}
+EdgeSmoother::EdgeSmoother()
+    : program(LinkProgram(kFullScreenVertexShader, kFragmentShader)),
+      copyProgram(LinkProgram(kFullScreenVertexShader, kCopyShader)) {}
 
 void EdgeSmoother::Draw(const Surface& picture, const Surface& smoothed) const {
-    smoothed.Bind();
-    glUseProgram(program);
+    DrawWith(program, picture, smoothed);
+}
+
+void EdgeSmoother::Copy(const Surface& picture, const Surface& copy) const {
+    DrawWith(copyProgram, picture, copy);
+}
+
+void EdgeSmoother::DrawWith(uint32_t shader, const Surface& picture, const Surface& target) const {
+    target.Bind();
+    glUseProgram(shader);
     const Vec2 pixel = 1.0f / Vec2(picture.Size());
-    glUniform2f(glGetUniformLocation(program, "uPixel"), pixel.x, pixel.y);
+    glUniform2f(glGetUniformLocation(shader, "uPixel"), pixel.x, pixel.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture.ColorTexture());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

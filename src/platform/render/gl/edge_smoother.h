@@ -11,9 +11,16 @@ public:
 
     /// Both have the same size.
     void Draw(const Surface& picture, const Surface& smoothed) const;
+    /// The same, pixel for pixel, for when the edges are left as they are. A blit would do, but software GL
+    /// builds a blit's code into a window of another pixel format at its first use, and that brings its
+    /// compiler back in whatever frame the graphics quality stops smoothing.
+    void Copy(const Surface& picture, const Surface& copy) const;
 
 private:
+    void DrawWith(uint32_t shader, const Surface& picture, const Surface& target) const;
+
     Name program;
+    Name copyProgram;
 };
 
 }  // namespace kerb::gl

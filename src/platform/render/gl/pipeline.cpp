@@ -102,8 +102,14 @@ void Pipeline::DrawScreen(const std::vector<const Camera*>& cameras) {
 }
 
 void Pipeline::ShowPicture() {
+    const bool isOnePixelEach = picture.Samples() == 1 && picture.Size() == Output().Size();
+    if (isOnePixelEach) {
+        // The copy's code is built in the frame that builds the rest, where the compiler is in anyway.
+        if (!Graphics().hasSmoothEdges || !scene.IsWarm()) smoother.Copy(picture, Output());
+        if (Graphics().hasSmoothEdges) smoother.Draw(picture, Output());
+        return;
+    }
     if (!Graphics().hasSmoothEdges) return picture.CopyTo(Output());
-    if (picture.Samples() == 1 && picture.Size() == Output().Size()) return smoother.Draw(picture, Output());
 
     if (smoothed.Size() != picture.Size()) smoothed = Surface(picture.Size(), Depth::None);
     if (picture.Samples() > 1) {
