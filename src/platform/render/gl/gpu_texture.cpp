@@ -21,7 +21,7 @@ constexpr Pixel kUnpainted{};
 
 /// Painting takes about four times a picture's own memory, and what is painted waits for its upload: so
 /// pictures are painted side by side only while all that stays within this. A larger one is painted alone.
-/// Twice as much made the launch a tenth of a second shorter and its peak 5 MB higher.
+/// Twice as much made the launch about 0.15 s shorter and its peak in a window 5 MB higher.
 constexpr size_t kMostPaintingBytes = size_t{16} << 20;
 constexpr size_t kPaintingScratch = 4;
 constexpr unsigned kMostPainters = 6;
