@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <utility>
+
 #include "platform/render/environment.h"
 #include "platform/render/gl/gpu_texture.h"
 #include "platform/render/screen.h"
@@ -104,8 +106,8 @@ void Pipeline::DrawScreen(const std::vector<const Camera*>& cameras) {
 void Pipeline::ShowPicture() {
     const bool isOnePixelEach = picture.Samples() == 1 && picture.Size() == Output().Size();
     if (isOnePixelEach) {
-        // The copy's code is built in the frame that builds the rest, where the compiler is in anyway.
-        if (!Graphics().hasSmoothEdges || !scene.IsWarm()) smoother.Copy(picture, Output());
+        // The copy's code is built in the first frame, which builds the rest: the compiler is in anyway.
+        if (!Graphics().hasSmoothEdges || !std::exchange(hasCopied, true)) smoother.Copy(picture, Output());
         if (Graphics().hasSmoothEdges) smoother.Draw(picture, Output());
         return;
     }

@@ -33,6 +33,7 @@ private:
 
     bool isOffscreen;
     int64_t lastFrame = -1;
+    bool hasCopied = false;  ///< whether the picture was ever copied to the output unsmoothed
     ScenePass scene;
     EdgeSmoother smoother;
     Surface picture;   ///< the 3D picture before it is smoothed
