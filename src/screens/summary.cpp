@@ -35,7 +35,7 @@ void Ridu2017GUISummary::ShowMoney(float earned, float tip, float extra, float /
     isVip = vip;
     Log("earned: {} tip: {} extra: {}", earned, tip, extra);
     Reset();
-    TweenFade(backImage, 1, 0.5f).Ease(Ease::Linear);
+    TweenFade(backImage, 1, 0.5f);
 
     const float factor = isVip ? 2 : 1;
     const float sum = earned + tip + extra;

@@ -91,7 +91,7 @@ void Ridu2017GUIFuel::UpdateDisplays() {
 
 void Ridu2017GUIFuel::ClosePump() {
     Ridu2017SoundManager::PlayButtonSound1();
-    StopFuel();
+    StopFuel();  // A pump held by another finger would go on filling after the bill is fixed.
     panel->SetActive(false);
 }
 
