@@ -17,6 +17,8 @@ using Node = Ridu2017Taxi1TrafficDetector;
 constexpr float kLeastDistanceAhead = 250;
 constexpr float kLeastDistanceBehind = 450;
 constexpr float kOutOfSight = 100;
+/// A node further than this from the car is no nearer than the first node.
+constexpr float kFarthestNearest = 1e6;
 
 bool IsAheadOrBeside(const Object& car, Vec3 point) {
     return std::abs(DeltaAngle(car.Euler().y, YawOf(point - car.Position()))) <= 90;
@@ -145,9 +147,10 @@ Ref<Object> Manager::FindBestDetector() const {
 }
 
 Ref<Node> Manager::FindNearestDetector() const {
-    Ref<Node> nearest;
-    float least = kInfinity;
-    for (const Ref<Node>& node : Nodes()) {
+    const std::vector<Ref<Node>> nodes = Nodes();
+    Ref<Node> nearest = nodes.empty() ? nullptr : nodes.front();
+    float least = kFarthestNearest;
+    for (const Ref<Node>& node : nodes) {
         const float distance = GroundDistance(node->object->Position(), car->Position());
         if (distance > least) continue;
         nearest = node;

@@ -58,6 +58,7 @@ public:
 
     /// A node well ahead of the car or, failing that, far from it. Nothing only when there are no nodes.
     Ref<Object> FindBestDetector() const;
+    /// The nearest node within a million of the car, the later of equals; otherwise the first node.
     Ref<Ridu2017Taxi1TrafficDetector> FindNearestDetector() const;
     int GetStatus() const { return status; }
 

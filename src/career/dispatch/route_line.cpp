@@ -57,6 +57,8 @@ void Ridu2017TaxiV1Arrow::LookAt(float x, float y, float z) {
 void Ridu2017TaxiV1RoadLine::OnStart() { lineRenderer = object->GetInChildren<LineRenderer>(); }
 
 void Ridu2017TaxiV1RoadLine::OnStep() {
+    elapsed += Time::Delta();
+    if (elapsed > kTick) elapsed = 0;
     if (isActive) DrawLine();
 }
 

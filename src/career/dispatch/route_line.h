@@ -40,6 +40,7 @@ public:
     Ref<Object> target;  ///< the route is computed to this
     Vec3 lastPoint;      ///< and the line is drawn to this
     NavPath path;
+    float elapsed = 0;  ///< seconds, starting again from 0 every quarter of a second
     bool isActive = false;
     Ref<LineRenderer> lineRenderer;  ///< found among the children
     Ref<Ridu2017Taxi1TrafficClientManager> trafficClientManager;
@@ -57,6 +58,8 @@ public:
     float GetDistance();
 
 private:
+    static constexpr float kTick = 0.25f;  ///< seconds
+
     void OnStart() override;
     void OnStep() override;
     void DrawLine();

@@ -37,6 +37,37 @@ TEST(ClientGrid, PrefersANodeWellAheadThenOneFarBehindThenAny) {
     EXPECT_EQ(grid->FindBestDetector(), beside->object);
 }
 
+TEST(ClientGrid, TellsTheHeadingOfACarFromWhereItEntersANode) {
+    using enum Grid::Direction;
+    for (const auto& [from, heading] : {std::pair{Vec3{10, 0, 0}, Left},
+                                        {Vec3{10, 0, 10}, Left},
+                                        {Vec3{10, 0, -9.9f}, Left},
+                                        {Vec3{0, 0, 10}, Back},
+                                        {Vec3{-10, 0, 10}, Back},
+                                        {Vec3{-10, 0, 0}, Right},
+                                        {Vec3{-10, 0, -10}, Right},
+                                        {Vec3{0, 0, -10}, Forward},
+                                        {Vec3{10, 0, -10}, Forward}}) {
+        EXPECT_EQ(Ridu2017Taxi1TrafficDetector::GetSide(from + Vec3{100, 3, 200}, {100, 0, 200}), heading)
+            << ToText(from);
+    }
+}
+
+TEST(ClientGrid, AClientWaitsOnTheSideThatFacesTheCar) {
+    const auto node = NewObject("Node", {40, 0, 60})->Add<Ridu2017Taxi1TrafficDetector>();
+    node->carBody = NewObject("Car");
+    for (const auto& [car, onTheRight] : {std::pair{Vec3{20, 0, 0}, false},
+                                          {Vec3{-20, 0, -5}, true},
+                                          {Vec3{0, 0, 30}, true},
+                                          {Vec3{1.6107f, 0, -30}, true}}) {
+        node->carBody->SetPosition(node->object->Position() + car);
+        const Ref<Object> client = NewObject("Client");
+        node->SetClient(client, Grid::Direction::Right);
+        EXPECT_EQ(client->LocalPosition().x > 0, onTheRight) << ToText(car);
+        EXPECT_NEAR(client->Euler().y, onTheRight ? 90 : 270, 0.01f) << ToText(car);
+    }
+}
+
 TEST(DispatchJobs, ATownWithoutNodesRefusesTheJobAndRespawnsAtTheStart) {
     Player player({.edition = "taxi-1"});
     StartShift(player);
