@@ -85,7 +85,8 @@ void HUD_LevelMenu::OnDraw() {
     if (!visible) return;
     CalculateRects();
     const Gui gui;
-    DrawFrame(gui, GameCore::kSteeringMenuScene);
+    // With the car menu in use, this menu is where the player comes home to.
+    DrawFrame(gui, GameSettings::MORE_CAR ? GameCore::kLevelMenuScene : GameCore::kSteeringMenuScene);
     for (int id = 0; id < levelsCount; ++id) {
         const Rect area = AreaOf(id);
         if (area.x + area.width <= 0 || area.x >= Screen::Size().x) continue;

@@ -47,7 +47,8 @@ private:
     void OnCollisionEnter(const Collision& collision) override;
 };
 
-/// Counts pieces of cargo, each only once.
+/// Counts pieces of cargo, each only once: a piece that bounces out of a trigger and falls back in is still
+/// one piece, and must not let the truck go or end the level while another is missing.
 class CargoTally {
 public:
     /// The piece, if `collider` is one that has not been counted yet.

@@ -166,7 +166,7 @@ void HUD_EndLevel::Hide() {
 }
 
 void HUD_EndLevel::UpdateNewValue(float newValue) {
-    badgeProgress = newValue;
+    badgeProgress = std::clamp(newValue, 0.0f, 1.0f);
     PlaceBadge();
 }
 

@@ -99,7 +99,7 @@ void Compass::SetNextWeyPoint() {
         radar->ShowMetaPoint();
     } else if (GameSettings::TIME_TRIAL) {
         const Ref<Object> hold = activeWeypointId % 2 == 1 ? EntryOf(superCheckPoints, levelId) : nullptr;
-        hold ? PlaceSuperCheckpoint(hold, true) : PlaceWaypoint(finishPrefab);
+        hold ? PlaceSuperCheckpoint(hold, Facing::kBack) : PlaceWaypoint(finishPrefab);
     } else if (GameSettings::MEDICAL_CAR) {
         PlaceMissionMarker();
     } else {
@@ -115,7 +115,8 @@ void Compass::PlaceMissionMarker() {
         mission && (allSuperCheckpoints || EntryOf(medicalSuperPointId, level) == activeWeypointId);
     if (activeWaypointIsSuper) {
         if (!allSuperCheckpoints) Log("TEST {}", level);
-        PlaceSuperCheckpoint(mission, autoRotation && checkPointAutoRotation);
+        PlaceSuperCheckpoint(
+            mission, autoRotation && checkPointAutoRotation ? Facing::kBackUpright : Facing::kAsItsWaypoint);
     } else {
         PlaceWaypoint(checkPointPrefab);
     }
@@ -128,10 +129,13 @@ void Compass::PlaceWaypoint(Ref<Object> prefab) {
     test->Add<Waypoint>()->compass = this;
 }
 
-void Compass::PlaceSuperCheckpoint(Ref<Object> prefab, bool facesBack) {
+void Compass::PlaceSuperCheckpoint(Ref<Object> prefab, Facing facing) {
     const Vec3 place = Goal()->Position();
-    const Vec3 previous = EntryOf(activeWaypoint, activeWeypointId - 1)->Position();
-    test = Copy(prefab, place, facesBack ? LookRotation(Flat(previous - place)) : Goal()->Rotation());
+    const Vec3 back = EntryOf(activeWaypoint, activeWeypointId - 1)->Position() - place;
+    const Quat rotation = facing == Facing::kBack          ? LookRotation(back)
+                          : facing == Facing::kBackUpright ? LookRotation(Flat(back))
+                                                           : Goal()->Rotation();
+    test = Copy(prefab, place, rotation);
     test->SetActive(true);
 }
 
@@ -168,6 +172,7 @@ void Waypoint::OnStart() {
 void Waypoint::OnStep() { child->Rotate(kUp * (90 * Time::kStep)); }
 
 void Waypoint::OnTriggerEnter(Collider& other) {
+    // Only the player's own vehicle takes a marker: the loop traffic and the loose cargo cross them too.
     if (destroy || other.object->name == "Cube" || !other.object->IsWithin(*LevelCore::INSTANCE->player))
         return;
     destroy = true;

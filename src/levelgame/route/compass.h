@@ -62,7 +62,12 @@ private:
     void PlaceCar();
     void PlaceMissionMarker();
     void PlaceWaypoint(Ref<Object> prefab);
-    void PlaceSuperCheckpoint(Ref<Object> prefab, bool facesBack);
+    enum class Facing {
+        kBack,          ///< at the waypoint before it
+        kBackUpright,   ///< the same, but kept level
+        kAsItsWaypoint  ///< turned as its waypoint is
+    };
+    void PlaceSuperCheckpoint(Ref<Object> prefab, Facing facing);
 };
 
 /// A marker that advances the route when the player's vehicle drives through it.
