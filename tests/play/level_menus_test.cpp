@@ -149,8 +149,7 @@ TEST(LevelMenus, TheCarMenuRemembersItsCarAndStartsTheChosenLevel) {
     TapThrough(player, {"Pause", "Levels", "Level 1"});
     EXPECT_TRUE(IsNear(HUD_CarMenu::INSTANCE->car2->Position(), kZero));
     TapThrough(player, {"Back", "Wheel", "Back"});
-    EXPECT_FALSE(player.CanTap("Tilt"));
-    EXPECT_TRUE(player.CanTap("Level 1"));
+    EXPECT_TRUE(player.CanTap("Tilt"));
 }
 
 TEST(LevelMenus, TakesUpAServersBannersAndFlags) {

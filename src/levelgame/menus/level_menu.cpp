@@ -85,8 +85,8 @@ void HUD_LevelMenu::OnDraw() {
     if (!visible) return;
     CalculateRects();
     const Gui gui;
-    // With the car menu in use, this menu is where the player comes home to.
-    DrawFrame(gui, GameSettings::MORE_CAR ? GameCore::kLevelMenuScene : GameCore::kSteeringMenuScene);
+    // Home is the steering menu, with the car menu in use too: scene 2 would only open this menu again.
+    DrawFrame(gui, GameCore::kSteeringMenuScene);
     for (int id = 0; id < levelsCount; ++id) {
         const Rect area = AreaOf(id);
         if (area.x + area.width <= 0 || area.x >= Screen::Size().x) continue;
