@@ -1,6 +1,7 @@
 #include "world/day_clock.h"
 
 #include "career/state/edition.h"
+#include "platform/device/application.h"
 #include "platform/render/environment.h"
 #include "support/play.h"
 #include "world/props.h"
@@ -31,6 +32,30 @@ TEST(DayClock, DarkensTheSkyAndLightsTheLampsThroughTheNight) {
         EXPECT_NEAR(sky->exposure, moment.exposure, 0.005f) << moment.hour;
         EXPECT_EQ(lamp->spark->IsActive(), moment.isLit) << moment.hour;
     }
+}
+
+TEST(DayClock, StandsAtNoonWhenOffAndTheBusTownLosesItsLamps) {
+    Application::identifier = "com.tarnwick.bus.simulator";
+    const Ref<Object> city = NewObject("City");
+    city->Add<Ridu2017EngineSettings>();
+    const auto sky = city->Add<Skybox>();
+    sky->exposure = 0.3f;
+    const auto lamp = city->Add<Ridu2017StreetLamp>();
+    lamp->spark = city->AddChild("Glow");
+    lamp->TurnOff();
+    const Ref<Object> busStopLamp = city->AddChild("Bus Stop Lamp");
+    const auto clock = city->Add<Ridu2017DayNightCycle>();
+    clock->dayColor = Rgb(0xFFEEDD);
+    clock->nightColor = Rgb(0x102030);
+    clock->streetLamps = {lamp};
+    clock->streetLampsOff_Taxi1 = {busStopLamp};
+
+    Play(15);
+    EXPECT_EQ(clock->hour, 12);
+    EXPECT_EQ(sky->exposure, 0.3f);
+    EXPECT_EQ(SceneEnvironment().ambientSky, clock->dayColor);
+    EXPECT_FALSE(lamp->spark->IsActive());
+    EXPECT_FALSE(busStopLamp->IsActive());
 }
 
 }  // namespace

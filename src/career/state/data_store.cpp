@@ -24,6 +24,7 @@ void Ridu2017DataStore::LoadData() {
     constexpr float kTank = Ridu2017CarSettings::kMaxFuel;
     constexpr float kSound = Ridu2017CarSettings::kMaxCondition;
     WALLET = Store::GetFloat(kWalletKey, kFirstWallet);
+    // A damaged store may hold anything; the car never starts with more than a full tank or a sound body.
     FUEL = Clamp(Store::GetFloat(kFuelKey, kTank), kLeastFuel, kTank);
     CONDITION = Clamp(Store::GetFloat(kConditionKey, kSound), kLeastCondition, kSound);
 }

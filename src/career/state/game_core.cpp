@@ -66,6 +66,7 @@ void Ridu2017GameCore::StartFare(Vec3 targetPosition) {
 
     Ridu2017GPS::SetJourney(targetPosition);
     const float route = Ridu2017GPSRoute::GetDistance();
+    // A destination that no route reaches is timed by the straight line, or the ride would be late at once.
     Ridu2017Fare::SetDistance(route > 0 ? route
                                         : Distance(INSTANCE->car->object->Position(), targetPosition));
     INSTANCE->guiController->StartFare(Ridu2017Fare::counterMaxTime, 100, 10);
