@@ -109,6 +109,22 @@ TEST_F(Promotion, TheStandByShowsUntilTheDownloadedBannerHasArrived) {
                      "Banner - Click - PauseScreen - Ferry - Spring - 7"}));
 }
 
+TEST_F(Promotion, AStandByShownAgainAfterItsAdvertiserHasGoneIsStillCounted) {
+    const Ref<Object> holder = NewObject("Promotion");
+    AddCareerPromotion(holder);
+    const Ref<SelfAdvertisementBanner> banner = NewPauseBanner();
+    PlayUntilRequestsEnd();
+    banner->Init();
+    const TexturePtr standBy = banner->imageSptrite->texture;
+    Analytics::TakeNames();
+
+    Destroy(holder);
+    PlayFrames();
+    banner->Init();
+    EXPECT_EQ(Analytics::TakeNames(), Names{"Banner - Show - PauseScreen"});
+    EXPECT_EQ(banner->imageSptrite->texture, standBy);
+}
+
 TEST_F(Promotion, ShortOrHostileRepliesLeaveTheCareersOwnBanners) {
     const std::string picture = server.Address("/b.png");
     server.Answer("/b.png", PngFile(64, 10));
