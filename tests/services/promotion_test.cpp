@@ -109,17 +109,38 @@ TEST_F(Promotion, TheStandByShowsUntilTheDownloadedBannerHasArrived) {
                      "Banner - Click - PauseScreen - Ferry - Spring - 7"}));
 }
 
+TEST_F(Promotion, AStandByShownAgainAfterItsAdvertiserHasGoneIsStillCounted) {
+    const Ref<Object> holder = NewObject("Promotion");
+    AddCareerPromotion(holder);
+    const Ref<SelfAdvertisementBanner> banner = NewPauseBanner();
+    PlayUntilRequestsEnd();
+    banner->Init();
+    const TexturePtr standBy = banner->imageSptrite->texture;
+    Analytics::TakeNames();
+
+    Destroy(holder);
+    PlayFrames();
+    banner->Init();
+    EXPECT_EQ(Analytics::TakeNames(), Names{"Banner - Show - PauseScreen"});
+    EXPECT_EQ(banner->imageSptrite->texture, standBy);
+}
+
 TEST_F(Promotion, ShortOrHostileRepliesLeaveTheCareersOwnBanners) {
     const std::string picture = server.Address("/b.png");
     server.Answer("/b.png", PngFile(64, 10));
-    const std::pair<std::string, std::string> replies[] = {
-        {"", ""},
-        {"Banner_Settings*com.maker.ferry*Ferry", "settings*com.a*" + picture + "*A"},
-        {"Oops*com.a*A*n*1*t*" + picture, "Oops*com.a*" + picture + "*A*com.b*" + picture + "*B"},
-        {"Banner_Settings*a&ref=x*A*n*1*t*" + picture,
-         "settings*com.a*" + picture + "*A*$(b)*" + picture + "*B"},
+    struct Replies {
+        std::string banner;
+        std::string ads;
+        bool bannerIsReceived;  ///< it bears the mark, though it cannot be used
     };
-    for (const auto& [banner, ads] : replies) {
+    const Replies replies[] = {
+        {"", "", false},
+        {"Banner_Settings*com.maker.ferry*Ferry", "settings*com.a*" + picture + "*A", true},
+        {"Oops*com.a*A*n*1*t*" + picture, "Oops*com.a*" + picture + "*A*com.b*" + picture + "*B", false},
+        {"Banner_Settings*a&ref=x*A*n*1*t*" + picture,
+         "settings*com.a*" + picture + "*A*$(b)*" + picture + "*B", true},
+    };
+    for (const auto& [banner, ads, bannerIsReceived] : replies) {
         SCOPED_TRACE(banner);
         server.Answer("/sa/banner", banner);
         server.Answer("/selfad/AdSettings.php", ads);
@@ -127,7 +148,8 @@ TEST_F(Promotion, ShortOrHostileRepliesLeaveTheCareersOwnBanners) {
         AddCareerPromotion(holder);
         PlayUntilRequestsEnd();
 
-        EXPECT_FALSE(SelfAdvertisement::INSTANCE->settings->IsOk());
+        EXPECT_EQ(SelfAdvertisement::INSTANCE->settings->IsOk(), bannerIsReceived);
+        EXPECT_FALSE(SelfAdvertisement::BannerIsReady());
         EXPECT_EQ(Ridu2017SelfAds::GetBottomBannerCodeName(), "Bus1");
         Destroy(holder);
         PlayFrames();
@@ -186,15 +208,22 @@ TEST_F(Promotion, TheLevelGamesTitleTakesUpItsFlagsAndBanners) {
 TEST_F(Promotion, TheSideBannerAsksAgainInEachSceneUntilAReplyIsSound) {
     Screen::SetSize(1920, 1080);
     server.Answer("/_selfb/smart/images/side.png", PngFile(600, 300));
+    const std::pair<const char*, const char*> replies[] = {
+        {"com.side*../images/side", ""},
+        {"com.side&x*side", ""},
+        {"com.side", "com.side"},  // names the game, but no picture to show it with
+        {"com.side*side", "com.side"},
+    };
     Ref<AdvancedSelfBanner> banner;
-    for (const char* reply : {"com.side", "com.side*../images/side", "com.side&x*side", "com.side*side"}) {
-        EXPECT_EQ(AdvancedSelfBanner::gameURL, "") << reply;
+    for (const auto& [reply, game] : replies) {
         if (banner) Destroy(banner->object);
         PlayFrames();
         server.Answer("/_selfb/smart/banner.php", reply);
         banner = AddSideBanner(NewObject("Screens"));
         PlayUntilRequestsEnd();
+        EXPECT_EQ(AdvancedSelfBanner::gameURL, game) << reply;
     }
+    EXPECT_EQ(server.RequestsTo("/_selfb/smart/images/side.png").size(), 1U);
     EXPECT_EQ(server.RequestsTo("/_selfb/smart/banner.php").at(3).target,
               "/_selfb/smart/banner.php?idp=711&cid=4&app=com.tarnwick.taxi.two");
 

@@ -29,6 +29,7 @@ Sequence SelfBanner::DownloadSettings() {
         Log("{}", request.Reply().error);
     } else if (const std::optional<PromotedGame> game = PromotedGame::FromReply(request.Reply().text)) {
         gameURL = game->identifier;
+        if (game->imageName.empty()) co_return;
         imageUrl += PercentEncode(game->imageName) + ".jpg";
         DownloadTexture();
     }

@@ -52,10 +52,11 @@ Sequence SelfAdvertisementSettings::Download(std::string projectName) {
     Log("Banner Settings url: {}", address);
     Log("Banner Settings param: {}", reply.text);
     const std::vector<std::string> fields = SplitReply(WithoutLineEnd(reply.text));
-    if (fields[0] != "Banner_Settings" || fields.size() < kFieldCount || !IsPackageIdentifier(fields[1]))
-        co_return;
-    bannerSettings = {fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
+    if (fields[0] != "Banner_Settings") co_return;
+    // A reply with the mark counts as received, even if it is too short or too odd to be used.
     settingsIsOk = true;
+    if (fields.size() < kFieldCount || !IsPackageIdentifier(fields[1])) co_return;
+    bannerSettings = {fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
     DownloadComplete.Raise();
 }
 
@@ -106,9 +107,8 @@ void SelfAdvertisementBanner::Init() {
         LogAndSendShowEvent();
         return;
     }
-    if (!SelfAdvertisement::INSTANCE) return;
-
     if (fakeInitComplete) Ridu2017Stats::SendNewEvent(ShowEvent());
+    if (!SelfAdvertisement::INSTANCE) return;
     if (SelfAdvertisement::BannerIsReady()) {
         initComplete = true;
         ShowCurrentBanner();

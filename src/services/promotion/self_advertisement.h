@@ -29,7 +29,7 @@ public:
     std::string settingsUrl = PromotionAddress("/sa/banner");
     std::string imageUrl = PromotionAddress("/_selfb/smart/images/");
     std::string projectCodeName;
-    bool settingsIsOk = false;
+    bool settingsIsOk = false;  ///< a reply with the mark has come, whether or not it could be used
     SelfAdvertisementBannerSettings bannerSettings;
     Event<> DownloadComplete;  ///< only for a whole and sound reply
 

@@ -42,6 +42,7 @@ Sequence SlidingBanner::DownloadSettings() {
     const std::optional<PromotedGame> game = PromotedGame::FromReply(reply.text);
     if (!game) co_return;
     SharedByKind().gameURL = game->identifier;
+    if (game->imageName.empty()) co_return;
     imageUrl += PercentEncode(game->imageName) + ".png";
     if (debug) {
         Log("DownloadSettings gameURL: {}", game->identifier);

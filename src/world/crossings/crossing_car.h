@@ -49,6 +49,8 @@ private:
     void Halt() { speedTime = realSpeed = targetSpeed = 0; }
     void ReleaseReserved();
 
+    /// What the car holds of the graph. It frees just that when it moves on, after a wait at a point too,
+    /// and when it is removed, so that no point stays held for good and stops a later car there.
     std::vector<Ref<Vadu2018TrafficCrossPoint>> reserved;
 };
 
