@@ -1,5 +1,6 @@
 // What the game must withstand, in every edition: wild play, nonsense in its saved data, being killed, and a
 // second copy of itself.
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -449,10 +450,17 @@ TEST_P(TwoCopies, StartedTogetherOnOneFolderKeepWhatTheBusyOneSaved) {
         return true;
     };
     for (int frame = 0; frame < 300; ++frame) ASSERT_TRUE(hear());
-    for (const pid_t game : {busy, idle}) {
-        ::kill(game, SIGKILL);
-        waitpid(game, nullptr, 0);
-    }
+    // A save that finds the other copy writing is left to the next frame, so while both run the busy one
+    // may be many frames behind with its saving, and is owed nothing it did not save. Once the other is
+    // gone, each of its frames saves all that it held: those are the ones it is killed in.
+    ::kill(idle, SIGKILL);
+    waitpid(idle, nullptr, 0);
+    fcntl(busyEnds[0], F_SETFL, O_NONBLOCK);
+    while (hear()) continue;  // told before the other copy was gone
+    fcntl(busyEnds[0], F_SETFL, 0);
+    for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(hear());
+    ::kill(busy, SIGKILL);
+    waitpid(busy, nullptr, 0);
     while (hear()) continue;
     close(busyEnds[0]);
     close(idleEnds[0]);

@@ -54,14 +54,19 @@ Bytes FromBase64(std::string_view text) {
 }
 
 template <class Element>
-void StoreArray(std::string_view key, std::span<const Element> values, ElementType type) {
+void StoreArray(std::string_view key, std::span<const Element> values, ElementType type,
+                Overwrite overwrite) {
     if (values.empty()) return LogError("The {} array cannot have 0 entries when setting {}", type.name, key);
     Bytes bytes{type.code};
     for (const Element value : values) {
         const auto word = std::bit_cast<uint32_t>(value);
         for (size_t i = 0; i < kElementSize; ++i) bytes.push_back(static_cast<uint8_t>(word >> (8 * i)));
     }
-    Store::SetText(key, ToBase64(bytes));
+    if (overwrite == Overwrite::Always) {
+        Store::SetText(key, ToBase64(bytes));
+    } else {
+        Store::SetTextUnlessSaved(key, ToBase64(bytes));
+    }
 }
 
 template <class Element>
@@ -88,12 +93,12 @@ std::vector<Element> LoadArray(std::string_view key, ElementType type) {
 
 }  // namespace
 
-void StoreIntArray(std::string_view key, std::span<const int> values) {
-    StoreArray(key, values, kIntElements);
+void StoreIntArray(std::string_view key, std::span<const int> values, Overwrite overwrite) {
+    StoreArray(key, values, kIntElements, overwrite);
 }
 
-void StoreFloatArray(std::string_view key, std::span<const float> values) {
-    StoreArray(key, values, kFloatElements);
+void StoreFloatArray(std::string_view key, std::span<const float> values, Overwrite overwrite) {
+    StoreArray(key, values, kFloatElements, overwrite);
 }
 
 std::vector<int> LoadIntArray(std::string_view key) { return LoadArray<int>(key, kIntElements); }

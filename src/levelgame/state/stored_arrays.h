@@ -8,9 +8,17 @@
 
 namespace kerb {
 
+/// Whether an array that is stored may take the place of one that the file holds already.
+enum class Overwrite {
+    Always,
+    UnlessSaved  ///< for a new game's arrays, which must not undo what another copy of the game saved
+};
+
 /// An empty array is refused, and the key keeps what it had.
-void StoreIntArray(std::string_view key, std::span<const int> values);
-void StoreFloatArray(std::string_view key, std::span<const float> values);
+void StoreIntArray(std::string_view key, std::span<const int> values,
+                   Overwrite overwrite = Overwrite::Always);
+void StoreFloatArray(std::string_view key, std::span<const float> values,
+                     Overwrite overwrite = Overwrite::Always);
 
 /// Empty when the key is missing, damaged or of the other type.
 std::vector<int> LoadIntArray(std::string_view key);

@@ -90,16 +90,19 @@ void UserSettings::Load() {
 
 void UserSettings::LoadGOOGLE_PLAY() { GOOGLE_PLAY = Store::GetBool(GOOGLE_PLAY_NAME); }
 
-void UserSettings::Save() {
-    StoreIntArray(STARS_NAME, levelStars);
-    StoreFloatArray(TIME_NAME, levelTime);
-    Store::SetBool(GOOGLE_PLAY_NAME, GOOGLE_PLAY);
-}
+void UserSettings::Save() { SaveAll(Overwrite::Always); }
 
 void UserSettings::Reset() {
     levelStars = NewGameStars();
     levelTime = {};
-    Save();
+    // A second copy of the game, started at the same time, may have saved results since this one looked.
+    SaveAll(Overwrite::UnlessSaved);
+}
+
+void UserSettings::SaveAll(Overwrite overwrite) {
+    StoreIntArray(STARS_NAME, levelStars, overwrite);
+    StoreFloatArray(TIME_NAME, levelTime, overwrite);
+    Store::SetBool(GOOGLE_PLAY_NAME, GOOGLE_PLAY);
 }
 
 int UserSettings::GetCamType() { return StoredChoice(CAM_NAME, 1, kLastCamera, kLastCamera); }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "levelgame/state/stored_arrays.h"
+
 namespace kerb {
 
 /// The player's progress through the levels. It is saved after every result.
@@ -40,6 +42,9 @@ public:
     /// 1 to 3.
     static int GetCamType();
     static void SetCamType(int camType);
+
+private:
+    static void SaveAll(Overwrite overwrite);
 };
 
 /// The car menu's choice, 0 to kSelectableCars - 1.

@@ -163,6 +163,8 @@ void SettingsFile::Write(const StoreChanges& changes, Patience patience) {
             "CASE WHEN typeof(value) IN ('integer', 'real') THEN value + ?3 ELSE ?2 END");
         for (const auto& [key, addition] : changes.additions)
             add.RunWith(key, addition.result, addition.change);
+        Statement offer(database.get(), "INSERT OR IGNORE INTO settings(key, value) VALUES(?, ?)");
+        for (const auto& [key, value] : changes.defaults) offer.RunWith(key, value);
         Run("COMMIT");
     } catch (const StoreError&) {
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);

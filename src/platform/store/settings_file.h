@@ -27,8 +27,12 @@ struct StoreChanges {
     StoredValues values;
     /// Added to what the file holds by then, so that what another copy of the game added is kept.
     std::map<std::string, Addition, std::less<>> additions;
+    /// Written only where the file holds nothing by then, so that what another copy saved is kept.
+    StoredValues defaults;
 
-    bool IsEmpty() const { return !removeAllFirst && values.empty() && additions.empty(); }
+    bool IsEmpty() const {
+        return !removeAllFirst && values.empty() && additions.empty() && defaults.empty();
+    }
 };
 
 class StoreError : public std::runtime_error {

@@ -40,6 +40,8 @@ void Set(std::string_view key, const StoredValue& value) {
     state.unsaved.values.insert_or_assign(std::string(key), value);
     const auto added = state.unsaved.additions.find(key);
     if (added != state.unsaved.additions.end()) state.unsaved.additions.erase(added);
+    const auto offered = state.unsaved.defaults.find(key);
+    if (offered != state.unsaved.defaults.end()) state.unsaved.defaults.erase(offered);
 }
 
 void TellFailure(const StoreError& error) {
@@ -133,12 +135,23 @@ void Store::SetSharedFloat(std::string_view key, float value, float fallback) {
 
 void Store::SetText(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
+void Store::SetTextUnlessSaved(std::string_view key, std::string_view value) {
+    const std::string text(value);
+    const auto found = state.values.find(key);
+    if (found != state.values.end() && found->second == StoredValue(text)) return;
+    state.values.insert_or_assign(std::string(key), text);
+    state.unsaved.values.erase(std::string(key));
+    state.unsaved.additions.erase(std::string(key));
+    state.unsaved.defaults.insert_or_assign(std::string(key), text);
+}
+
 void Store::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
 
 void Store::RemoveAll() {
     state.values.clear();
     state.unsaved.values.clear();
     state.unsaved.additions.clear();
+    state.unsaved.defaults.clear();
     state.unsaved.removeAllFirst = true;
 }
 

@@ -28,6 +28,9 @@ public:
     /// counts as `fallback`.
     static void SetSharedFloat(std::string_view key, float value, float fallback = 0);
     static void SetText(std::string_view key, std::string_view value);
+    /// Sets a value that reaches the file only if the file holds none for the key by then: a first start's
+    /// defaults, which must not undo what a second copy of the game saved meanwhile.
+    static void SetTextUnlessSaved(std::string_view key, std::string_view value);
     static void SetBool(std::string_view key, bool value);
     static void RemoveAll();
 

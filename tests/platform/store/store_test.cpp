@@ -188,6 +188,26 @@ TEST(Store, AmountsChangedByTwoCopiesAtOnceKeepBothChanges) {
     EXPECT_EQ(Store::GetFloat("wallet"), 4);
 }
 
+TEST(Store, ANewGamesDefaultsReachOnlyKeysThatTheFileDoesNotHoldYet) {
+    Restart();
+    const OtherProgram other;
+    other.Run("INSERT INTO settings(key, value) VALUES('stars', 'won')");  // since this copy read the file
+    Store::SetTextUnlessSaved("stars", "none");
+    Store::SetTextUnlessSaved("times", "none");
+    EXPECT_EQ(Store::GetText("stars"), "none") << "this copy sees its own";
+    PlayFrames();
+    Restart();
+    EXPECT_EQ(Store::GetText("stars"), "won");
+    EXPECT_EQ(Store::GetText("times"), "none");
+
+    // What is set outright wins, in the same frame too.
+    Store::SetTextUnlessSaved("stars", "none");
+    Store::SetText("stars", "three");
+    PlayFrames();
+    Restart();
+    EXPECT_EQ(Store::GetText("stars"), "three");
+}
+
 /// Each frame writes its number under every key, and then tells it through the pipe.
 [[noreturn]] void WriteUntilKilled(const std::string& file, int keyCount, int pipe) {
     Store::Open(file);
