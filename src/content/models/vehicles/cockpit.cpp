@@ -146,20 +146,23 @@ void AddDashboard(MeshBuilder& mesh, const CabLayout& cab) {
     panel(kLicenceCell, {0.66f, -0.19f, -0.03f}, RoundedRectOutline({0.24f, 0.15f}, 0.01f));
 }
 
-/// What a wing mirror shows from the driver's seat: the street behind below, the sky above.
-void AddWingMirrorGlass(MeshBuilder& mesh, Vec3 center) {
-    constexpr float kHorizon = -0.005f;  ///< above the middle
-    const Outline glass = RoundedRectOutline({0.27f, 0.15f}, 0.04f);
-    Outline road = glass;
-    for (Vec2& point : road) point.y = std::min(point.y, kHorizon);
-    mesh.Gradient(Rgb(0x8FB4D8), center.y + kHorizon, Rgb(0xD2E6F6), center.y + 0.075f);
-    mesh.Panel(center, glass, -kForward);
-    mesh.Gradient(Rgb(0x3C4048), center.y - 0.075f, Rgb(0x6E747D), center.y + kHorizon);
-    mesh.Panel(center - kForward * 0.002f, road, -kForward);
-    mesh.Paint(Rgb(0xE8ECF0))
-        .Panel(center - kForward * 0.004f,
-               Outline{{-0.02f, -0.072f}, {0.005f, -0.072f}, {-0.03f, kHorizon}, {-0.036f, kHorizon}},
-               -kForward);
+/// Where a wing mirror's housing stands, on the side of `side` (1 to the right, -1 to the left).
+Vec3 WingMirrorAt(const CabLayout& cab, float side) {
+    return {side * (cab.screenFoot.x + 0.3f), cab.screenFoot.y + 0.16f, cab.screenFoot.z - 0.2f};
+}
+
+/// A wing mirror shows its own side of the rear mirror's picture, which is near enough to what it would see
+/// for nothing more to draw. Its glass is wider for its height than a third of that picture.
+Ref<MeshRenderer> AddWingMirrorGlass(Ref<Object> root, const CabLayout& cab, float side) {
+    constexpr Vec2 kGlass{0.27f, 0.15f};
+    constexpr float kShare = kGlass.x / kGlass.y / 3;  ///< of the rear mirror's picture, which is 3 by 1
+    MeshBuilder glass(MakeMaterial(
+        {.shading = Shading::Unlit, .uvScale = {kShare, 1}, .uvOffset = {side < 0 ? 0 : 1 - kShare, 0}}));
+    const Vec3 center = WingMirrorAt(cab, side) - kForward * 0.063f;
+    const auto renderer = glass.Panel(kZero, RoundedRectOutline(kGlass, 0.04f), -kForward)
+                              .AttachTo(root->AddChild("Wing Mirror", center));
+    renderer->castsShadow = false;
+    return renderer;
 }
 
 /// Pillars, doors, roof and floor.
@@ -187,11 +190,10 @@ void AddCabin(MeshBuilder& mesh, const CabLayout& cab) {
                                    {0.2f, 0.2f, foot.z - back}, 0.06f);
         mesh.Paint(cab.trim.Shaded(0.8f))
             .BoxBetween({foot.x, floor, back}, {foot.x + 0.1f, foot.y - 0.1f, foot.z}, kFaceLeft);
-        const Vec3 wingMirror{foot.x + 0.3f, foot.y + 0.16f, foot.z - 0.2f};
+        const Vec3 wingMirror = WingMirrorAt(cab, 1);
         mesh.Paint(kLeather)
             .BevelBox(wingMirror, {0.34f, 0.22f, 0.12f}, 0.05f)
             .Beam(wingMirror - kUp * 0.08f, foot - kForward * 0.2f, {0.08f, 0.05f});
-        AddWingMirrorGlass(mesh, wingMirror - kForward * 0.063f);
     });
 }
 
@@ -285,6 +287,7 @@ Cockpit AddCockpit(Ref<Object> parent, std::string name, const CabLayout& cab) {
     AddDashboard(cabin, cab);
     AddCabin(cabin, cab);
     cockpit.mirrorGlass = AddRearMirror(root, cabin, cab);
+    cockpit.wingGlasses = {AddWingMirrorGlass(root, cab, -1), AddWingMirrorGlass(root, cab, 1)};
     cabin.AttachTo(root)->castsShadow = false;  // The sun's shadows are too coarse for something this near.
     cockpit.eye = root->AddChild("Eye", cab.eye + kForward * kLeanIn, {kCameraPitch, 0, 0});
     cockpit.seat = root->AddChild("Seat", cab.eye + Vec3{0, -1.04f, 0.1f});

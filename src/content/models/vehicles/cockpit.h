@@ -21,9 +21,10 @@ struct Cockpit {
     Ref<Object> eye;    ///< the camera's pose, for a field of view of about 60
     Ref<Object> wheel;  ///< turns about its local y, which points at the driver
     float rimRadius = 0;
-    Ref<MeshRenderer> mirrorGlass;      ///< faces back; shows the whole texture of its own material, 3 by 1
-    std::array<Ref<Object>, 2> wipers;  ///< swing up by 90 degrees about their local y
-    Ref<Object> seat;                   ///< the driver's hips
+    Ref<MeshRenderer> mirrorGlass;  ///< faces back; shows the whole texture of its own material, 3 by 1
+    std::array<Ref<MeshRenderer>, 2> wingGlasses;  ///< left and right; each shows its side of that texture
+    std::array<Ref<Object>, 2> wipers;             ///< swing up by 90 degrees about their local y
+    Ref<Object> seat;                              ///< the driver's hips
     Ref<Object>
         dials;  ///< the middle of the bare panel behind the wheel; its y points at the driver, its z up
     Vec2 dialsInSight;  ///< how much of that panel the wheel leaves in sight, metres across and up

@@ -98,6 +98,7 @@ void AddMirror(const Cockpit& cockpit) {
     view->showsShadows = false;
     view->frameInterval = 2;
     view->target = cockpit.mirrorGlass->OwnMaterial().texture = Texture::Target(288, 96);
+    for (const Ref<MeshRenderer>& glass : cockpit.wingGlasses) glass->OwnMaterial().texture = view->target;
 }
 
 void AddHands(const Cockpit& cockpit, Ref<VehicleControl> car) {
