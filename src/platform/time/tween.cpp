@@ -179,10 +179,6 @@ TweenSetup TweenScale(Ref<Object> target, Vec3 to, float seconds) {
     return TweenVector(target, &Object::LocalScale, &Object::SetLocalScale, to, seconds);
 }
 
-TweenSetup TweenRotation(Ref<Object> target, Vec3 euler, float seconds) {
-    return TweenAngles(target, &Object::Euler, &Object::SetEuler, euler, seconds);
-}
-
 TweenSetup TweenLocalRotation(Ref<Object> target, Vec3 euler, float seconds) {
     return TweenAngles(target, &Object::LocalEuler, &Object::SetLocalEuler, euler, seconds);
 }

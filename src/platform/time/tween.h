@@ -76,7 +76,6 @@ TweenSetup TweenLocalPosition(Ref<Object> target, Axis axis, float to, float sec
 TweenSetup TweenScale(Ref<Object> target, Vec3 to, float seconds);
 
 /// Rotations take the short way. Given as Euler angles, each angle takes its own short way.
-TweenSetup TweenRotation(Ref<Object> target, Vec3 euler, float seconds);
 TweenSetup TweenLocalRotation(Ref<Object> target, Vec3 euler, float seconds);
 TweenSetup TweenRotation(Ref<Object> target, Quat to, float seconds);
 TweenSetup TweenLocalRotation(Ref<Object> target, Quat to, float seconds);

@@ -174,12 +174,6 @@ MeshBuilder& MeshBuilder::Shade(const std::function<float(Vec3, Vec3)>& brightne
     return *this;
 }
 
-int MeshBuilder::TriangleCount() const {
-    size_t indices = 0;
-    for (const Batch& batch : batches) indices += batch.indices.size();
-    return static_cast<int>(indices / 3);
-}
-
 Bounds MeshBuilder::Extent() const {
     Bounds bounds;
     for (const Batch& batch : batches) {

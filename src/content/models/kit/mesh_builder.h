@@ -170,8 +170,6 @@ public:
 
     // The result
 
-    bool IsEmpty() const { return TriangleCount() == 0; }
-    int TriangleCount() const;
     Bounds Extent() const;
     /// One section for each of Materials(), in that order.
     MeshPtr Build() const;

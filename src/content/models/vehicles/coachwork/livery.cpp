@@ -67,11 +67,6 @@ Vec2 OffsetInView(const Bounds& body, BodyView view, Vec2 point) {
     return (point - Flatten(view, body.Center())) * ViewScale(body, view) * Vec2{sideways, -1};
 }
 
-Interval HeightOf(const Outline& outline) {
-    const auto [low, high] = std::ranges::minmax(outline, {}, [](Vec2 point) { return point.y; });
-    return {low.y, high.y};
-}
-
 void PaintDoors(Livery& livery, const VehicleDesign& design) {
     for (size_t i = 0; i + 1 < design.doorSeams.size(); ++i) {
         livery.Use(Sheen::Matte).Loop(DoorOutline(design, i), 0.018f, design.paint.Shaded(0.3f));
@@ -274,11 +269,6 @@ Livery& Livery::Use(Sheen newSheen) {
     return *this;
 }
 
-Livery& Livery::Fill(Color color) {
-    painter.Fill(WithSheen(color, sheen));
-    return *this;
-}
-
 Livery& Livery::Box(Interval x, Interval y, Color color, float rounding) {
     const Vec2 a = ToPixels(Vec2{x.from, y.from});
     const Vec2 b = ToPixels(Vec2{x.to, y.to});
@@ -307,13 +297,6 @@ Livery& Livery::Disc(Vec2 center, float radius, Color color) {
 
 Livery& Livery::Shape(const Outline& outline, Color color) {
     painter.Polygon(ToPixels(outline), WithSheen(color, sheen));
-    return *this;
-}
-
-Livery& Livery::Shape(const Outline& outline, Color low, Color high) {
-    const Interval height = HeightOf(outline);
-    painter.Polygon(ToPixels(outline), LinearGradient(ToPixels(Vec2{0, height.from}), WithSheen(low, sheen),
-                                                      ToPixels(Vec2{0, height.to}), WithSheen(high, sheen)));
     return *this;
 }
 

@@ -35,15 +35,12 @@ public:
     /// Holds for what follows; it begins as Sheen::Paint.
     Livery& Use(Sheen newSheen);
 
-    Livery& Fill(Color color);
     Livery& Box(Interval x, Interval y, Color color, float rounding = 0);
     /// From edge to edge of the view.
     Livery& Band(Interval y, Color color) { return Box({-20, 20}, y, color); }
     Livery& Checkers(Interval x, Interval y, int rows, Color color);
     Livery& Disc(Vec2 center, float radius, Color color);
     Livery& Shape(const Outline& outline, Color color);
-    /// Blends from the outline's lowest point to its highest.
-    Livery& Shape(const Outline& outline, Color low, Color high);
     Livery& Line(const Outline& points, float thickness, Color color);
     Livery& Loop(Outline outline, float thickness, Color color);
     /// Reads the right way round in every view; `height` is that of its capitals.
