@@ -99,8 +99,10 @@ void AddOffice(MeshBuilder& house) {
     }
 }
 
+/// Towards the end of the house on the yard's left, where the garage screen's panels leave it in sight.
 void AddSign(MeshBuilder& house, HomeFleet fleet) {
-    constexpr Vec2 kSize{16, 2.6f};
+    constexpr Vec2 kSize{10, 1.65f};
+    constexpr float kMiddle = kBayPitch / 2;
     const TexturePtr lettering = PaintTexture(1024, 168, [fleet](Painter& p) {
         const bool isTaxi = fleet == HomeFleet::Taxis;
         p.Fill(kYellow)
@@ -108,11 +110,11 @@ void AddSign(MeshBuilder& house, HomeFleet fleet) {
             .Icon(isTaxi ? "local_taxi" : "directions_bus", {100, 84}, 112, kInk);
         p.FitText(isTaxi ? "KERBSIDE CABS" : "KERBSIDE BUSES", {180, 28, 800, 112}, kInk, Font::BlackItalic);
     });
-    Plain(house, kInk).Box({0, kHeight, 0.3f}, {kSize + 0.3f, 0.5f});
+    Plain(house, kInk).Box({kMiddle, kHeight, 0.3f}, {kSize + 0.3f, 0.5f});
     house.Use(MakeMaterial({.texture = lettering, .shading = Shading::Unlit}))
         .Paint(kWhite)
         .Cell({0, 0, 1, 1})
-        .Panel({0, kHeight, 0.58f}, kSize, kForward);
+        .Panel({kMiddle, kHeight, 0.58f}, kSize, kForward);
 }
 
 /// Paving, a bay round the vehicle, and an arrow to the street.
