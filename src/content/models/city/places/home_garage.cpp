@@ -102,7 +102,7 @@ void AddOffice(MeshBuilder& house) {
 /// Towards the end of the house on the yard's left, where the garage screen's panels leave it in sight.
 void AddSign(MeshBuilder& house, HomeFleet fleet) {
     constexpr Vec2 kSize{10, 1.65f};
-    constexpr float kMiddle = kBayPitch / 2;
+    constexpr float kMiddle = 0.6f * kBayPitch;
     const TexturePtr lettering = PaintTexture(1024, 168, [fleet](Painter& p) {
         const bool isTaxi = fleet == HomeFleet::Taxis;
         p.Fill(kYellow)
