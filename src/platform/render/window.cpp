@@ -55,6 +55,7 @@ SDL_Window* NewWindow(const WindowOptions& options) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     if (options.isFullscreen && !options.isOffscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.isHidden) flags |= SDL_WINDOW_HIDDEN;
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.isOffscreen ? kSmallestWidth : options.width,

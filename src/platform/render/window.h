@@ -11,6 +11,7 @@ struct WindowOptions {
     int height = 720;
     bool isFullscreen = false;
     bool isOffscreen = false;  ///< needs no display; the picture follows Screen::SetSize()
+    bool isHidden = false;     ///< on the display, and never shown
 };
 
 /// The resizable window and its GL context. There is one at most, and nothing can be drawn without it.
