@@ -256,8 +256,9 @@ TEST_F(Picture, SceneryOfOneMaterialIsOneDrawOfWhatFacesTheCamera) {
         AddSquare({0, 0, -10 - i}, {0, 180, 0}, 1, material, true);
     }
     Renderer::DrawFrame();
-    EXPECT_EQ(Renderer::LastFrameCost().draws, empty.draws + 1);
-    EXPECT_EQ(Renderer::LastFrameCost().triangles, empty.triangles + 20);
+    // Near scenery is drawn twice: its depth first, then its colour.
+    EXPECT_EQ(Renderer::LastFrameCost().draws, empty.draws + 2);
+    EXPECT_EQ(Renderer::LastFrameCost().triangles, empty.triangles + 2 * 20);
 }
 
 TEST_F(Picture, AMeshThatStandsInManyPlacesKeepsEachPlaceAndTint) {

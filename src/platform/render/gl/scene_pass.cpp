@@ -115,9 +115,16 @@ void ScenePass::DrawCamera(const Camera& camera, const Surface& surface) {
             std::ranges::find_if(draws, [](const Draw& draw) { return IsBlended(*draw.material); });
         if (ring == 0) {
             // The near ground goes almost first, and at once: it is most of the ring's pixels, and the
-            // driver's threads shade it while the rest of the ring is handed over. Only what stands within
-            // reach of the camera, such as a cockpit around it, comes before, as it would hide much of the
-            // ground.
+            // driver's threads shade it while the rest of the ring is handed over. Only the depth of the near
+            // scenery that stands on it comes before, a few large triangles that hide much of it, and what
+            // stands within reach of the camera, such as a cockpit around it.
+            for (const Draw& draw : std::ranges::subrange(draws.begin(), firstBlended)) {
+                if (!draw.isFloor && !draw.isMover && SurfaceShader::CanLayDepth(draw)) {
+                    shader.LayDepth(draw, shading);
+                    unflushed += draw.section.indexCount / 3;
+                }
+            }
+            flush();
             const auto firstFloor =
                 std::find_if(draws.begin(), firstBlended, [](const Draw& d) { return d.isFloor; });
             const auto firstAway = std::find_if(draws.begin(), firstFloor, [](const Draw& d) {

@@ -80,6 +80,7 @@ out vec4 vColor;
 out vec2 vUv;
 out vec3 vAmbient;
 out vec3 vNormal;
+invariant gl_Position;  // as kDepthVertexShader has it, to the last bit
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -96,6 +97,20 @@ void main() {
     vAmbient += LampLight(0, uLampCount, world.xyz, vNormal);
 #endif
 })";
+
+const char* const kDepthVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+invariant gl_Position;
+
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+})";
+
+const char* const kDepthFragmentShader = R"(
+void main() {}
+)";
 
 const char* const kSurfaceFragmentShader = R"(
 uniform sampler2D uTextures[6];
@@ -193,6 +208,7 @@ float Haze(float away) {
 }
 
 void main() {
+    vec3 night = NightLight();  // Taken first, while little else is held, it costs software GL less.
     vec4 texel = Texel();
     vec4 color = texel * vColor;
     float gloss = uGloss;
@@ -209,7 +225,7 @@ void main() {
     float nearness = inversesqrt(squared);
 #ifdef LIT
     float sunshine = Sunshine();
-    color.rgb *= sqrt(vAmbient + NightLight() + uSun.rgb * (max(vWorld.w, 0.0) * sunshine));
+    color.rgb *= sqrt(vAmbient + night + uSun.rgb * (max(vWorld.w, 0.0) * sunshine));
     color.rgb /= max(max(color.r, color.g), max(color.b, 1.0));  // Clipping each channel would turn yellow to lemon.
 #ifdef GLOSSY
     color = AddGloss(color, gloss, sight * nearness, sunshine);

@@ -130,6 +130,27 @@ void SurfaceShader::Shade(const Draw& draw, const ViewShading& view) {
     draw.Submit();
 }
 
+bool SurfaceShader::CanLayDepth(const Draw& draw) {
+    const Material& material = *draw.material;
+    return !IsBlended(material) && material.blend != Blend::Cutout && material.decal == 0;
+}
+
+void SurfaceShader::LayDepth(const Draw& draw, const ViewShading& view) {
+    if (!depthProgram.IsLive()) {
+        const std::string prelude = ViewPrelude();
+        depthProgram = LinkProgram(prelude + kDepthVertexShader, prelude + kDepthFragmentShader);
+        glUniformBlockBinding(depthProgram, glGetUniformBlockIndex(depthProgram, "View"), 0);
+        depthModel = glGetUniformLocation(depthProgram, "uModel");
+    }
+    glUseProgram(depthProgram);
+    const Mat4 model = draw.matrix ? *draw.matrix : Mat4(1);
+    glUniformMatrix4fv(depthModel, 1, GL_FALSE, &model[0][0]);
+    SetRasterState(draw, view);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    draw.Submit();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void SurfaceShader::ForgetOtherShadowing() {
     std::erase_if(programs,
                   [&](const auto& entry) { return IsOtherShadowing(entry.first, qualityHasShadows); });

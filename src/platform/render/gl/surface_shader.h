@@ -20,6 +20,10 @@ struct ViewShading {
 class SurfaceShader {
 public:
     void Shade(const Draw& draw, const ViewShading& view);
+    /// Only the depth of a draw, so that what it hides is never shaded. Shade() draws it later, to the same
+    /// depths. For solid, whole draws that lie flat on nothing.
+    void LayDepth(const Draw& draw, const ViewShading& view);
+    static bool CanLayDepth(const Draw& draw);
 
 private:
     struct Program {
@@ -42,6 +46,8 @@ private:
     static void SetLayers(const Program& program, const Material& material);
 
     std::unordered_map<uint32_t, Program> programs;
+    Name depthProgram;
+    int depthModel = -1;
     bool qualityHasShadows = true;     ///< as the graphics quality had it at the last draw
     std::optional<int64_t> linkFrame;  ///< when the last program was linked, if the compiler has its memory
 };
