@@ -30,10 +30,10 @@ std::string ViewPrelude();
 
 /// These two are cut down to what a material needs by the defines in surface_shader.cpp.
 extern const char* const kSurfaceVertexShader;
+extern const char* const kSurfaceFragmentShader;
 /// Places the surface's vertices exactly where kSurfaceVertexShader does, and shades nothing.
 extern const char* const kDepthVertexShader;
 extern const char* const kDepthFragmentShader;
-extern const char* const kSurfaceFragmentShader;
 extern const char* const kSkyFragmentShader;
 
 }  // namespace kerb::gl

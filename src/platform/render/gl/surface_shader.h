@@ -21,7 +21,7 @@ class SurfaceShader {
 public:
     void Shade(const Draw& draw, const ViewShading& view);
     /// Only the depth of a draw, so that what it hides is never shaded. Shade() draws it later, to the same
-    /// depths. For solid, whole draws that lie flat on nothing.
+    /// depths. For solid draws that have no holes cut out and no decal's offset.
     void LayDepth(const Draw& draw, const ViewShading& view);
     static bool CanLayDepth(const Draw& draw);
 
