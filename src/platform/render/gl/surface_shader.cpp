@@ -139,7 +139,7 @@ void SurfaceShader::LayDepth(const Draw& draw, const ViewShading& view) {
     if (!depthProgram.IsLive()) {
         const std::string prelude = ViewPrelude();
         depthProgram = LinkProgram(prelude + kDepthVertexShader, prelude + kDepthFragmentShader);
-        glUniformBlockBinding(depthProgram, glGetUniformBlockIndex(depthProgram, "View"), 0);
+        ConnectToView(depthProgram);
         depthModel = glGetUniformLocation(depthProgram, "uModel");
     }
     glUseProgram(depthProgram);
