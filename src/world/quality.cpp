@@ -94,6 +94,8 @@ void Manager::FindObjects() {
 void Manager::DetectQuality() {
     Log("DetectQuality");
     qDetectorIsActive = true;
+    // Judged by what the scene costs in full, and not by a title that hides it.
+    Graphics().leavesOutHidden = false;
     LowerFPSThreshold = static_cast<float>(ReachableFrameRate() - kFramesOfSlack);
     Watch();
 }
@@ -115,6 +117,11 @@ Sequence Manager::Watch() {
     } while (JudgeWindow());
     Log("Framerate is stable now, removing automatic adaptation.");
     qDetectorIsActive = false;
+    Graphics().leavesOutHidden = true;
+}
+
+void Manager::OnDestroy() {
+    if (qDetectorIsActive) Graphics().leavesOutHidden = true;
 }
 
 bool Manager::JudgeWindow() {

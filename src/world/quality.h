@@ -38,7 +38,8 @@ public:
     static Ref<Object> GetInCamera();
     static Ref<Object> GetOutCamera();
 
-    /// Starts the watch, which ends at the first good window or at the lowest level.
+    /// Starts the watch, which ends at the first good window or at the lowest level. Meanwhile the scene is
+    /// drawn in full, also where the interface hides it.
     void DetectQuality();
     /// Adds a frame to the window and answers its mean rate.
     float UpdateCumulativeAverageFPS(float newFPS);
@@ -60,6 +61,7 @@ private:
 
     void OnStart() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
     Sequence Watch();
     /// False once there is nothing more to do.

@@ -22,4 +22,8 @@ void Batch2D::SetClip(std::optional<Rect> area) {
     if (gl::Pipeline* pipeline = gl::Pipeline::Current()) pipeline->flat.SetClip(area);
 }
 
+void Batch2D::Covers(Rect area) {
+    if (gl::Pipeline* pipeline = gl::Pipeline::Current()) pipeline->flat.Cover(area);
+}
+
 }  // namespace kerb

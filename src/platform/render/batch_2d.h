@@ -32,6 +32,9 @@ public:
 
     /// What follows shows only within these pixels; nothing lifts the clip.
     static void SetClip(std::optional<Rect> area);
+    /// Says that what is drawn here hides these pixels wholly, so that the scene need not be drawn under
+    /// them. Only what lies within the clip counts.
+    static void Covers(Rect area);
 };
 
 }  // namespace kerb

@@ -42,6 +42,7 @@ struct RenderQuality {
     float shadowDistance = 60;  ///< moving things further from the camera cast no shadow
     bool hasSmoothEdges = true;
     float detailDistanceScale = 1;  ///< multiplies the near and far distances of mesh renderers
+    bool leavesOutHidden = true;    ///< draws no scene where the interface hides it wholly
 };
 
 RenderQuality& Graphics();

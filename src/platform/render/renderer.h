@@ -11,12 +11,14 @@ namespace kerb {
 struct FrameCost {
     int triangles = 0;
     int draws = 0;
+    int hiddenPixels = 0;  ///< of the 3D picture, which the interface covers: nothing is drawn there
 };
 
 /// Makes the picture. It needs an open Window, and never changes the game's state.
 class Renderer {
 public:
-    /// Draws every running camera, then calls `drawInterface`, which draws on top through Batch2D.
+    /// Draws every running camera, and on top what `drawInterface` draws through Batch2D. That is called first,
+    /// so that the scene is not drawn where the interface covers it.
     static void DrawFrame(const std::function<void()>& drawInterface = {});
     /// Draws the frame over and over until all shaders and textures of the scene are ready, which otherwise
     /// happens bit by bit in a scene's first frames. For whoever measures frames.

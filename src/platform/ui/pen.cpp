@@ -127,11 +127,11 @@ void Pen::Plate(Rect area, const PlateLook& look) {
     const Rect box{low.x, low.y, size.x, size.y};
     const float radius = std::min({look.radius, size.x / 2, size.y / 2});
     const Shading fill{look.fill, look.fillBelow.value_or(look.fill)};
+    const bool isOpaque = fill.top.a >= 1 && fill.bottom.a >= 1 && color.a >= 1 && shown.empty();
 
     if (look.shadow > 0) {
         const Rect beneath{box.x, box.y - look.shadow * 0.4f, box.width, box.height};
         // An opaque fill hides most of its shadow: all of it between the left and right corners.
-        const bool isOpaque = fill.top.a >= 1 && fill.bottom.a >= 1 && color.a >= 1 && shown.empty();
         const Rect betweenCorners{box.x + radius, box.y, box.width - 2 * radius, box.height};
         RoundBox(beneath, radius, 0, look.shadow, {look.shadowColor, look.shadowColor},
                  isOpaque ? std::optional(betweenCorners) : std::nullopt);
@@ -141,7 +141,18 @@ void Pen::Plate(Rect area, const PlateLook& look) {
     } else {
         RoundBox(box, radius, 0, 0, fill);
     }
+    if (isOpaque && isUpright) Cover(box, radius);
     if (look.border > 0) RoundBox(box, radius, look.border, 0, {look.borderColor, look.borderColor});
+}
+
+void Pen::Cover(Rect box, float radius) const {
+    constexpr float kSoftEdge = 1;  // pixels
+    const Vec2 low = transform({box.x, box.y});
+    const Vec2 size = box.Size() * pixelsPerUnit;
+    const float corner = std::max(radius * pixelsPerUnit, kSoftEdge);
+    Batch2D::Covers({low.x + corner, low.y + kSoftEdge, size.x - 2 * corner, size.y - 2 * kSoftEdge});
+    if (corner > kSoftEdge)
+        Batch2D::Covers({low.x + kSoftEdge, low.y + corner, size.x - 2 * kSoftEdge, size.y - 2 * corner});
 }
 
 /// Nine slices, all from the one corner stamp.

@@ -44,6 +44,8 @@ private:
     /// Leaves out the slices that lie within `hidden`, which something opaque is about to cover.
     void RoundBox(Rect area, float radius, float outline, float blur, Shading shading,
                   std::optional<Rect> hidden = std::nullopt);
+    /// Tells the batch what an opaque box hides: all but its rounded corners and its soft edge.
+    void Cover(Rect box, float radius) const;
     void Line(std::u32string_view line, Vec2 start, float size, const TextLook& look, Color ink);
     void Quad(const TexturePtr& texture, Rect area, Rect uv, Shading shading,
               Texels texels = Texels::Filtered);

@@ -394,6 +394,34 @@ TEST_F(Picture, EdgesAreSmoothedAndEvenAreasKeptExactly) {
     EXPECT_GT(shades(), 250);  // about one for each pixel of its outline, 320 of them
 }
 
+TEST_F(Picture, TheSceneIsLeftOutWhereTheInterfaceHidesItAndTheRestLooksTheSame) {
+    // A red square turned a little, whose top edge runs into the side of the plate below.
+    AddSquare({0, 0, 10}, {0, 0, 8}, 4, Unlit(kRed), false);
+    camera->backgroundColor = kWhite;
+
+    // Said to be covered and left bare, it shows the backdrop: the square was not drawn there.
+    Graphics().hasSmoothEdges = false;
+    PlayFrames(2);
+    Renderer::DrawFrame([] { Batch2D::Covers({60, 40, 40, 40}); });
+    EXPECT_EQ(Renderer::Capture().At(80, 60), ToPixel(kWhite));
+    EXPECT_EQ(Renderer::LastFrameCost().hiddenPixels, 32 * 32);  // less what smoothing around it reads
+
+    Graphics().hasSmoothEdges = true;
+    const auto frameWithPlate = [&](float opacity) {
+        PlayFrames(2);
+        Renderer::DrawFrame([&] {
+            Pen(Affine{}, kWhite.WithAlpha(opacity)).Plate({70, 66, 40, 28}, {.fill = kGreen, .radius = 6});
+        });
+        return std::pair(Renderer::Capture(), Renderer::LastFrameCost().hiddenPixels);
+    };
+    const auto [opaque, hiddenByOpaque] = frameWithPlate(1);
+    const auto [nearlyOpaque, hiddenByNearlyOpaque] = frameWithPlate(0.9999f);
+    // Its middle column and its middle row, which overlap, each less the margin.
+    EXPECT_EQ(hiddenByOpaque, 20 * 18 + 30 * 8 - 20 * 8);
+    EXPECT_EQ(hiddenByNearlyOpaque, 0);
+    EXPECT_EQ(opaque.pixels, nearlyOpaque.pixels);
+}
+
 TEST_F(Picture, TheInterfaceIsClippedAndFollowsItsTextureAndTheScreen) {
     const TexturePtr texture = Texture::FromBitmap(Bitmap(1, 2, kRed), {.filter = Filter::Nearest});
     const auto draw = [&] {

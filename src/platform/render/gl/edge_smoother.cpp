@@ -74,15 +74,17 @@ EdgeSmoother::EdgeSmoother()
     : program(LinkProgram(kFullScreenVertexShader, kFragmentShader)),
       copyProgram(LinkProgram(kFullScreenVertexShader, kCopyShader)) {}
 
-void EdgeSmoother::Draw(const Surface& picture, const Surface& smoothed) const {
-    DrawWith(program, picture, smoothed);
+void EdgeSmoother::Draw(const Surface& picture, const Surface& smoothed,
+                        std::span<const PixelArea> hidden) const {
+    DrawWith(program, picture, smoothed, hidden);
 }
 
 void EdgeSmoother::Copy(const Surface& picture, const Surface& copy) const {
     DrawWith(copyProgram, picture, copy);
 }
 
-void EdgeSmoother::DrawWith(uint32_t shader, const Surface& picture, const Surface& target) const {
+void EdgeSmoother::DrawWith(uint32_t shader, const Surface& picture, const Surface& target,
+                            std::span<const PixelArea> hidden) const {
     target.Bind();
     glUseProgram(shader);
     const Vec2 pixel = 1.0f / Vec2(picture.Size());
@@ -91,7 +93,13 @@ void EdgeSmoother::DrawWith(uint32_t shader, const Surface& picture, const Surfa
     glBindTexture(GL_TEXTURE_2D, picture.ColorTexture());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    DrawFullScreen();
+    if (hidden.empty()) return DrawFullScreen();
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelArea& area : AreasAround(target.Size(), hidden)) {
+        glScissor(area.x, area.y, area.z, area.w);
+        DrawFullScreen();
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace kerb::gl

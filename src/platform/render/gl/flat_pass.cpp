@@ -56,6 +56,7 @@ FlatPass::FlatPass()
 void FlatPass::Begin(const Surface& surface) {
     screen = &surface;
     stream.Rewind();
+    covered.clear();
 }
 
 void FlatPass::End() {
@@ -128,6 +129,15 @@ bool FlatPass::IsInSight(std::span<const Vertex2D> triangles) const {
 void FlatPass::SetClip(std::optional<Rect> area) {
     if (area != clip) Close();
     clip = area;
+}
+
+void FlatPass::Cover(Rect area) {
+    if (!screen) return;
+    const Rect shown = clip.value_or(Rect{0, 0, Vec2(screen->Size()).x, Vec2(screen->Size()).y});
+    const Vec2 low = glm::max(Vec2(area.x, area.y), glm::max(Vec2(shown.x, shown.y), Vec2(0)));
+    const Vec2 high = glm::min(Vec2(area.x, area.y) + area.Size(),
+                               glm::min(Vec2(shown.x, shown.y) + shown.Size(), Vec2(screen->Size())));
+    if (high.x > low.x && high.y > low.y) covered.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
 }
 
 void FlatPass::Close() {

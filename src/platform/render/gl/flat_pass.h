@@ -18,6 +18,9 @@ public:
 
     void Add(const TexturePtr& picture, std::span<const Vertex2D> triangles, Texels texels);
     void SetClip(std::optional<Rect> area);
+    void Cover(Rect area);
+    /// What the interface gathered so far hides wholly, within the screen.
+    std::span<const Rect> Covered() const { return covered; }
 
 private:
     /// Triangles in a row that share a picture and a clip.
@@ -50,6 +53,7 @@ private:
     std::optional<Rect> clip;
     std::vector<Vertex2D> vertices;  ///< of all the batches
     std::vector<Batch> batches;
+    std::vector<Rect> covered;
     std::vector<TexturePtr> unseen;                          ///< pictures that wait beyond the screen's edges
     std::unordered_map<const Texture*, Backdrop> backdrops;  ///< the large pictures that have been drawn
 };

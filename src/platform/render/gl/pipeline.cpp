@@ -40,18 +40,21 @@ Pipeline::~Pipeline() { current = nullptr; }
 Pipeline* Pipeline::Current() { return current; }
 
 void Pipeline::DrawFrame(const std::function<void()>& drawInterface) {
+    // The interface is gathered first, so that the scene is not drawn where it is hidden.
+    flat.Begin(Output());
+    if (drawInterface) Guarded("drawing the interface", drawInterface);
+
     std::vector<const Camera*> cameras(TheStage().cameras.begin(), TheStage().cameras.end());
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     if (!cameras.empty()) scene.Prepare(ViewerAmong(cameras), Time::FrameCount() == lastFrame + 1);
     DrawTargets(cameras);
-    DrawScreen(cameras);
+    const int hiddenPixels = DrawScreen(cameras);
 
-    flat.Begin(Output());
-    if (drawInterface) Guarded("drawing the interface", drawInterface);
     flat.End();
     if (picture.Size() == PictureSize()) scene.WarmUp(picture);
     GpuTexture::PaintOneAhead();
     lastCost = TakeCost();
+    lastCost.hiddenPixels = hiddenPixels;
     lastFrame = Time::FrameCount();
 }
 
@@ -82,7 +85,7 @@ void Pipeline::DrawTargets(const std::vector<const Camera*>& cameras) {
     }
 }
 
-void Pipeline::DrawScreen(const std::vector<const Camera*>& cameras) {
+int Pipeline::DrawScreen(const std::vector<const Camera*>& cameras) {
     std::vector<const Camera*> seen;
     for (const Camera* camera : cameras) {
         if (camera->HidesTheScreen()) seen.clear();
@@ -90,25 +93,45 @@ void Pipeline::DrawScreen(const std::vector<const Camera*>& cameras) {
     }
     if (seen.empty()) {
         Output().Clear(kBlack);
-        return;
+        return 0;
     }
 
     const int samples = Graphics().hasSmoothEdges ? gl::Current().samples : 1;
     if (picture.Size() != PictureSize() || picture.Samples() != samples) {
         picture = Surface(PictureSize(), Depth::Buffer, samples);
     }
+    const std::vector<PixelArea> hidden = HiddenPixels();
     if (!seen.front()->HidesTheScreen()) picture.Clear(kBlack);
-    for (const Camera* camera : seen) scene.DrawCamera(*camera, picture);
-    ShowPicture();
-    glFlush();  // Software GL gets on with this while the interface is laid out.
+    for (const Camera* camera : seen) scene.DrawCamera(*camera, picture, hidden);
+    ShowPicture(hidden);
+    glFlush();  // Software GL gets on with this while the interface's new pictures are painted.
+
+    int shown = 0;
+    for (const PixelArea& area : AreasAround(picture.Size(), hidden)) shown += area.z * area.w;
+    return picture.Size().x * picture.Size().y - shown;
 }
 
-void Pipeline::ShowPicture() {
+std::vector<PixelArea> Pipeline::HiddenPixels() {
+    if (!Graphics().leavesOutHidden) return {};
+    // A picture smaller than the screen is stretched over it, and each pixel then blends its neighbours too.
+    const Vec2 scale = Vec2(picture.Size()) / Vec2(Output().Size());
+    const int margin = EdgeSmoother::kReach + (picture.Size() == Output().Size() ? 1 : 2);
+    std::vector<PixelArea> hidden;
+    for (const Rect& covered : flat.Covered()) {
+        const glm::ivec2 low = glm::ivec2(glm::ceil(Vec2(covered.x, covered.y) * scale)) + margin;
+        const glm::ivec2 high =
+            glm::ivec2(glm::floor((Vec2(covered.x, covered.y) + covered.Size()) * scale)) - margin;
+        if (high.x > low.x && high.y > low.y) hidden.emplace_back(low, high - low);
+    }
+    return hidden;
+}
+
+void Pipeline::ShowPicture(std::span<const PixelArea> hidden) {
     const bool isOnePixelEach = picture.Samples() == 1 && picture.Size() == Output().Size();
     if (isOnePixelEach) {
         // The copy's code is built in the first frame, which builds the rest: the compiler is in anyway.
         if (!Graphics().hasSmoothEdges || !std::exchange(hasCopied, true)) smoother.Copy(picture, Output());
-        if (Graphics().hasSmoothEdges) smoother.Draw(picture, Output());
+        if (Graphics().hasSmoothEdges) smoother.Draw(picture, Output(), hidden);
         return;
     }
     if (!Graphics().hasSmoothEdges) return picture.CopyTo(Output());
@@ -117,7 +140,7 @@ void Pipeline::ShowPicture() {
     if (picture.Samples() > 1) {
         picture.CopyTo(smoothed);
     } else {
-        smoother.Draw(picture, smoothed);
+        smoother.Draw(picture, smoothed, hidden);
     }
     smoothed.CopyTo(Output());
 }

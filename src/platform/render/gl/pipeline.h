@@ -28,8 +28,11 @@ public:
 
 private:
     void DrawTargets(const std::vector<const Camera*>& cameras);
-    void DrawScreen(const std::vector<const Camera*>& cameras);
-    void ShowPicture();
+    /// Returns how many pixels of the picture it left out.
+    int DrawScreen(const std::vector<const Camera*>& cameras);
+    /// Where the interface hides the picture wholly, less what smoothing the rest reads.
+    std::vector<PixelArea> HiddenPixels();
+    void ShowPicture(std::span<const PixelArea> hidden);
 
     bool isOffscreen;
     int64_t lastFrame = -1;

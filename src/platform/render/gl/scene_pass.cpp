@@ -49,6 +49,24 @@ void BeginViewport(const Camera& camera, const Surface& surface, glm::ivec4 area
     glEnable(GL_DEPTH_TEST);
 }
 
+/// Depth nearer than anything there, so that each pixel in `hidden` fails the depth test before it is shaded.
+void LeaveOut(std::span<const PixelArea> hidden, glm::ivec4 area, const Surface& surface) {
+    if (hidden.empty()) return;
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepthf(0);
+    for (const PixelArea& pixels : hidden) {
+        const glm::ivec2 low = glm::max(glm::ivec2(pixels), glm::ivec2(area));
+        const glm::ivec2 high = glm::min(glm::ivec2(pixels) + glm::ivec2(pixels.z, pixels.w),
+                                         glm::ivec2(area) + glm::ivec2(area.z, area.w));
+        if (high.x <= low.x || high.y <= low.y) continue;
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1);
+    glScissor(area.x, area.y, area.z, area.w);
+    if (area == glm::ivec4(0, 0, surface.Size())) glDisable(GL_SCISSOR_TEST);
+}
+
 void BindTexture(int unit, uint32_t texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -78,10 +96,11 @@ void ScenePass::Prepare(const Camera* viewer, bool followsLastFrame) {
     }
 }
 
-void ScenePass::DrawCamera(const Camera& camera, const Surface& surface) {
+void ScenePass::DrawCamera(const Camera& camera, const Surface& surface, std::span<const PixelArea> hidden) {
     const glm::ivec4 area = ViewportOf(camera, surface);
     if (area.z <= 0 || area.w <= 0) return;
     BeginViewport(camera, surface, area, daylight.horizon);
+    LeaveOut(hidden, area, surface);
     const View view(camera, area.w);
     const ViewShading shading = BindView(view);
 

@@ -18,7 +18,8 @@ public:
     /// Takes in the scene as it is now, with the shadows that `viewer` sees; null leaves them as they are.
     /// Shadows that are new to a frame which follows the last one drawn may take a few frames to come in.
     void Prepare(const Camera* viewer, bool followsLastFrame);
-    void DrawCamera(const Camera& camera, const Surface& surface);
+    /// Nothing is shaded in `hidden`, which something will cover.
+    void DrawCamera(const Camera& camera, const Surface& surface, std::span<const PixelArea> hidden = {});
     /// Makes ready what is not in sight yet, for the surface of the last camera that filled the screen. Done
     /// once the frame's interface is drawn, whose own pictures are then painted before the scene's rest:
     /// painting takes several times a picture's memory, and that is best spent while the least is in use.

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "platform/render/gl/gpu_texture.h"
 
 namespace kerb::gl {
@@ -16,6 +18,50 @@ Name AttachRenderbuffer(GLenum attachment, GLenum format, glm::ivec2 size, int s
 }
 
 }  // namespace
+
+// Band by band between the holes' top and bottom edges, and in each band the stretches between the holes.
+std::vector<PixelArea> AreasAround(glm::ivec2 size, std::span<const PixelArea> holes) {
+    std::vector<int> edges{0, size.y};
+    for (const PixelArea& hole : holes) {
+        edges.push_back(std::clamp(hole.y, 0, size.y));
+        edges.push_back(std::clamp(hole.y + hole.w, 0, size.y));
+    }
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+    std::vector<PixelArea> areas;
+    for (size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int bottom = edges[band];
+        const int height = edges[band + 1] - bottom;
+        std::vector<glm::ivec2> blocked;  // from, to
+        for (const PixelArea& hole : holes) {
+            if (hole.z > 0 && hole.y <= bottom && hole.y + hole.w >= bottom + height)
+                blocked.emplace_back(hole.x, hole.x + hole.z);
+        }
+        std::ranges::sort(blocked, {}, [](glm::ivec2 stretch) { return stretch.x; });
+        int x = 0;
+        const auto addUpTo = [&](int end) {
+            end = std::min(end, size.x);
+            if (end > x) {
+                // Merged with the area below where it is the same stretch.
+                const auto below = std::ranges::find_if(areas, [&](const PixelArea& area) {
+                    return area.x == x && area.z == end - x && area.y + area.w == bottom;
+                });
+                if (below != areas.end()) {
+                    below->w += height;
+                } else {
+                    areas.emplace_back(x, bottom, end - x, height);
+                }
+            }
+        };
+        for (const glm::ivec2 stretch : blocked) {
+            addUpTo(stretch.x);
+            x = std::max(x, stretch.y);
+        }
+        addUpTo(size.x);
+    }
+    return areas;
+}
 
 Surface::Surface(glm::ivec2 pixels, Depth depthUse, int sampleCount)
     : size(pixels), samples(sampleCount), framebuffer(Kind::Framebuffer) {

@@ -6,6 +6,12 @@ namespace kerb::gl {
 
 enum class Depth { None, Buffer };
 
+/// Pixels of a surface: x and y from its bottom left, then width and height.
+using PixelArea = glm::ivec4;
+
+/// Areas that together cover all of a surface of `size` but `holes`, each pixel once.
+std::vector<PixelArea> AreasAround(glm::ivec2 size, std::span<const PixelArea> holes);
+
 /// Something to draw into.
 class Surface {
 public:
