@@ -17,8 +17,8 @@ struct FrameCost {
 /// Makes the picture. It needs an open Window, and never changes the game's state.
 class Renderer {
 public:
-    /// Draws every running camera, and on top what `drawInterface` draws through Batch2D. That is called first,
-    /// so that the scene is not drawn where the interface covers it.
+    /// Draws every running camera, and on top what `drawInterface` draws through Batch2D. That is called
+    /// first, so that the scene is not drawn where the interface covers it.
     static void DrawFrame(const std::function<void()>& drawInterface = {});
     /// Draws the frame over and over until all shaders and textures of the scene are ready, which otherwise
     /// happens bit by bit in a scene's first frames. For whoever measures frames.
