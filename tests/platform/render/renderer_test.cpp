@@ -414,12 +414,20 @@ TEST_F(Picture, TheSceneIsLeftOutWhereTheInterfaceHidesItAndTheRestLooksTheSame)
         });
         return std::pair(Renderer::Capture(), Renderer::LastFrameCost().hiddenPixels);
     };
-    const auto [opaque, hiddenByOpaque] = frameWithPlate(1);
-    const auto [nearlyOpaque, hiddenByNearlyOpaque] = frameWithPlate(0.9999f);
-    // Its middle column and its middle row, which overlap, each less the margin.
-    EXPECT_EQ(hiddenByOpaque, 20 * 18 + 30 * 8 - 20 * 8);
-    EXPECT_EQ(hiddenByNearlyOpaque, 0);
-    EXPECT_EQ(opaque.pixels, nearlyOpaque.pixels);
+    for (const int rows : {0, 90}) {  // the picture at the screen's size, then smaller and stretched over it
+        Screen::LimitResolution(rows);
+        const auto [opaque, hiddenByOpaque] = frameWithPlate(1);
+        const auto [nearlyOpaque, hiddenByNearlyOpaque] = frameWithPlate(0.9999f);
+        EXPECT_EQ(hiddenByNearlyOpaque, 0);
+        EXPECT_EQ(opaque.pixels, nearlyOpaque.pixels) << rows;
+        // Its middle column and its middle row, which overlap, each less the margin.
+        if (rows == 0) {
+            EXPECT_EQ(hiddenByOpaque, 20 * 18 + 30 * 8 - 20 * 8);
+        } else {
+            EXPECT_GT(hiddenByOpaque, 0);  // fewer, and a wider margin
+        }
+    }
+    Screen::LimitResolution(0);
 }
 
 TEST_F(Picture, TheInterfaceIsClippedAndFollowsItsTextureAndTheScreen) {
