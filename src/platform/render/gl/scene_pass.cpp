@@ -12,7 +12,7 @@ namespace {
 constexpr float kClipHazeStart = 0.6f;  ///< of the far clip
 /// Software GL shades nothing until it is flushed. Doing so now and then lets its threads start on the pixels
 /// while this one is still at the triangles.
-constexpr uint32_t kTrianglesPerFlush = 4000;
+constexpr uint32_t kTrianglesPerFlush = 8000;
 constexpr float kWithinReach = 2;  ///< from the camera: what is drawn before the near ground
 
 /// Solid things first, from near to far and the ground last, so that what is hidden is never shaded (the near
