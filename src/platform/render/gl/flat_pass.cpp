@@ -120,10 +120,14 @@ bool FlatPass::IsInSight(std::span<const Vertex2D> triangles) const {
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
     }
-    const Rect shown = clip.value_or(Rect{0, 0, Vec2(screen->Size()).x, Vec2(screen->Size()).y});
+    const Rect shown = Shown();
     return high.x > std::max(shown.x, 0.0f) && high.y > std::max(shown.y, 0.0f) &&
            low.x < std::min(shown.x + shown.width, Vec2(screen->Size()).x) &&
            low.y < std::min(shown.y + shown.height, Vec2(screen->Size()).y);
+}
+
+Rect FlatPass::Shown() const {
+    return clip.value_or(Rect{0, 0, Vec2(screen->Size()).x, Vec2(screen->Size()).y});
 }
 
 void FlatPass::SetClip(std::optional<Rect> area) {
@@ -133,7 +137,7 @@ void FlatPass::SetClip(std::optional<Rect> area) {
 
 void FlatPass::Cover(Rect area) {
     if (!screen) return;
-    const Rect shown = clip.value_or(Rect{0, 0, Vec2(screen->Size()).x, Vec2(screen->Size()).y});
+    const Rect shown = Shown();
     const Vec2 low = glm::max(Vec2(area.x, area.y), glm::max(Vec2(shown.x, shown.y), Vec2(0)));
     const Vec2 high = glm::min(Vec2(area.x, area.y) + area.Size(),
                                glm::min(Vec2(shown.x, shown.y) + shown.Size(), Vec2(screen->Size())));

@@ -36,6 +36,8 @@ private:
         int idleFrames = 0;
     };
 
+    /// The clip, or else the whole screen.
+    Rect Shown() const;
     /// Whether any of the triangles' bounds lies on the screen and within the clip.
     bool IsInSight(std::span<const Vertex2D> triangles) const;
     /// Ends the batch that is being gathered.
