@@ -1,11 +1,22 @@
 #include "app/frame_pacer.h"
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 
 #include "platform/render/screen.h"
 
 namespace kerb {
+namespace {
+
+constexpr double kBehind = 1.05;  ///< a frame this much longer than it should be is late
+
+/// With vertical sync a frame takes at least as long as the display's refresh.
+double ShortestRefresh() {
+    return Screen::VsyncCount() > 0 ? Screen::VsyncCount() / static_cast<double>(Screen::RefreshRate()) : 0;
+}
+
+}  // namespace
 
 double FramePacer::NextFrame() {
     const int rate = Screen::TargetFrameRate();
@@ -13,7 +24,9 @@ double FramePacer::NextFrame() {
     SleepOut(Seconds(period));
 
     const Clock::time_point now = Clock::now();
-    unplayed += Seconds(now - std::exchange(lastFrame, now)).count();
+    const double taken = Seconds(now - std::exchange(lastFrame, now)).count();
+    unplayed += taken;
+    isBehind = taken > std::max(period, ShortestRefresh()) * kBehind;
     // Frames are shown evenly however unevenly the thread wakes, so they should cover even spans too.
     const double covered = std::abs(unplayed - period) < period / 2 ? period : std::max(unplayed, 0.0);
     unplayed -= covered;

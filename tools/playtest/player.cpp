@@ -164,7 +164,8 @@ BenchFigures Player::Measure(const std::function<void()>& play) {
     const double floorMs = Renderer::MeasureFloorMs();
     measured.emplace();
     play();
-    const std::vector<MeasuredFrame> frames = *std::exchange(measured, std::nullopt);
+    ShowMeasured();
+    const std::vector<MeasuredFrame> frames = std::exchange(measured, std::nullopt)->frames;
     if (frames.empty()) throw PlayError("no frame was played");
     return {.medianMs = Percentile(frames, &MeasuredFrame::ms, 0.5),
             .p99Ms = Percentile(frames, &MeasuredFrame::ms, 0.99),
@@ -177,15 +178,27 @@ BenchFigures Player::Measure(const std::function<void()>& play) {
 
 void Player::PlayFrame() {
     if (!measured) return Loop::Frame();
-    const auto start = std::chrono::steady_clock::now();
-    const std::clock_t processorStart = std::clock();
-    Loop::Frame(Loop::kFrame, [this] { Draw(); });
-    Renderer::Finish();
-    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    // As in a window that the driver holds up, each frame is shown after the next one's update.
+    Loop::Frame(Loop::kFrame, [this] {
+        ShowMeasured();
+        Draw();
+        window->PresentLater();
+    });
+}
+
+void Player::ShowMeasured() {
+    if (!window->IsWaiting()) return;
+    window->PresentWaiting();
+    const auto shown = std::chrono::steady_clock::now();
+    const std::clock_t processor = std::clock();
+    const std::chrono::duration<double, std::milli> taken = shown - measured->lastShown;
     const FrameCost cost = Renderer::LastFrameCost();
-    measured->push_back({taken.count(),
-                         1000.0 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC,
-                         cost.triangles, cost.draws});
+    measured->frames.push_back(
+        {taken.count(),
+         1000.0 * static_cast<double>(processor - measured->processorAtLastShown) / CLOCKS_PER_SEC,
+         cost.triangles, cost.draws});
+    measured->lastShown = shown;
+    measured->processorAtLastShown = processor;
 }
 
 }  // namespace kerb

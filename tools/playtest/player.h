@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -83,10 +85,19 @@ private:
         int draws;
     };
 
+    /// A frame takes from when the one before it is shown to when it is.
+    struct Measurement {
+        std::vector<MeasuredFrame> frames;
+        std::chrono::steady_clock::time_point lastShown = std::chrono::steady_clock::now();
+        std::clock_t processorAtLastShown = std::clock();
+    };
+
     void PlayFrame();
+    /// Shows the frame that waits to be, and times it.
+    void ShowMeasured();
     void Draw();
 
-    std::optional<std::vector<MeasuredFrame>> measured;  ///< set during Measure()
+    std::optional<Measurement> measured;  ///< set during Measure()
 
     // In this order: the game lets go of its pictures while there is still a window.
     std::unique_ptr<Window> window;

@@ -1,6 +1,7 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <optional>
 #include <stdexcept>
@@ -106,12 +107,22 @@ void Window::SyncScreen() {
 }
 
 void Window::Present() {
-    if (isOffscreen) return;
+    isWaiting = false;
+    if (isOffscreen) return glFinish();
     if (native->vsyncCount != Screen::VsyncCount()) {
         native->vsyncCount = Screen::VsyncCount();
         SDL_GL_SetSwapInterval(native->vsyncCount);
     }
     SDL_GL_SwapWindow(native->window.get());
+}
+
+void Window::PresentLater() {
+    glFlush();  // so that the driver works on it meanwhile
+    isWaiting = true;
+}
+
+void Window::PresentWaiting() {
+    if (isWaiting) Present();
 }
 
 }  // namespace kerb

@@ -26,14 +26,22 @@ public:
 
     /// Brings Screen's size and refresh rate up to date. Call it before each frame.
     void SyncScreen();
-    /// Shows the frame that was drawn.
+    /// Shows the frame that was drawn. Off the screen, waits until it is finished.
     void Present();
+    /// Leaves the frame that was drawn to be shown by PresentWaiting(), so that whatever comes before the
+    /// next frame is drawn runs while the driver is still drawing this one. That shows each frame later by as
+    /// much, so it pays only when the driver takes longer than the game's target rate allows.
+    void PresentLater();
+    /// Shows the frame left for later, if there is one.
+    void PresentWaiting();
+    bool IsWaiting() const { return isWaiting; }
 
 private:
     struct Native;
 
     std::unique_ptr<Native> native;
     bool isOffscreen = false;
+    bool isWaiting = false;
 };
 
 }  // namespace kerb
