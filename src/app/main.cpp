@@ -22,8 +22,7 @@ void PlayUntilClosed(Window& window) {
         if (!FollowWindowEvents()) return;
         window.SyncScreen();
         Loop::Frame(seconds, [&] {
-            window.PresentWaiting();
-            Renderer::DrawFrame(Interface::Draw);
+            Renderer::DrawFrame(Interface::Draw, [&] { window.PresentWaiting(); });
             // When the driver is what holds the game up, the next frame's update runs while it draws this
             // one.
             if (pacer.IsBehind()) {

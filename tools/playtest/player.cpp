@@ -137,9 +137,9 @@ void Player::OpenWindow() {
         WindowOptions{.width = Screen::Width(), .height = Screen::Height(), .isOffscreen = true});
 }
 
-void Player::Draw() {
+void Player::Draw(const std::function<void()>& beforeDrawing) {
     OpenWindow();
-    Renderer::DrawFrame(Interface::Draw);
+    Renderer::DrawFrame(Interface::Draw, beforeDrawing);
 }
 
 void Player::Shot(const std::string& file) {
@@ -180,8 +180,7 @@ void Player::PlayFrame() {
     if (!measured) return Loop::Frame();
     // As in a window that the driver holds up, each frame is shown after the next one's update.
     Loop::Frame(Loop::kFrame, [this] {
-        ShowMeasured();
-        Draw();
+        Draw([this] { ShowMeasured(); });
         window->PresentLater();
     });
 }

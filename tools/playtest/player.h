@@ -95,7 +95,7 @@ private:
     void PlayFrame();
     /// Shows the frame that waits to be, and times it.
     void ShowMeasured();
-    void Draw();
+    void Draw(const std::function<void()>& beforeDrawing = {});
 
     std::optional<Measurement> measured;  ///< set during Measure()
 

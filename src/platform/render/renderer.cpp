@@ -26,9 +26,10 @@ gl::Pipeline& OpenPipeline() {
 
 }  // namespace
 
-void Renderer::DrawFrame(const std::function<void()>& drawInterface) {
+void Renderer::DrawFrame(const std::function<void()>& drawInterface,
+                         const std::function<void()>& beforeDrawing) {
     Animator::PoseAll();
-    OpenPipeline().DrawFrame(drawInterface);
+    OpenPipeline().DrawFrame(drawInterface, beforeDrawing);
     for (const std::string& path : Screen::TakeScreenshotRequests()) SavePng(Capture(), path);
 }
 

@@ -18,8 +18,11 @@ struct FrameCost {
 class Renderer {
 public:
     /// Draws every running camera, and on top what `drawInterface` draws through Batch2D. That is called
-    /// first, so that the scene is not drawn where the interface covers it.
-    static void DrawFrame(const std::function<void()>& drawInterface = {});
+    /// first, so that the scene is not drawn where the interface covers it. `beforeDrawing` is called once
+    /// the frame has gathered what it can without calling on the driver, and before anything goes to it:
+    /// the time to wait for the frame before, which the driver may still be drawing.
+    static void DrawFrame(const std::function<void()>& drawInterface = {},
+                          const std::function<void()>& beforeDrawing = {});
     /// Draws the frame over and over until all shaders and textures of the scene are ready, which otherwise
     /// happens bit by bit in a scene's first frames. For whoever measures frames.
     static void WarmUp(const std::function<void()>& drawInterface = {});

@@ -11,6 +11,7 @@
 #include "platform/render/batch_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
+#include "platform/render/gl/context.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
@@ -288,6 +289,23 @@ TEST_P(AnyMesh, IsNotDrawnBehindAWallUnlessItPeepsOut) {
     AddSquare({0, 0, 19.9f}, kZero, 2, Unlit(kRed), GetParam());
     EXPECT_EQ(Seen({11, 0, 40}), ToPixel(kRed));
     EXPECT_EQ(Seen({0, 0, 19.9f}), ToPixel(kRed));
+}
+
+TEST_F(Picture, AFrameGathersItsInterfaceAndSceneBeforeItWaitsAndDrawsOnlyAfter) {
+    NewObject("Sun", kZero, {45, 90, 0})->Add<Light>(LightKind::Sun);  // whose shadows are drawn first
+    AddSquare({0, 0, 10}, kZero, 1, Unlit(kRed), false);
+    PlayFrames(2);
+    bool isInterfaceGathered = false;
+    int waits = 0;
+    Renderer::DrawFrame([&] { isInterfaceGathered = true; },
+                        [&] {
+                            ++waits;
+                            EXPECT_TRUE(isInterfaceGathered);
+                            EXPECT_EQ(gl::Current().cost.draws, 0);
+                        });
+    EXPECT_EQ(waits, 1);
+    EXPECT_GT(Renderer::LastFrameCost().draws, 0);
+    EXPECT_EQ(Renderer::Capture().At(80, 60), ToPixel(kRed));
 }
 
 TEST_F(Picture, AScenesFirstFrameReadiesAllItsPicturesTemplatesIncluded) {

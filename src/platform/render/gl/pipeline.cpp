@@ -27,6 +27,16 @@ const Camera* ViewerAmong(const std::vector<const Camera*>& cameras) {
     return viewer;
 }
 
+/// Those that draw on the screen, less those that a later one hides.
+std::vector<const Camera*> OnScreen(const std::vector<const Camera*>& cameras) {
+    std::vector<const Camera*> seen;
+    for (const Camera* camera : cameras) {
+        if (camera->HidesTheScreen()) seen.clear();
+        if (!camera->target) seen.push_back(camera);
+    }
+    return seen;
+}
+
 glm::ivec2 PictureSize() {
     const int limit = Screen::ResolutionLimit();
     const int rows = limit > 0 ? std::min(limit, Screen::Height()) : Screen::Height();
@@ -39,16 +49,22 @@ Pipeline::Pipeline(bool drawsOffscreen) : isOffscreen(drawsOffscreen) { current 
 Pipeline::~Pipeline() { current = nullptr; }
 Pipeline* Pipeline::Current() { return current; }
 
-void Pipeline::DrawFrame(const std::function<void()>& drawInterface) {
-    // The interface is gathered first, so that the scene is not drawn where it is hidden.
+void Pipeline::DrawFrame(const std::function<void()>& drawInterface,
+                         const std::function<void()>& beforeDrawing) {
+    // All that the frame can do before it calls on the driver comes first: the interface, so that the scene
+    // is not drawn where it is hidden, and what moves and what the screen's cameras see.
     flat.Begin(Output());
     if (drawInterface) Guarded("drawing the interface", drawInterface);
-
     std::vector<const Camera*> cameras(TheStage().cameras.begin(), TheStage().cameras.end());
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    const std::vector<const Camera*> onScreen = OnScreen(cameras);
+    scene.Gather();
+    for (const Camera* camera : onScreen) scene.Foresee(*camera, PictureSize());
+    if (beforeDrawing) beforeDrawing();
+
     if (!cameras.empty()) scene.Prepare(ViewerAmong(cameras), Time::FrameCount() == lastFrame + 1);
     DrawTargets(cameras);
-    const int hiddenPixels = DrawScreen(cameras);
+    const int hiddenPixels = DrawScreen(onScreen);
 
     flat.End();
     if (picture.Size() == PictureSize()) scene.WarmUp(picture);
@@ -59,6 +75,7 @@ void Pipeline::DrawFrame(const std::function<void()>& drawInterface) {
 }
 
 void Pipeline::DrawInto(const Texture& target, const Camera& camera) {
+    scene.Gather();
     scene.Prepare(nullptr, false);
     // Halving a picture of twice the size smooths its edges.
     const Surface& surface = GpuTexture::SurfaceOf(target);
@@ -85,12 +102,7 @@ void Pipeline::DrawTargets(const std::vector<const Camera*>& cameras) {
     }
 }
 
-int Pipeline::DrawScreen(const std::vector<const Camera*>& cameras) {
-    std::vector<const Camera*> seen;
-    for (const Camera* camera : cameras) {
-        if (camera->HidesTheScreen()) seen.clear();
-        if (!camera->target) seen.push_back(camera);
-    }
+int Pipeline::DrawScreen(const std::vector<const Camera*>& seen) {
     if (seen.empty()) {
         Output().Clear(kBlack);
         return 0;

@@ -17,7 +17,8 @@ public:
     /// Null without a window.
     static Pipeline* Current();
 
-    void DrawFrame(const std::function<void()>& drawInterface);
+    /// `beforeDrawing` is called once all is gathered that can be without waiting for the driver.
+    void DrawFrame(const std::function<void()>& drawInterface, const std::function<void()>& beforeDrawing);
     void DrawInto(const Texture& target, const Camera& camera);
     /// Where frames end up, at the screen's size.
     const Surface& Output();
@@ -28,8 +29,9 @@ public:
 
 private:
     void DrawTargets(const std::vector<const Camera*>& cameras);
-    /// Returns how many pixels of the picture it left out.
-    int DrawScreen(const std::vector<const Camera*>& cameras);
+    /// Draws the cameras that are seen on the screen, in their order; returns how many pixels of the picture
+    /// it left out.
+    int DrawScreen(const std::vector<const Camera*>& seen);
     /// Where the interface hides the picture wholly, less what smoothing the rest reads.
     std::vector<PixelArea> HiddenPixels();
     void ShowPicture(std::span<const PixelArea> hidden);

@@ -25,8 +25,7 @@ auto OrderOf(const Draw& draw) {
     return std::tuple(material.decal > 0 ? 1 : 2, material.decal, -draw.distance);
 }
 
-glm::ivec4 ViewportOf(const Camera& camera, const Surface& surface) {
-    const Vec2 size = surface.Size();
+glm::ivec4 ViewportOf(const Camera& camera, Vec2 size) {
     const Vec2 corner(camera.viewport.x, camera.viewport.y);
     const glm::ivec2 low = glm::round(corner * size);
     const glm::ivec2 high = glm::round((corner + camera.viewport.Size()) * size);
@@ -77,13 +76,23 @@ Vec2 Ramp(float start, float end) { return Vec2(1, -start) / std::max(end - star
 
 }  // namespace
 
+void ScenePass::Gather() {
+    scenery.Update();
+    movers = GatherMovers(scenery.Strays());
+    daylight = Daylight::OfScene();
+    foreseen.clear();
+}
+
+void ScenePass::Foresee(const Camera& camera, glm::ivec2 size) {
+    const glm::ivec4 area = ViewportOf(camera, size);
+    if (area.z <= 0 || area.w <= 0) return;
+    foreseen.push_back({&camera, area.w, scenery.Look(View(camera, area.w))});
+}
+
 void ScenePass::Prepare(const Camera* viewer, bool followsLastFrame) {
     stream.Rewind();
     screenShading.reset();
     warmUp.Plan();
-    scenery.Update();
-    movers = GatherMovers(scenery.Strays());
-    daylight = Daylight::OfScene();
     lampMap.Update(daylight);
 
     const bool wantsShadows = Graphics().hasShadows && daylight.shadowStrength > 0;
@@ -97,7 +106,7 @@ void ScenePass::Prepare(const Camera* viewer, bool followsLastFrame) {
 }
 
 void ScenePass::DrawCamera(const Camera& camera, const Surface& surface, std::span<const PixelArea> hidden) {
-    const glm::ivec4 area = ViewportOf(camera, surface);
+    const glm::ivec4 area = ViewportOf(camera, surface.Size());
     if (area.z <= 0 || area.w <= 0) return;
     BeginViewport(camera, surface, area, daylight.horizon);
     LeaveOut(hidden, area, surface);
@@ -118,7 +127,7 @@ void ScenePass::DrawCamera(const Camera& camera, const Surface& surface, std::sp
 
     // Near to far, ring by ring, the solid draws of each ring as soon as it is merged; the blended ones after
     // the sky.
-    Scenery::Sight sight = scenery.Look(view, occlusion);
+    Scenery::Sight sight = SightOf(view, area.w);
     Sprites sprites(view, daylight);  // owns what its draws point to
     std::vector<Draw> blended;
     for (int ring = 0; ring < Scenery::kRings; ++ring) {
@@ -172,6 +181,15 @@ void ScenePass::WarmUp(const Surface& surface) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     warmUp.Continue(shader, *screenShading, stream);
+}
+
+Scenery::Sight ScenePass::SightOf(const View& view, int rows) {
+    const auto found = std::ranges::find_if(
+        foreseen, [&](const Foreseen& look) { return look.camera == &view.camera && look.rows == rows; });
+    if (found == foreseen.end()) return scenery.Look(view);
+    Scenery::Sight sight = std::move(found->sight);
+    foreseen.erase(found);
+    return sight;
 }
 
 void ScenePass::AddMovers(const View& view, int ring, std::vector<Draw>& draws) {

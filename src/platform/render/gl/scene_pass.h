@@ -15,8 +15,14 @@ namespace kerb::gl {
 /// Draws the running scene through cameras.
 class ScenePass {
 public:
-    /// Takes in the scene as it is now, with the shadows that `viewer` sees; null leaves them as they are.
-    /// Shadows that are new to a frame which follows the last one drawn may take a few frames to come in.
+    /// Takes in the scene as it is now. It calls on the driver only to make what is new, so it may run while
+    /// the driver is still drawing the frame before.
+    void Gather();
+    /// Looks ahead at what `camera` will see of the scenery on a surface of `size`, for DrawCamera(); as
+    /// Gather(), which it follows, it does not wait for the driver.
+    void Foresee(const Camera& camera, glm::ivec2 size);
+    /// Makes ready the shadows that `viewer` sees; null leaves them as they are. Shadows that are new to a
+    /// frame which follows the last one drawn may take a few frames to come in.
     void Prepare(const Camera* viewer, bool followsLastFrame);
     /// Nothing is shaded in `hidden`, which something will cover.
     void DrawCamera(const Camera& camera, const Surface& surface, std::span<const PixelArea> hidden = {});
@@ -27,6 +33,14 @@ public:
     bool IsWarm() const { return warmUp.IsDone(); }
 
 private:
+    struct Foreseen {
+        const Camera* camera;
+        int rows;
+        Scenery::Sight sight;
+    };
+
+    /// What Foresee() found for that view of so many rows, or else a look now.
+    Scenery::Sight SightOf(const View& view, int rows);
     /// Those that lie in `ring` and are in sight of `view`.
     void AddMovers(const View& view, int ring, std::vector<Draw>& draws);
     ViewShading BindView(const View& view);
@@ -35,6 +49,7 @@ private:
     Stream stream;
     Scenery scenery;
     std::vector<Mover> movers;
+    std::vector<Foreseen> foreseen;
     Occlusion occlusion;
     Daylight daylight;
     std::unique_ptr<Shadows> shadows;

@@ -147,7 +147,7 @@ void Scenery::AddPart(const MeshClusters::Cluster& cluster, const MaterialPtr& m
     Grow(piece.bounds, bounds);
 }
 
-Scenery::Sight Scenery::Look(const View& view, Occlusion& occlusion) const {
+Scenery::Sight Scenery::Look(const View& view) const {
     Sight sight;
     for (const Cell& cell : cells) {
         if (!view.HasAnyLayer(cell.layers) || !view.frustum.Touches(cell.bounds)) continue;
@@ -168,16 +168,13 @@ Scenery::Sight Scenery::Look(const View& view, Occlusion& occlusion) const {
         }
     }
     std::ranges::stable_sort(sight.picks, {}, &Pick::distance);
-    if (view.camera.isOrthographic) {
-        occlusion.End();
-    } else {
-        occlusion.Begin(view.viewProjection);
-    }
     return sight;
 }
 
 void Scenery::EmitRing(Sight& sight, int ring, const View& view, Occlusion& occlusion, Stream& stream,
                        std::vector<Draw>& draws) {
+    if (ring == 0 && view.camera.isOrthographic) occlusion.End();
+    if (ring == 0 && !view.camera.isOrthographic) occlusion.Begin(view.viewProjection);
     const auto first = sight.picks.begin() + static_cast<ptrdiff_t>(sight.next);
     const auto end = std::find_if(first, sight.picks.end(),
                                   [ring](const Pick& pick) { return RingOf(pick.distance) > ring; });

@@ -28,11 +28,13 @@ public:
     static int RingOf(float distance) { return (distance > 40) + (distance > 120); }
 
     struct Sight;
-    /// What of the scenery is in sight of `view`, before walls hide any of it; starts `occlusion` afresh.
-    Sight Look(const View& view, Occlusion& occlusion) const;
+    /// What of the scenery is in sight of `view`, before walls hide any of it. It calls nothing of the
+    /// driver's, and holds until the next Update().
+    Sight Look(const View& view) const;
     /// The draws of `sight` in `ring`, less what the walls in `occlusion` hide; leaves their walls there for
-    /// what lies further. Rings are to be asked for from near to far. Handing them over one by one lets the
-    /// near ones be drawn while the far ones are still being merged.
+    /// what lies further. Rings are to be asked for from near to far, and the first starts `occlusion`
+    /// afresh. Handing them over one by one lets the near ones be drawn while the far ones are still being
+    /// merged.
     void EmitRing(Sight& sight, int ring, const View& view, Occlusion& occlusion, Stream& stream,
                   std::vector<Draw>& draws);
     /// The faces toward the sun of the casters that are large enough and whose bounds pass `isWanted`.
