@@ -63,6 +63,11 @@ void Pipeline::DrawFrame(const std::function<void()>& drawInterface,
     if (beforeDrawing) beforeDrawing();
 
     if (!cameras.empty()) scene.Prepare(ViewerAmong(cameras), Time::FrameCount() == lastFrame + 1);
+    // The driver's threads clear the picture while this one hands over the shadows of what moves. Before,
+    // the copies of shadow tiles would wait for the clear.
+    if (!onScreen.empty() && onScreen.front()->HidesTheScreen())
+        scene.BeginCamera(*onScreen.front(), Picture());
+    scene.CastMoverShadows();
     DrawTargets(cameras);
     const int hiddenPixels = DrawScreen(onScreen);
 
@@ -82,6 +87,14 @@ void Pipeline::DrawInto(const Texture& target, const Camera& camera) {
     const Surface large(surface.Size() * 2, Depth::Buffer);
     scene.DrawCamera(camera, large);
     large.CopyTo(surface);
+}
+
+const Surface& Pipeline::Picture() {
+    const int samples = Graphics().hasSmoothEdges ? gl::Current().samples : 1;
+    if (picture.Size() != PictureSize() || picture.Samples() != samples) {
+        picture = Surface(PictureSize(), Depth::Buffer, samples);
+    }
+    return picture;
 }
 
 const Surface& Pipeline::Output() {
@@ -108,10 +121,7 @@ int Pipeline::DrawScreen(const std::vector<const Camera*>& seen) {
         return 0;
     }
 
-    const int samples = Graphics().hasSmoothEdges ? gl::Current().samples : 1;
-    if (picture.Size() != PictureSize() || picture.Samples() != samples) {
-        picture = Surface(PictureSize(), Depth::Buffer, samples);
-    }
+    Picture();
     const std::vector<PixelArea> hidden = HiddenPixels();
     if (!seen.front()->HidesTheScreen()) picture.Clear(kBlack);
     for (const Camera* camera : seen) scene.DrawCamera(*camera, picture, hidden);

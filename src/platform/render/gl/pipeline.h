@@ -35,6 +35,8 @@ private:
     /// Where the interface hides the picture wholly, less what smoothing the rest reads.
     std::vector<PixelArea> HiddenPixels();
     void ShowPicture(std::span<const PixelArea> hidden);
+    /// The 3D picture, made anew at its size.
+    const Surface& Picture();
 
     bool isOffscreen;
     int64_t lastFrame = -1;

@@ -33,7 +33,8 @@ glm::ivec4 ViewportOf(const Camera& camera, Vec2 size) {
 }
 
 /// A sky is cleared to the colour it has below the horizon, and drawn only above it.
-void BeginViewport(const Camera& camera, const Surface& surface, glm::ivec4 area, Vec3 horizon) {
+void BeginViewport(const Camera& camera, const Surface& surface, glm::ivec4 area, Vec3 horizon,
+                   bool isCleared) {
     surface.Bind();
     glViewport(area.x, area.y, area.z, area.w);
     if (area != glm::ivec4(0, 0, surface.Size())) {
@@ -44,7 +45,8 @@ void BeginViewport(const Camera& camera, const Surface& surface, glm::ivec4 area
         camera.backdrop == Backdrop::Sky ? Color{horizon.r, horizon.g, horizon.b, 1} : camera.backgroundColor;
     glClearColor(fill.r, fill.g, fill.b, fill.a);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (camera.backdrop == Backdrop::Keep ? 0 : GL_COLOR_BUFFER_BIT));
+    if (!isCleared)
+        glClear(GL_DEPTH_BUFFER_BIT | (camera.backdrop == Backdrop::Keep ? 0 : GL_COLOR_BUFFER_BIT));
     glEnable(GL_DEPTH_TEST);
 }
 
@@ -92,6 +94,7 @@ void ScenePass::Foresee(const Camera& camera, glm::ivec2 size) {
 void ScenePass::Prepare(const Camera* viewer, bool followsLastFrame) {
     stream.Rewind();
     screenShading.reset();
+    begun = nullptr;
     warmUp.Plan();
     lampMap.Update(daylight);
 
@@ -105,10 +108,24 @@ void ScenePass::Prepare(const Camera* viewer, bool followsLastFrame) {
     }
 }
 
+void ScenePass::BeginCamera(const Camera& camera, const Surface& surface) {
+    const glm::ivec4 area = ViewportOf(camera, surface.Size());
+    if (area.z <= 0 || area.w <= 0) return;
+    BeginViewport(camera, surface, area, daylight.horizon, false);
+    begun = &camera;
+    begunOn = &surface;
+}
+
+void ScenePass::CastMoverShadows() {
+    if (shadows) shadows->CastMovers(stream);
+}
+
 void ScenePass::DrawCamera(const Camera& camera, const Surface& surface, std::span<const PixelArea> hidden) {
     const glm::ivec4 area = ViewportOf(camera, surface.Size());
     if (area.z <= 0 || area.w <= 0) return;
-    BeginViewport(camera, surface, area, daylight.horizon);
+    const bool isBegun = begun == &camera && begunOn == &surface;
+    begun = nullptr;
+    BeginViewport(camera, surface, area, daylight.horizon, isBegun);
     LeaveOut(hidden, area, surface);
     const View view(camera, area.w);
     const ViewShading shading = BindView(view);

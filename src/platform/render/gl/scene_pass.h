@@ -21,9 +21,14 @@ public:
     /// Looks ahead at what `camera` will see of the scenery on a surface of `size`, for DrawCamera(); as
     /// Gather(), which it follows, it does not wait for the driver.
     void Foresee(const Camera& camera, glm::ivec2 size);
-    /// Makes ready the shadows that `viewer` sees; null leaves them as they are. Shadows that are new to a
-    /// frame which follows the last one drawn may take a few frames to come in.
+    /// Makes ready the shadows that `viewer` sees, but for those of what moves; null leaves them as they are.
+    /// Shadows that are new to a frame which follows the last one drawn may take a few frames to come in.
     void Prepare(const Camera* viewer, bool followsLastFrame);
+    /// Clears the viewport of `camera` on `surface` now, where DrawCamera() would: the driver's threads clear
+    /// it while this one is busy with what comes next.
+    void BeginCamera(const Camera& camera, const Surface& surface);
+    /// The shadows of what moves, once Prepare() has put aside the tiles that they fall on.
+    void CastMoverShadows();
     /// Nothing is shaded in `hidden`, which something will cover.
     void DrawCamera(const Camera& camera, const Surface& surface, std::span<const PixelArea> hidden = {});
     /// Makes ready what is not in sight yet, for the surface of the last camera that filled the screen. Done
@@ -58,6 +63,8 @@ private:
     SurfaceShader shader;
     gl::WarmUp warmUp;
     std::optional<ViewShading> screenShading;  ///< of the last camera that filled the screen
+    const Camera* begun = nullptr;             ///< cleared by BeginCamera(), and not drawn yet
+    const Surface* begunOn = nullptr;
     Name viewUniforms{Kind::Buffer};
 };
 

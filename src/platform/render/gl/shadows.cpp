@@ -125,6 +125,33 @@ void Shadows::Update(const View& view, Vec3 sunDirection, Scenery& scenery, std:
     fine.focus = placeOf(view.eye + view.forward * kLookAhead);
     coarse.focus = placeOf(view.eye);
 
+    BeginCasting();
+    RestoreTiles();
+    const size_t mostTiles = followsLastFrame ? kMostTilesDrawn : SIZE_MAX;
+    DrawTiles(coarse, scenery, stream, mostTiles);
+    DrawTiles(fine, scenery, stream, mostTiles);
+    glDisable(GL_SCISSOR_TEST);  // which a copy heeds
+    FindCasters(view, movers);
+}
+
+void Shadows::CastMovers(Stream& stream) {
+    if (casters.empty()) return;
+    BeginCasting();
+    glViewport(0, 0, kTexels, kTexels);
+    for (Mover* mover : casters) {
+        std::vector<Draw> draws;
+        mover->AddDraws(Vec4(toSun, 0), 0, stream, draws);
+        std::erase_if(draws, [](const Draw& draw) { return !CastsShadow(*draw.material); });
+        const Rect area = FootprintOf(mover->bounds);
+        ForEachBetween(
+            glm::floor(Low(area) / kFineSpan), glm::floor(High(area) / kFineSpan),
+            [&](glm::ivec2 lap) { DrawCasters(draws, Projection(Vec2(lap) * kFineSpan, kFineSpan)); });
+    }
+    casters.clear();
+}
+
+void Shadows::BeginCasting() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -132,12 +159,6 @@ void Shadows::Update(const View& view, Vec3 sunDirection, Scenery& scenery, std:
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 2);
-    RestoreTiles();
-    const size_t mostTiles = followsLastFrame ? kMostTilesDrawn : SIZE_MAX;
-    DrawTiles(coarse, scenery, stream, mostTiles);
-    DrawTiles(fine, scenery, stream, mostTiles);
-    glDisable(GL_SCISSOR_TEST);
-    DrawMovers(view, movers, stream);
 }
 
 Rect Shadows::FootprintOf(const Bounds& box) const {
@@ -228,22 +249,11 @@ bool Shadows::IsCaster(const Mover& mover, const View& view) const {
     return view.frustum.Touches(withShadow) && std::max(reach.x, reach.y) <= kFineSpan * (1 - kReach);
 }
 
-void Shadows::DrawMovers(const View& view, std::vector<Mover>& movers, Stream& stream) {
+void Shadows::FindCasters(const View& view, std::vector<Mover>& movers) {
     // All tiles are put aside before anything is drawn, as each copy waits for the draws before it.
-    std::vector<Mover*> casters;
+    casters.clear();
     for (Mover& mover : movers) {
         if (IsCaster(mover, view) && StashTiles(FootprintOf(mover.bounds))) casters.push_back(&mover);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
-    glViewport(0, 0, kTexels, kTexels);
-    for (Mover* mover : casters) {
-        std::vector<Draw> draws;
-        mover->AddDraws(Vec4(toSun, 0), 0, stream, draws);
-        std::erase_if(draws, [](const Draw& draw) { return !CastsShadow(*draw.material); });
-        const Rect area = FootprintOf(mover->bounds);
-        ForEachBetween(
-            glm::floor(Low(area) / kFineSpan), glm::floor(High(area) / kFineSpan),
-            [&](glm::ivec2 lap) { DrawCasters(draws, Projection(Vec2(lap) * kFineSpan, kFineSpan)); });
     }
 }
 

@@ -24,9 +24,13 @@ public:
     static constexpr float kTop = 400;  ///< the heights that the map can hold
     static constexpr float kBottom = -112;
 
-    /// A frame that follows the last one draws a few tiles, nearest first; any other draws all that it lacks.
+    /// Brings the tiles up to date and puts aside those that the casters among `movers` will cover. A frame
+    /// that follows the last one draws a few tiles, nearest first; any other draws all that it lacks. Its
+    /// copies wait for all that the driver was given before.
     void Update(const View& view, Vec3 sunDirection, Scenery& scenery, std::vector<Mover>& movers,
                 Stream& stream, bool followsLastFrame);
+    /// Draws the casters that Update() found over their tiles; `movers` must not have changed since.
+    void CastMovers(Stream& stream);
 
     uint32_t Texture() const { return map.texture; }
     /// How far a ray moves over the ground for each unit of height.
@@ -66,12 +70,15 @@ private:
     Mat4 Projection(Vec2 corner, float span) const;
     /// Leaves nothing in the way of the sun, until the tiles are drawn.
     void ClearMap() const;
+    /// Binds the map with the state that casters are drawn in.
+    void BeginCasting() const;
     void DrawTiles(Level& level, Scenery& scenery, Stream& stream, size_t mostTiles);
     /// False if there is no more room for the tiles under `area`.
     bool StashTiles(const Rect& area);
     void RestoreTiles();
     bool IsCaster(const Mover& mover, const View& view) const;
-    void DrawMovers(const View& view, std::vector<Mover>& movers, Stream& stream);
+    /// Puts aside the tiles under the casters among `movers`, and notes them for CastMovers().
+    void FindCasters(const View& view, std::vector<Mover>& movers);
     void DrawCasters(const std::vector<Draw>& draws, const Mat4& projection) const;
 
     DepthMap map{kTexels * 2, kTexels};
@@ -81,6 +88,7 @@ private:
     Level fine{.span = kFineSpan, .smallestCaster = 0.3f};
     Level coarse{.span = kCoarseSpan, .smallestCaster = 2.5f};
     std::vector<int> stashedSlots;
+    std::vector<Mover*> casters;
     Vec3 toSun = kUp;
     Vec2 slant{0, 0};
 };
