@@ -162,7 +162,8 @@ BenchFigures Player::Bench(float seconds, const std::function<void()>& steer) {
 BenchFigures Player::Measure(const std::function<void()>& play) {
     OpenWindow();
     const double floorMs = Renderer::MeasureFloorMs();
-    measured.emplace();
+    measured = Measurement{
+        .frames = {}, .lastShown = std::chrono::steady_clock::now(), .processorAtLastShown = std::clock()};
     play();
     ShowMeasured();
     const std::vector<MeasuredFrame> frames = std::exchange(measured, std::nullopt)->frames;

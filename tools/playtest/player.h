@@ -88,8 +88,8 @@ private:
     /// A frame takes from when the one before it is shown to when it is.
     struct Measurement {
         std::vector<MeasuredFrame> frames;
-        std::chrono::steady_clock::time_point lastShown = std::chrono::steady_clock::now();
-        std::clock_t processorAtLastShown = std::clock();
+        std::chrono::steady_clock::time_point lastShown;
+        std::clock_t processorAtLastShown;
     };
 
     void PlayFrame();
