@@ -7,4 +7,8 @@ namespace kerb {
 /// pause hooks, so that a ride stops while the player is away. False once the window has been closed.
 bool FollowWindowEvents();
 
+/// What the game does when its window loses the focus (`isAway`) or regains it: lets go of every key and
+/// finger on losing it, and raises the application's pause hooks either way.
+void FollowFocus(bool isAway);
+
 }  // namespace kerb

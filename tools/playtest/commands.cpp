@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/window_events.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/clip.h"
 #include "platform/net/analytics.h"
@@ -105,6 +106,13 @@ Json Resize(Player& /*player*/, Words& words) {
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > 8192)
         throw PlayError("no screen has that size");
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    return Json::object();
+}
+
+/// The window loses or regains the focus.
+template <bool isAway>
+Json Focus(Player& /*player*/, Words& /*words*/) {
+    FollowFocus(isAway);
     return Json::object();
 }
 
@@ -236,10 +244,11 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"run", Run},         {"key", Key},       {"touch", Finger},       {"tilt", Tilt},   {"resize", Resize},
-    {"ui", Ui},           {"tap", Tap},       {"press", TapWhenReady}, {"place", Place}, {"state", State},
-    {"objects", Objects}, {"events", Events}, {"shot", Shot},          {"bench", Bench}, {"drive", Drive},
-    {"wild", Wild},       {"listen", Listen}, {"hear", Hear},
+    {"run", Run},       {"key", Key},     {"touch", Finger},     {"tilt", Tilt},
+    {"resize", Resize}, {"ui", Ui},       {"tap", Tap},          {"press", TapWhenReady},
+    {"place", Place},   {"state", State}, {"objects", Objects},  {"events", Events},
+    {"shot", Shot},     {"bench", Bench}, {"drive", Drive},      {"wild", Wild},
+    {"listen", Listen}, {"hear", Hear},   {"blur", Focus<true>}, {"focus", Focus<false>},
 };
 
 Json Answer(Player& player, const std::string& line) {
