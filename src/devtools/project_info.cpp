@@ -1,6 +1,5 @@
 #include "devtools/project_info.h"
 
-#include "platform/device/application.h"
 #include "platform/device/files.h"
 #include "platform/device/log.h"
 #include "platform/net/json.h"
@@ -14,10 +13,8 @@ ProjectInfoData ProjectInfoData::CreateFromJSON(std::string_view json) {
 }
 
 void ProjectInfo::GetData() {
-    if (!Application::isDevelopment) Load();
+    info = ProjectInfoData::CreateFromJSON(Resources::Load<std::string>(kResource));
 }
-
-void ProjectInfo::Load() { info = ProjectInfoData::CreateFromJSON(Resources::Load<std::string>(kResource)); }
 
 void ProjectInfo::SaveData() const {
     constexpr const char* kFile = "Assets/Resources/runtime-config.json";

@@ -23,9 +23,9 @@ public:
 
     ProjectInfoData info;
 
-    /// Loads the record, except on a developer's desk.
+    /// Loads the record. The game has no editor to run in, so a development start loads it too: that is where
+    /// the overlay shows it.
     void GetData();
-    void Load();
     /// Writes the record to Assets/Resources/runtime-config.json, below the working folder.
     void SaveData() const;
 

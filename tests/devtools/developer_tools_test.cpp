@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/screen.h"
 #include "platform/store/store.h"
+#include "platform/ui/interface.h"
 #include "shared/car_shop_prefab.h"
 #include "support/shift.h"
 
@@ -51,14 +52,23 @@ TEST(ProductionStart, HasNoToolsAndNoKeysForThem) {
     EXPECT_TRUE(Store::Has("Car_player_name"));
 }
 
+/// What follows `label` on the screen, or nothing when no text starts with it.
+std::optional<std::string> ReadAfter(std::string_view label) {
+    for (const std::string& text : Interface::Describe().texts) {
+        if (text.starts_with(label)) return text.substr(label.size());
+    }
+    return std::nullopt;
+}
+
 TEST_F(DeveloperTools, TheOverlayShowsOneModeAtATime) {
     player.Tap("Show Info");
     EXPECT_TRUE(player.Reads("Hud is visible: True"));
-    Use("Load build info");
     player.Tap("Device Id");
     player.Tap("Project Info");
     player.Run(0.1f);
-    EXPECT_TRUE(player.Reads("Version: " + Application::version));
+    EXPECT_EQ(ReadAfter("Version: "), Application::version);
+    EXPECT_EQ(ReadAfter("Bundle Version: "), "3101");
+    EXPECT_NE(ReadAfter("Architecture: ").value_or(""), "");
     EXPECT_FALSE(player.Reads("GAID"));
 
     player.Tap("Hide Info");

@@ -300,7 +300,6 @@ void AddDeveloperTools(CareerScene& scene) {
     const Ref<FpsTest> toggles = AddToggles(scene, root);
     const Column game{"Game",
                       {Calls("Money", AddMoneyPanel(canvas), &Ridu2017GUIMoneyControll::ShowHideButtons),
-                       {"Load build info", [overlay] { overlay->info.Load(); }},
                        LoadDriversAction(),
                        Calls("Reset cars, quit", scene.carManager->object->Get<Ridu2017CoveredCarsManager>(),
                              &Ridu2017CoveredCarsManager::ResetCars)}};
