@@ -3,9 +3,11 @@
 #include "career/state/data_store.h"
 #include "career/vehicle/car_manager.h"
 #include "career/vehicle/cockpit.h"
+#include "content/art/screen_art.h"
 #include "platform/net/analytics.h"
 #include "platform/render/screen.h"
 #include "platform/store/store.h"
+#include "platform/ui/widget.h"
 #include "screens/daily_bonus.h"
 #include "screens/start_menu.h"
 #include "support/shift.h"
@@ -77,6 +79,21 @@ TEST(Hud, ItsPedalAndWheelDriveTheCarTogether) {
     player.Run(1.5f);
     EXPECT_GT(ReadState().car->speed, 10);
     EXPECT_GT(DeltaAngle(yaw, ReadState().car->yaw), 3);
+}
+
+TEST(Hud, TheBusEditionsWheelsCarryABusInTheirHubs) {
+    Player player({.edition = "bus-1"});
+    player.TapWhenReady("Play");
+    ASSERT_TRUE(player.RunUntil([&] { return player.CanTap("Wheel"); }, 20));
+    const std::vector<Pixel> taxiWheel = SteeringWheelPicture(false)->Read().pixels;
+    int wheels = 0;
+    for (const Ref<Image>& image : FindAll<Image>(Inactive::Include)) {
+        const bool isCard = image->object->name == "Picture" && image->object->Parent()->name == "Wheel";
+        if (!isCard && image->object->name != "Steering wheel") continue;
+        ++wheels;
+        EXPECT_NE(image->texture->Read().pixels, taxiWheel) << image->object->name;
+    }
+    EXPECT_EQ(wheels, 2);
 }
 
 TEST(Hud, StartsWithTheLimiterOffAndSurvivesTwoPauses) {

@@ -15,7 +15,7 @@ TexturePtr SquarePicture(int pixels, std::function<void(Painter&)> paint) {
 
 constexpr Vec2 kMiddle{50, 50};
 
-void PaintSteeringWheel(Painter& p) {
+void PaintSteeringWheel(Painter& p, const char* emblem) {
     const Paint spoke = LinearGradient({0, 42}, Rgb(0x566279), {0, 86}, Rgb(0x2B3342));
     p.Ring(kMiddle, 38.5f, 10.2f, kWhite.WithAlpha(0.35f));
     p.Polygon({{13, 45},
@@ -37,14 +37,18 @@ void PaintSteeringWheel(Painter& p) {
     p.Box({48, 7, 4, 9}, Theme::kYellow, 0.6f);
     p.Disc({50, 51}, 13.5f, Theme::kInk)
         .Ring({50, 51}, 10.5f, 1.2f, Theme::kYellow)
-        .Icon("local_taxi", {50, 51}, 12, Theme::kYellow);
+        .Icon(emblem, {50, 51}, 12, Theme::kYellow);
 }
 
 }  // namespace
 
-TexturePtr SteeringWheelPicture() {
-    static const TexturePtr picture = SquarePicture(512, PaintSteeringWheel);
-    return picture;
+TexturePtr SteeringWheelPicture(bool isBus) {
+    const auto wheel = [](const char* emblem) {
+        return SquarePicture(512, [emblem](Painter& p) { PaintSteeringWheel(p, emblem); });
+    };
+    static const TexturePtr taxi = wheel("local_taxi");
+    static const TexturePtr bus = wheel("directions_bus");
+    return isBus ? bus : taxi;
 }
 
 TexturePtr SpeedLimitPicture(bool isOn) {

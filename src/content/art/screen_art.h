@@ -7,7 +7,8 @@
 
 namespace kerb {
 
-TexturePtr SteeringWheelPicture();
+/// With the edition's emblem in its hub: a taxi, or a bus.
+TexturePtr SteeringWheelPicture(bool isBus = false);
 /// A road sign for the limiter's speed, greyed when it is off.
 TexturePtr SpeedLimitPicture(bool isOn);
 TexturePtr WiperPicture();

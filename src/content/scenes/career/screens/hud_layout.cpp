@@ -82,7 +82,7 @@ void AddLeftPanel(CareerScene& scene, Ridu2017GUIHUD& hud) {
 
     const Ref<Image> wheel =
         AddPicture(panel, "Steering wheel", At(Anchor::kBottomLeft, {7.5f, 7.5f}, {280, 280}).Pivoted(),
-                   SteeringWheelPicture());
+                   SteeringWheelPicture(scene.edition == GameName::Bus_1));
     wheel->color.a = 0.92f;
     hud.wheel = wheel->object;
     hud.wheel->Add<HUD_SteerWheel>();

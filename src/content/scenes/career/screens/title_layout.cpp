@@ -131,9 +131,9 @@ Ref<Ridu2017GUISteeringSelect> AddSteeringChoice(const CareerScene& scene) {
     screen->leftButton1 = AddBadge(screen->leftPanel, "chevron_left", Centered({-54, 25}, {92, 92}))->object;
     screen->leftButton2 = AddBadge(screen->leftPanel, "chevron_right", Centered({54, 25}, {92, 92}))->object;
     screen->rightPanel = AddSteeringOption(screen, "Wheel", "WHEEL", -156, &Choice::SelectWheel);
-    screen->rightButton =
-        AddPicture(screen->rightPanel, "Picture", Centered({0, 25}, {168, 168}), SteeringWheelPicture())
-            ->object;
+    screen->rightButton = AddPicture(screen->rightPanel, "Picture", Centered({0, 25}, {168, 168}),
+                                     SteeringWheelPicture(scene.edition == GameName::Bus_1))
+                              ->object;
     return screen;
 }
 
