@@ -9,6 +9,7 @@
 #include "levelgame/state/user_settings.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "playtest/commands.h"
 #include "shared/layers.h"
 #include "support/level_run.h"
 
@@ -175,6 +176,29 @@ TEST_F(Levels, ATaxiStopHoldsTheClockAndGivesTheCarBack) {
     EXPECT_TRUE(IsNear(car->Position(), place, 0.1f));
     EXPECT_GT(LevelClock::GetTime(), clock);
 }
+
+// The window loses the focus during the stop, and the player comes back and resumes while the passenger is
+// still getting in, or only once the car has been given back under the pause screen.
+struct AStopUnderAPause : Levels, testing::WithParamInterface<float> {};
+
+TEST_P(AStopUnderAPause, HoldsTheClockUntilTheStopHasEndedAndThePlayerHasResumed) {
+    const float resumeAfter = GetParam();  // seconds into the stop
+    Open(kTaxi);
+    ASSERT_TRUE(PlayLevelUntil(player, [this] { return !car->IsActive(); }));
+    const float clock = LevelClock::GetTime();
+    RunCommand(player, "blur");
+    player.Run(resumeAfter - 1);
+    RunCommand(player, "focus");
+    player.Run(1);
+    EXPECT_EQ(LevelClock::GetTime(), clock);
+    player.TapWhenReady("Resume");
+    ASSERT_TRUE(player.RunUntil([this] { return car->IsActive(); }, 5));
+    EXPECT_EQ(LevelClock::GetTime(), clock);
+    player.Run(1);
+    EXPECT_GT(LevelClock::GetTime(), clock + 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(ResumedEarlyOrLate, AStopUnderAPause, testing::Values(2.0f, 7.0f));
 
 TEST_F(Levels, CargoPausesWithTheLevelAndFailsItWhenDropped) {
     Open(kFreight);

@@ -88,6 +88,16 @@ void LevelCore::StartClock() {
     INSTANCE->clock->pause = PAUSE = false;
 }
 
+void LevelCore::PauseClock() {
+    INSTANCE->isClockHeld = true;
+    INSTANCE->clock->pause = true;
+}
+
+void LevelCore::ReturnClock() {
+    INSTANCE->isClockHeld = false;
+    INSTANCE->clock->pause = PAUSE || IsScreenDisplay();
+}
+
 void LevelCore::ShowPause() {
     LevelCore& level = *INSTANCE;
     if (IsScreenDisplay()) return;
@@ -122,7 +132,7 @@ void LevelCore::FreezeVehicle() {
 }
 
 void LevelCore::ReturnLevel() {
-    if (LevelClock::GetTime() > 0) clock->pause = false;
+    if (LevelClock::GetTime() > 0 && !isClockHeld) clock->pause = false;
     PAUSE = false;
     if (const Ref<CarController> vehicle = player->GetInChildren<CarController>()) {
         vehicle->Resume();

@@ -107,8 +107,10 @@ public:
 
     /// Only the first call of a level counts.
     static void StartClock();
-    static void PauseClock() { INSTANCE->clock->pause = true; }
-    static void ReturnClock() { INSTANCE->clock->pause = IsScreenDisplay(); }
+    /// A stop scene holds the clock, whatever else pauses or resumes the level meanwhile.
+    static void PauseClock();
+    /// The stop is over: the clock goes on, unless the level is paused or over.
+    static void ReturnClock();
 
     static void SetCheckPoint(Vec3 position, Vec3 rotation);
     static void SetGear(int id);
@@ -152,6 +154,7 @@ private:
     void TakeVehicle(Ref<Object> vehicle);
 
     bool isPauseShown = false;
+    bool isClockHeld = false;  ///< by a stop scene
 };
 
 /// The finish: ends the level once `car` has stayed near it.
