@@ -189,8 +189,10 @@ TEST_P(AStopUnderAPause, HoldsTheClockUntilTheStopHasEndedAndThePlayerHasResumed
     RunCommand(player, "blur");
     player.Run(resumeAfter - 1);
     RunCommand(player, "focus");
-    player.Run(1);
+    const Vec3 place = car->Position();
+    player.Hold("Up", 1);
     EXPECT_EQ(LevelClock::GetTime(), clock);
+    EXPECT_TRUE(IsNear(car->Position(), place, 0.05f)) << "the car drove under the pause screen";
     player.TapWhenReady("Resume");
     ASSERT_TRUE(player.RunUntil([this] { return car->IsActive(); }, 5));
     EXPECT_EQ(LevelClock::GetTime(), clock);

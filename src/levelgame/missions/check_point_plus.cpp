@@ -113,6 +113,8 @@ void CheckPointPlus::EndStop(Ref<Object> leftover) {
     SetParked(*car, false);
     HUD_Accelerate::Reset();
     car->SetActive(true);
+    // A stop that ends under the pause screen hands the car back held, as the pause holds everything else.
+    if (LevelCore::PAUSE) LevelCore::Pause();
     Destroy(leftover);
     hud->SetActive(true);
     radar->SetActive(true);
