@@ -7,6 +7,7 @@
 #include "levelgame/state/level_core.h"
 #include "levelgame/state/user_settings.h"
 #include "platform/net/analytics.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "services/level_ads.h"
 #include "support/level_run.h"
@@ -70,6 +71,7 @@ TEST(LevelMenus, EachWayOfSteeringTurnsTheCar) {
         {"Wheel", turnTheWheel}, {"Arrows", holdTheRightArrow}, {"Tilt", leanRight}};
 
     Player player(LevelGame());
+    InputFeed::SetTilt(kZero);  // a device with a tilt sensor, lying flat
     TapThrough(player, {"Play"});
     for (const auto& [choice, steerRight] : kWays) {
         TapThrough(player, {choice, "Level 1"});
@@ -80,6 +82,26 @@ TEST(LevelMenus, EachWayOfSteeringTurnsTheCar) {
         InputFeed::ReleaseAll();
         TapThrough(player, {"Pause", "Levels", "Back"});
     }
+}
+
+TEST(LevelMenus, TiltIsOfferedOnlyWhereTheDeviceHasATiltSensor) {
+    Player player(LevelGame());
+    TapThrough(player, {"Play"});
+    const float middle = Screen::Size().x / 2;
+    const Vec2 wheel = player.WhereIs("Wheel");
+    const Vec2 arrows = player.WhereIs("Arrows");
+    EXPECT_FALSE(player.CanTap("Tilt"));
+    EXPECT_NEAR((wheel.x + arrows.x) / 2, middle, 1);
+    EXPECT_EQ(wheel.y, arrows.y);
+
+    InputFeed::SetTilt(kZero);
+    player.Run(0.1f);
+    ASSERT_TRUE(player.CanTap("Tilt"));
+    const float pitch = arrows.x - wheel.x;
+    EXPECT_NEAR(player.WhereIs("Arrows").x, middle, 1);
+    EXPECT_NEAR(player.WhereIs("Arrows").x - player.WhereIs("Wheel").x, pitch, 1);
+    EXPECT_NEAR(player.WhereIs("Tilt").x - player.WhereIs("Arrows").x, pitch, 1);
+    EXPECT_EQ(player.WhereIs("Tilt").y, wheel.y);
 }
 
 TEST(LevelMenus, ThePauseScreenResumesRestartsSkipsAndLeaves) {
@@ -149,7 +171,7 @@ TEST(LevelMenus, TheCarMenuRemembersItsCarAndStartsTheChosenLevel) {
     TapThrough(player, {"Pause", "Levels", "Level 1"});
     EXPECT_TRUE(IsNear(HUD_CarMenu::INSTANCE->car2->Position(), kZero));
     TapThrough(player, {"Back", "Wheel", "Back"});
-    EXPECT_TRUE(player.CanTap("Tilt"));
+    EXPECT_TRUE(player.CanTap("Arrows"));
 }
 
 TEST(LevelMenus, TakesUpAServersBannersAndFlags) {

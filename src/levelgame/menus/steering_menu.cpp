@@ -3,6 +3,7 @@
 #include "levelgame/sound_class.h"
 #include "levelgame/state/core_settings.h"
 #include "levelgame/state/game_core.h"
+#include "platform/input/input.h"
 #include "platform/scene/scenes.h"
 
 namespace kerb {
@@ -27,9 +28,11 @@ void HUD_SteeringMenu_Settings::CalculateRects() {
     };
     LayOutFrame({799.2f, 72});
     topMargin = CoreSettings::scaleY(kTitleBand);
-    button1Rect = button(-1);
-    button2Rect = button(0);
-    button3Rect = button(1);
+    offersTilt = Input::HasTilt();
+    const float first = offersTilt ? -1 : -0.5f;
+    button1Rect = button(first);
+    button2Rect = button(first + 1);
+    button3Rect = offersTilt ? button(first + 2) : Rect{};
 }
 
 void HUD_SteeringMenu::OnDraw() {
@@ -39,7 +42,8 @@ void HUD_SteeringMenu::OnDraw() {
     DrawFrame(gui, GameCore::kStartScene);
     if (PictureButton(gui, button1Rect, button1Texture, "Wheel")) Choose(GameSettings::kSteerByWheel);
     if (PictureButton(gui, button2Rect, button2Texture, "Arrows")) Choose(GameSettings::kSteerByButtons);
-    if (PictureButton(gui, button3Rect, button3Texture, "Tilt")) Choose(GameSettings::kSteerByTilt);
+    if (offersTilt && PictureButton(gui, button3Rect, button3Texture, "Tilt"))
+        Choose(GameSettings::kSteerByTilt);
 }
 
 }  // namespace kerb

@@ -9,6 +9,8 @@ public:
     TexturePtr button1Texture, button2Texture, button3Texture;  ///< wheel, arrows, tilt
     Rect button1Rect, button2Rect, button3Rect;
     float topMargin = 0;
+    /// Only a device with a tilt sensor is offered tilt; without it the other two cards share the middle.
+    bool offersTilt = false;
 
     void CalculateRects();
 };

@@ -47,6 +47,7 @@ SDL_Sensor* OpenAccelerometer() {
     return nullptr;
 }
 
+/// A machine without an accelerometer feeds no tilt at all, so that the game does not offer to steer by it.
 void FeedTilt() {
     static SDL_Sensor* const accelerometer = OpenAccelerometer();
     Vec3 push = kZero;

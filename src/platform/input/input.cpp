@@ -77,6 +77,7 @@ struct State {
     ByName<float> screenAxes;
     float scroll = 0;
     Vec3 tilt = kZero;
+    bool hasTilt = false;
 };
 
 State state;
@@ -166,6 +167,8 @@ const Touch* Input::FindTouch(int id) {
 
 Vec3 Input::Tilt() { return state.tilt; }
 
+bool Input::HasTilt() { return state.hasTilt; }
+
 void Input::SetAxis(std::string_view name, float value) { state.screenAxes[std::string(name)] = value; }
 
 void Input::SetButton(std::string_view name, bool isDown) {
@@ -191,7 +194,10 @@ void InputFeed::TouchUp(int id, Vec2 pixel) { FeedTouch(id, Change::Kind::Up, pi
 
 void InputFeed::Scroll(float notches) { state.pendingScroll += notches; }
 
-void InputFeed::SetTilt(Vec3 acceleration) { state.tilt = acceleration; }
+void InputFeed::SetTilt(Vec3 acceleration) {
+    state.tilt = acceleration;
+    state.hasTilt = true;
+}
 
 void InputFeed::ReleaseAll() {
     state.pending.clear();

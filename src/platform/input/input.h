@@ -44,6 +44,8 @@ public:
 
     /// The device's acceleration in g; x is positive with its right edge down.
     static Vec3 Tilt();
+    /// Whether the device has a tilt sensor that reports, which it shows by the first tilt fed.
+    static bool HasTilt();
 
     // For on-screen controls. A value stays until it is set again.
 
@@ -61,6 +63,7 @@ public:
     static void TouchMove(int id, Vec2 pixel);
     static void TouchUp(int id, Vec2 pixel);
     static void Scroll(float notches);
+    /// Only a device with a tilt sensor feeds one, and from then on it has tilt.
     static void SetTilt(Vec3 acceleration);
     /// Lets go of every key and finger, without a tap.
     static void ReleaseAll();
