@@ -1,4 +1,5 @@
-// Servers that hang, lie, or send pictures that are huge or broken: play goes on as if there were none.
+// Servers that hang, lie, or send pictures that are huge or broken: play goes on as if there were none. And
+// what servers that answer hear, which is what README's "Your data" says.
 #include <fstream>
 
 #include "playtest/commands.h"
@@ -102,11 +103,17 @@ constexpr Stretch kStretches[] = {{"taxi-2", GiveARide},
                                   {"levels", WinTheFirstLevel}};
 
 /// Each launch starts from a store of its own.
-std::string PlayServedBy(const Stretch& stretch, const std::string& address, const char* folder) {
+Options ServedBy(const Stretch& stretch, const std::string& analytics, const std::string& promotion,
+                 const char* folder) {
     const std::filesystem::path file = ScratchFolder() / folder / "config.json";
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << fmt::format(R"({{"analytics_url": "{0}", "promotion_url": "{0}"}})", address);
-    Player player({.edition = stretch.edition, .dataDir = file.parent_path(), .configFile = file, .seed = 3});
+    std::ofstream(file) << fmt::format(R"({{"analytics_url": "{}", "promotion_url": "{}"}})", analytics,
+                                       promotion);
+    return {.edition = stretch.edition, .dataDir = file.parent_path(), .configFile = file, .seed = 3};
+}
+
+std::string PlayServedBy(const Stretch& stretch, const std::string& address, const char* folder) {
+    Player player(ServedBy(stretch, address, address, folder));
     stretch.play(player);
     return RunCommand(player, "state");
 }
@@ -137,6 +144,77 @@ INSTANTIATE_TEST_SUITE_P(Every, WithAServerThat,
                                  name, [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+/// Each path asked for, answered or not, with the names of the fields that came with it.
+using Heard = std::map<std::string, std::set<std::string>>;
+
+/// The pictures are the ones the lists of banners name.
+const Heard kCareerAnalytics = {{"/analytics/v2/srun.php", {"info", "app"}},
+                                {"/analytics/v2/sdevice.php", {"device", "app"}},
+                                {"/analytics/v2/splayer.php", {"player", "app"}},
+                                {"/analytics/v2/selements.php", {"elements", "app"}},
+                                {"/analytics/v2/scar.php", {"stats", "app", "appVersion", "appIdentifier"}},
+                                {"/selfad/AdSettings.php", {"game"}},
+                                {"/p.png", {}}};
+const Heard kCareerPromotion = {{"/sa/banner", {"app"}}, {"/p.png", {}}};
+const Heard kNothing;
+const Heard kLevelPromotion = {{"/settings_.php", {"app"}},
+                               {"/_selfb/banner_.php", {"idp", "app"}},
+                               {"/_selfb/images/poster.jpg", {}},
+                               {"/_selfb/smart/bottom_banner.php", {"idp", "cid", "app"}},
+                               {"/_selfb/smart/images/banner/strip.png", {}},
+                               {"/_selfb/smart/banner.php", {"idp", "cid", "app"}},
+                               {"/_selfb/smart/images/side.png", {}}};
+
+/// The title and its banner, the level menu, a won level, the next one's pause screen, and back to the title,
+/// where the banner shows again.
+void PlayTheMenusAndALevel(Player& player) {
+    for (const char* button : {"Close", "Play", "Arrows", "Level 1"}) {
+        player.TapWhenReady(button);
+        player.Run(0.3f);
+    }
+    ASSERT_TRUE(WinLevel(player));
+    for (const char* button : {"Next", "Pause", "Levels", "Back", "Back", "Close"}) {
+        player.TapWhenReady(button);
+        player.Run(0.3f);
+    }
+    ASSERT_TRUE(player.CanTap("Play"));
+}
+
+struct Hearing {
+    Stretch stretch;
+    const Heard& analytics;
+    const Heard& promotion;
+};
+
+void PrintTo(const Hearing& hearing, std::ostream* out) { *out << hearing.stretch.edition; }
+
+const Hearing kHearings[] = {{{"taxi-2", GiveARide}, kCareerAnalytics, kCareerPromotion},
+                             {{"driving-simulator", GiveARide}, kCareerAnalytics, kCareerPromotion},
+                             {{"taxi-1", DoAJobOnThePhone}, kCareerAnalytics, kCareerPromotion},
+                             {{"bus-1", DriveABusRoute}, kCareerAnalytics, kCareerPromotion},
+                             {{"levels", PlayTheMenusAndALevel}, kNothing, kLevelPromotion}};
+
+struct ServersThatAnswer : testing::TestWithParam<Hearing> {};
+
+TEST_P(ServersThatAnswer, HearNoMoreAndNoLessThanTheReadmeSays) {
+    LoopbackServer analytics;
+    LoopbackServer promotion;
+    OfferPictures(analytics, PngFile(64, 10));
+    OfferPictures(promotion, PngFile(64, 10));
+    const Stretch& stretch = GetParam().stretch;
+    Player player(ServedBy(stretch, analytics.Address(), promotion.Address(), "first launch"));
+    stretch.play(player);
+    PlayUntilRequestsEnd();
+    EXPECT_EQ(analytics.Heard(), GetParam().analytics);
+    EXPECT_EQ(promotion.Heard(), GetParam().promotion);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, ServersThatAnswer, testing::ValuesIn(kHearings), [](const auto& info) {
+    std::string name = info.param.stretch.edition;
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
 
 }  // namespace
 }  // namespace kerb

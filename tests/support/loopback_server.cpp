@@ -88,6 +88,18 @@ std::vector<LoopbackServer::Request> LoopbackServer::RequestsTo(const std::strin
     return state->requests[path];
 }
 
+std::map<std::string, std::set<std::string>> LoopbackServer::Heard() const {
+    const std::scoped_lock lock(state->mutex);
+    std::map<std::string, std::set<std::string>> heard;
+    for (const auto& [path, requests] : state->requests) {
+        std::set<std::string>& fields = heard[path];
+        for (const Request& request : requests) {
+            for (const auto& field : request.fields) fields.insert(field.first);
+        }
+    }
+    return heard;
+}
+
 std::string DeadAddress() { return "http://127.0.0.1:1"; }
 
 std::string PngFile(int width, int height) {

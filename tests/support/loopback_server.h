@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     void Hang(const std::string& path);
 
     std::vector<Request> RequestsTo(const std::string& path) const;
+    /// Each path that was asked for, answered or not, with the names of the fields that came with it.
+    std::map<std::string, std::set<std::string>> Heard() const;
 
 private:
     struct State;
