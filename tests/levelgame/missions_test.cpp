@@ -82,6 +82,59 @@ TEST(DumpSpot, CountsEachPieceOnce) {
     EXPECT_FALSE(piece->isActive);
 }
 
+/// A rock on the ground, which a piece that has not been tipped must not touch. There is no level to fail.
+Ref<Cargo> AddRestingPiece() {
+    const Ref<Object> floor = NewObject("Floor", {0, -0.5f, 0});
+    floor->Add<Collider>(Collider::Box{.size = {10, 1, 10}});
+    const Ref<Object> piece = NewObject("Rock", {0, 0.5f, 0});
+    piece->Add<Collider>(Collider::Box{});
+    piece->Add<Rigidbody>();
+    return piece->Add<Cargo>();
+}
+
+TEST(Freight, APieceInTheDumpStaysThereDisarmedAndAtRestThroughPauses) {
+    const Ref<Cargo> piece = AddRestingPiece();
+    piece->Deactive();
+    const Rigidbody& body = *piece->object->Get<Rigidbody>();
+    ASSERT_TRUE(PlayUntil([&] { return body.IsSleeping(); }, 5));
+    const Vec3 place = piece->object->Position();
+    for (int pause = 0; pause < 3; ++pause) {
+        piece->Pause();
+        piece->Pause();
+        Play(0.5f);
+        EXPECT_TRUE(body.IsKinematic());
+        piece->Resume();
+        Play(0.5f);
+        EXPECT_FALSE(body.IsKinematic());
+        EXPECT_FALSE(piece->isActive) << "the dump's ground would fail the level";
+        EXPECT_TRUE(IsNear(piece->object->Position(), place, 0.01f));
+    }
+}
+
+TEST(Freight, MovesOnAsItDidAndLeavesAKinematicBodyAlone) {
+    const Ref<Object> flying = NewObject("Rock", {0, 50, 0});
+    flying->Add<Collider>(Collider::Box{});
+    Rigidbody& body = *flying->Add<Rigidbody>();
+    body.useGravity = false;
+    body.velocity = {3, 0, 0};
+    const Ref<Cargo> piece = flying->Add<Cargo>();
+    PlaySteps(2);
+    piece->Pause();
+    body.velocity = {0, 0, 9};  // as a belt sets what lies on it
+    piece->Pause();
+    PlaySteps(2);
+    piece->Resume();
+    piece->Resume();
+    PlaySteps(2);
+    EXPECT_TRUE(IsNear(body.velocity, {3, 0, 0}, 0.05f));
+    EXPECT_TRUE(piece->isActive);
+
+    const Ref<Cargo> held = AddVisitor("Rock", {5, 0, 0})->Add<Cargo>();
+    held->Pause();
+    held->Resume();
+    EXPECT_TRUE(held->object->Get<Rigidbody>()->IsKinematic());
+}
+
 struct LoopTraffic : testing::Test {
     LoopTraffic() {
         const Ref<Object> model = NewObject("Car");

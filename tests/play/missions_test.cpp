@@ -1,4 +1,7 @@
 // The sixteen levels, won and lost with the player's controls.
+#include <set>
+
+#include "levelgame/car/level_car.h"
 #include "levelgame/controls/steer_wheel.h"
 #include "levelgame/missions/conveyor.h"
 #include "levelgame/missions/fire.h"
@@ -10,6 +13,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "playtest/commands.h"
+#include "playtest/level_player.h"
 #include "shared/layers.h"
 #include "support/level_run.h"
 
@@ -212,6 +216,52 @@ TEST_F(Levels, CargoPausesWithTheLevelAndFailsItWhenDropped) {
     player.Tap("Dump");
     EXPECT_TRUE(player.RunUntil(HasFailed, 5));
 }
+
+struct FreightLevel : Levels, testing::WithParamInterface<int> {
+    void LoseFocusAndResume() {
+        RunCommand(player, "blur");
+        player.Run(1);
+        RunCommand(player, "focus");
+        player.TapWhenReady("Resume");
+        PlayFrames();
+    }
+};
+
+// A pause freezes the load, which parts it from what it lies on, and resuming makes those contacts anew. The
+// level is paused every few tenths of a second, by the button and by the window's focus: with the load on the
+// bed, while it is loaded in the bay, while it is tipped, and while a piece already lies in the dump.
+TEST_P(FreightLevel, IsWonThroughAPauseAtEveryStage) {
+    Open(GetParam());
+    const Ref<DumpSpot> dump = FindFirst<DumpSpot>();
+    const Ref<Car> truck = car->Get<Car>();
+    const auto stage = [&] {
+        if (dump->counter > 0) return "in the dump";
+        if (truck->topJointTarget == Car::kTipped) return "tipped";
+        const Ref<Conveyor> conveyor = Conveyor::INSTANCE;
+        if (conveyor && !PlayerHasControl()) return "in the bay";
+        return conveyor && !conveyor->isActive ? "before loading" : "on the bed";
+    };
+    std::set<std::string> stages;
+    int pauses = 0;
+    {
+        LevelPlayer person(player);
+        for (int frame = 1; frame < 60 * 600 && !LevelCore::IsScreenDisplay(); ++frame) {
+            person.Act();
+            PlayFrames();
+            if (frame % 23 != 0 || LevelCore::PAUSE) continue;
+            stages.insert(stage());
+            ++pauses % 2 == 0 && player.CanTap("Pause") ? PauseAndResume() : LoseFocusAndResume();
+        }
+    }
+    EXPECT_TRUE(LevelCore::INSTANCE->levelEnd) << ToText(car->Position());
+    EXPECT_FALSE(HasFailed()) << stage();
+    EXPECT_EQ(dump->counter, DumpSpot::kPieces);
+    std::set<std::string> everyStage{"on the bed", "tipped", "in the dump"};
+    if (GetParam() == kFreight) everyStage.insert({"before loading", "in the bay"});
+    EXPECT_EQ(stages, everyStage);
+}
+
+INSTANTIATE_TEST_SUITE_P(TipperAndHay, FreightLevel, testing::Values(kFreight, kHarvest));
 
 TEST_F(Levels, ATruckThatChargesIntoTheBayAskewIsStillLoaded) {
     Open(kFreight);

@@ -7,10 +7,12 @@
 #include <utility>
 
 #include "career/vehicle/camera_manager.h"
+#include "levelgame/state/level_core.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/time/loop.h"
+#include "playtest/level_player.h"
 #include "playtest/test_driver.h"
 
 namespace kerb {
@@ -19,6 +21,8 @@ namespace {
 /// No script uses a finger with this number.
 constexpr int kTappingFinger = 99;
 constexpr int kFramesAtRest = 6;
+constexpr float kPatience = 300;  ///< seconds for a drive
+constexpr float kCloseEnough = 9;
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Loop::kFrame)); }
 
@@ -99,16 +103,30 @@ void Player::TapWhenReady(std::string_view button, float patience) {
 }
 
 bool Player::Drive(Vec2 place, std::optional<float> yaw) {
-    constexpr float kPatience = 300;
-    constexpr float kCloseEnough = 9;
     const Ref<Object> vehicle = PlayerVehicle();
     if (!vehicle) throw PlayError("the player has no vehicle now");
+    if (LevelCore::INSTANCE) return DriveInLevel({place.x, 0, place.y}, yaw);
     TestDriver driver(vehicle, {place.x, 0, place.y}, yaw);
     for (int frames = FramesIn(kPatience); frames > 0; --frames) {
         // A spot takes the car as soon as it stands in it.
         if (!PlayerHasControl()) return vehicle && driver.Remaining() < kCloseEnough;
         if (driver.HasArrived()) return true;
         driver.Steer();
+        PlayFrame();
+    }
+    return false;
+}
+
+bool Player::DriveInLevel(Vec3 place, std::optional<float> yaw) {
+    const LevelCore& level = *LevelCore::INSTANCE;
+    if (LevelCore::IsScreenDisplay()) return false;
+    if (LevelCore::PAUSE && level.player->Get<Rigidbody>()->IsKinematic())
+        throw PlayError("the level is paused");
+    LevelPlayer person(*this, place, yaw);
+    for (int frames = FramesIn(kPatience); frames > 0; --frames) {
+        if (LevelCore::IsScreenDisplay()) return level.levelEnd;
+        if (person.HasDone()) return true;
+        person.Act();
         PlayFrame();
     }
     return false;

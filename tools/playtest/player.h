@@ -60,7 +60,9 @@ public:
     void TapWhenReady(std::string_view button, float patience = 20);
 
     /// The test driver goes there along the roads and stops. False when it has not arrived in 300 s, or when
-    /// the game has taken the car on the way.
+    /// the game has taken the car on the way. In a level it also does what the target there asks, as a
+    /// LevelPlayer does, and waits while the game holds the vehicle: it answers once that is done, or when
+    /// the level has ended (true) or failed (false).
     bool Drive(Vec2 place, std::optional<float> yaw = std::nullopt);
     /// The test driver tours the city for so long. `watch` is called after each frame.
     void Cruise(float seconds, const std::function<void()>& watch = {});
@@ -92,6 +94,7 @@ private:
         std::clock_t processorAtLastShown;
     };
 
+    bool DriveInLevel(Vec3 place, std::optional<float> yaw);
     void PlayFrame();
     /// Shows the frame that waits to be, and times it.
     void ShowMeasured();

@@ -52,21 +52,20 @@ bool FailUnlessAllowed(Contact contact, const Object& other, Vec3 point = kZero)
 
 void Freight::Pause() {
     Rigidbody& body = *object->Get<Rigidbody>();
-    if (body.IsKinematic()) return;
+    if (isFrozen || body.IsKinematic()) return;
+    isFrozen = true;
     savedVelocity = body.velocity;
     savedAngularVelocity = body.angularVelocity;
     body.SetKinematic(true);
 }
 
 void Freight::Resume() {
+    if (!std::exchange(isFrozen, false)) return;
     Rigidbody& body = *object->Get<Rigidbody>();
     body.SetKinematic(false);
+    // What was set on the frozen body meanwhile, as a belt does to what lies on it, is not kept.
+    body.Stop();
     body.AddVelocity(std::exchange(savedVelocity, kZero), std::exchange(savedAngularVelocity, kZero));
-}
-
-void Cargo::Resume() {
-    isActive = true;
-    Freight::Resume();
 }
 
 void Cargo::OnCollisionEnter(const Collision& collision) {
@@ -102,7 +101,12 @@ void DumpSpot::OnTriggerEnter(Collider& other) {
 }
 
 Sequence DumpSpot::ShowEndLevel(float duration) {
-    co_await Seconds(duration);
+    // In the level's running time: an end that came during a pause would lie under the pause screen, whose
+    // Resume then does nothing.
+    for (float left = duration; left > 0 && !LevelCore::IsScreenDisplay();) {
+        co_await NextFrame();
+        if (!LevelCore::PAUSE) left -= Time::Delta();
+    }
     LevelCore::ShowEndLevel();
 }
 

@@ -11,22 +11,25 @@ namespace kerb {
 /// A body that is frozen while the level is paused, and moves on as it did when the level goes on.
 class Freight : public Component {
 public:
+    /// A body that is kinematic already is left as it is, and a second pause keeps what the first saved.
     void Pause();
-    virtual void Resume();
+    /// Lets go only what Pause() froze.
+    void Resume();
 
 private:
     Vec3 savedVelocity;
     Vec3 savedAngularVelocity;
+    bool isFrozen = false;
 };
 
 /// A loose piece, which fails the level when it is dropped.
 class Cargo : public Freight {
 public:
-    bool isActive = true;  ///< cleared once it lies in the dump
+    /// Cleared once it lies in the dump, for good: a pause ends its contacts, and resuming makes them anew.
+    bool isActive = true;
 
     void Active() { isActive = true; }
     void Deactive() { isActive = false; }
-    void Resume() override;
 
 private:
     void OnStart() override { object->name = "Cargo"; }
@@ -58,7 +61,7 @@ private:
     std::vector<Ref<Object>> seen;
 };
 
-/// A trigger in the dump. The level ends 1.5 s after the third piece has fallen into it.
+/// A trigger in the dump. The level ends 1.5 s of running level after the third piece has fallen into it.
 class DumpSpot : public Component {
 public:
     static constexpr int kPieces = 3;
